@@ -1,0 +1,46 @@
+#include "engine/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+
+#include <vector>
+
+namespace parlour {
+namespace {
+
+spdlog::logger& console() {
+  static spdlog::logger logger = [] {
+    spdlog::logger made("parlour", std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
+    made.set_pattern("%H:%M:%S.%e %^%l%$ %v");
+    return made;
+  }();
+  return logger;
+}
+
+std::vector<const std::function<void(LogLevel, std::string_view)>*>& listeners() {
+  static std::vector<const std::function<void(LogLevel, std::string_view)>*> all;
+  return all;
+}
+
+spdlog::level::level_enum toConsoleLevel(LogLevel level) {
+  constexpr spdlog::level::level_enum kLevels[] = {spdlog::level::debug, spdlog::level::info, spdlog::level::warn,
+                                                   spdlog::level::err};
+  return kLevels[static_cast<int>(level)];
+}
+
+}  // namespace
+
+void writeLog(LogLevel level, std::string_view line) {
+  console().log(toConsoleLevel(level), spdlog::string_view_t(line.data(), line.size()));
+  for (const auto* hear : listeners()) (*hear)(level, line);
+}
+
+void setConsoleLogLevel(LogLevel level) { console().set_level(toConsoleLevel(level)); }
+
+LogListener::LogListener(std::function<void(LogLevel, std::string_view)> hear) : hear_(std::move(hear)) {
+  listeners().push_back(&hear_);
+}
+
+LogListener::~LogListener() { std::erase(listeners(), &hear_); }
+
+}  // namespace parlour
