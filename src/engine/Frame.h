@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace parlour {
+
+// A picture as the renderer gets it: a file that it decodes when needed, or pixels that the engine keeps up.
+struct Texture {
+  std::filesystem::path file;
+  int width = 0;
+  int height = 0;
+  // Premultiplied RGBA, for a texture without a file, and a number that rises with each change to them.
+  std::vector<std::uint8_t> pixels;
+  std::uint64_t version = 0;
+};
+
+// A named part of a texture.
+struct Frame {
+  const Texture* texture = nullptr;
+  // In shares of the texture, from its top left.
+  Rect uv;
+  Size size;
+  // The borders that keep their size when the frame is stretched.
+  std::optional<Insets> slice;
+};
+
+}  // namespace parlour

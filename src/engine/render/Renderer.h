@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+struct SDL_Renderer;
+
+namespace parlour {
+
+class Stage;
+
+// Puts a stage's draw list on the screen. It alone talks to SDL's drawing, and it serves one stage for its whole life.
+class Renderer {
+ public:
+  struct Statistics {
+    int framesSubmitted = 0;
+    // Of the last submitted frame.
+    int drawCalls = 0;
+    int quads = 0;
+  };
+
+  // The target stays the caller's and must outlive the renderer.
+  explicit Renderer(SDL_Renderer* target);
+  ~Renderer();
+
+  // Draws the stage, serves its screen captures and presents the frame. When the picture would be the same as the last
+  // one, nothing is submitted and the result is false.
+  bool render(Stage& stage);
+  // Makes the next frame draw even if nothing changed, as after the window was uncovered.
+  void invalidate();
+  // Draws the stage into a PNG file.
+  bool savePicture(Stage& stage, const std::filesystem::path& file);
+
+  const Statistics& statistics() const;
+
+ private:
+  class Device;
+  std::unique_ptr<Device> device_;
+};
+
+}  // namespace parlour

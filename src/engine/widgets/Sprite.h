@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Frame.h"
+#include "engine/widgets/Widget.h"
+
+namespace parlour {
+
+// Natural: as large as the picture. Fixed: the picture is stretched, or nine-sliced if it has borders, to the node.
+enum class Sizing { Natural, Fixed };
+
+// Shows one picture: a frame of a sheet or a file. An unknown picture is logged and draws nothing.
+class Sprite : public Widget {
+ public:
+  Sprite() = default;
+  explicit Sprite(std::string_view image) { setImage(image); }
+
+  const std::string& image() const { return image_; }
+  // An empty name shows nothing.
+  void setImage(std::string_view image);
+  void setImage(std::string_view image, Sizing sizing);
+  void setSizing(Sizing sizing);
+  // Makes the sizing fixed.
+  void setSize(Size size) override;
+  Size naturalSize() const { return frame_ ? frame_->size : Size(); }
+
+  // Borders of its own for nine-slicing, in place of the frame's.
+  void setSlice(Insets borders) { slice_ = borders; }
+  // Mirrors the picture in place, and not the children.
+  bool flippedX() const { return flippedX_; }
+  bool flippedY() const { return flippedY_; }
+  void setFlippedX(bool flipped) { flippedX_ = flipped; }
+  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  // Adds its light to what lies beneath.
+  void setAdditive(bool additive) { additive_ = additive; }
+
+ protected:
+  std::unique_ptr<Node> copy() const override { return std::make_unique<Sprite>(*this); }
+  void draw(DrawList& list, const Brush& brush) override { drawFrame(list, brush, frame_); }
+  void drawFrame(DrawList& list, const Brush& brush, const Frame* frame) const;
+  const Frame* frame() const { return frame_; }
+
+ private:
+  std::string image_;
+  const Frame* frame_ = nullptr;
+  Sizing sizing_ = Sizing::Natural;
+  std::optional<Insets> slice_;
+  bool flippedX_ = false;
+  bool flippedY_ = false;
+  bool additive_ = false;
+};
+
+// What layouts call an image.
+using ImageView = Sprite;
+
+}  // namespace parlour
