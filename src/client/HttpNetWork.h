@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/Json.h"
+#include "engine/Owner.h"
+#include "engine/Service.h"
+
+namespace parlour {
+
+// Turns WeChat's authorisation code into a logon: the code buys a token, the token a profile, and the profile logs on.
+// Any failure ends the exchange silently, and the player may press the button again. Nothing of it is logged.
+class WechatExchange : public Owner {
+ public:
+  void onRespLogin(const std::string& code);
+
+  // An unsigned GET; the callback gets the JSON of a reply whose status is 200 to 206.
+  void send(const std::string& address, const std::string& query, std::function<void(const Json&)> callback);
+
+ private:
+  void onToken(const Json& reply);
+  static void onProfile(const Json& profile);
+};
+
+inline constexpr Service<WechatExchange> HttpNetWork;
+
+}  // namespace parlour
