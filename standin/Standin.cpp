@@ -1,0 +1,82 @@
+#include "standin/Standin.h"
+
+#include "engine/Log.h"
+#include "host/Files.h"
+
+namespace parlour::standin {
+namespace {
+
+// By name, so that the order of creation does not depend on the linker's.
+std::multimap<std::string, void (*)(Standin&)>& registry() {
+  static std::multimap<std::string, void (*)(Standin&)> areas;
+  return areas;
+}
+
+}  // namespace
+
+Area::Area(Standin& owner)
+    : standin(owner), login(owner.login), game(owner.game), http(owner.http), accounts(owner.accounts) {}
+
+void Area::after(double seconds, Timers::Task task) { standin.timers.after(*this, seconds, std::move(task)); }
+
+void Area::every(double seconds, Timers::Task task) { standin.timers.every(*this, seconds, std::move(task)); }
+
+Standin::Standin(const host::Clock& injectedClock, Options options)
+    : options_(std::move(options)),
+      clock(injectedClock),
+      timers(clock),
+      accounts(clock.seconds()),
+      login("login", network_, options_.keepHistory),
+      game("game", network_, options_.keepHistory),
+      http(accounts, timers, options_.keepHistory),
+      loginPort(login.listen()) {
+  for (const auto& [name, create] : registry()) create(*this);
+}
+
+Standin::~Standin() {
+  while (!areasByAge_.empty()) areasByAge_.pop_back();
+}
+
+bool Standin::registerArea(const char* name, void (*create)(Standin&)) {
+  registry().emplace(name, create);
+  return true;
+}
+
+Area& Standin::adopt(std::type_index type, std::unique_ptr<Area> area) {
+  areas_[type] = area.get();
+  return *areasByAge_.emplace_back(std::move(area));
+}
+
+void Standin::poll() {
+  network_.poll();
+  http.poll();
+  timers.poll();
+  login.poll();
+  game.poll();
+}
+
+std::map<std::string, std::string> Standin::clientSettings() const {
+  return {
+      {"LOGIN_IP_RELEASE", kLoopback},
+      {"LOGIN_PORT", std::to_string(loginPort)},
+      {"DEV_SERVICE", http.url("dev/")},
+  };
+}
+
+Random Standin::randomFor(std::string_view subject) const {
+  Random random(options_.seed);
+  for (const unsigned char letter : subject) random = Random(random.next() + letter);
+  return random;
+}
+
+std::string Standin::pictureUrl(const std::string& resource) {
+  const std::string path = "pictures/" + resource;
+  http.onUnsigned(path, [file = options_.resources / resource](const HttpCall&) -> HttpAnswer {
+    if (auto bytes = host::readFile(file)) return {200, std::move(*bytes)};
+    logError("The stand-in's picture {} is missing", file.string());
+    return {404, ""};
+  });
+  return http.url(path);
+}
+
+}  // namespace parlour::standin
