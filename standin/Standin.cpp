@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "host/Files.h"
+#include "standin/areas/Providers.h"
 
 namespace parlour::standin {
 namespace {
@@ -56,11 +57,21 @@ void Standin::poll() {
 }
 
 std::map<std::string, std::string> Standin::clientSettings() const {
-  return {
-      {"LOGIN_IP_RELEASE", kLoopback},
-      {"LOGIN_PORT", std::to_string(loginPort)},
-      {"DEV_SERVICE", http.url("dev/")},
+  std::map<std::string, std::string> settings = {
+      {"LOGIN_IP", kLoopback},           {"LOGIN_PORT", std::to_string(loginPort)},
+      {"DEV_SERVICE", http.url("dev/")}, {"WECHAT_API", http.url()},
+      {"UPDATE_ADDRESS", http.url()},
   };
+  for (const std::string environment : {"", "TEST_"}) {
+    settings[environment + "HTTP_ADDRESS"] = http.url();
+    settings[environment + "APP_ID"] = HttpApi::kAppId;
+    settings[environment + "APP_SECRET"] = HttpApi::kSigningKey;
+  }
+  for (const std::string brand : {"", "SECOND_"}) {
+    settings[brand + "WECHAT_APP_ID"] = Providers::kWechatAppId;
+    settings[brand + "WECHAT_APP_SECRET"] = Providers::kWechatSecret;
+  }
+  return settings;
 }
 
 Random Standin::randomFor(std::string_view subject) const {

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "host/Files.h"
+#include "host/SystemClock.h"
 #include "standin/Standin.h"
 #include "standin/areas/Providers.h"
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
 
   CLI::App commandLine("Stands in for Parlour's servers on free loopback ports, until it is interrupted.");
   commandLine.add_option("--seed", options.seed, "Decides every deal and draw")->capture_default_str();
-  commandLine.add_option("--settings", settingsFile, "Write the client's settings to this file instead of printing them");
+  commandLine.add_option("--settings", settingsFile,
+                         "Write the client's settings to this file instead of printing them");
   try {
     commandLine.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -21,18 +21,12 @@ constexpr const char* kBotNames[] = {
 
 std::int64_t& Account::balance(Currency currency) {
   switch (currency) {
-    case Currency::RoomCard:
-      return roomCards;
-    case Currency::MatchTicket:
-      return matchTickets;
-    case Currency::CallTicket:
-      return callTickets;
-    case Currency::ZoBean:
-      return zoBeans;
-    case Currency::Diamond:
-      return diamonds;
-    case Currency::Gold:
-      break;
+    case Currency::RoomCard: return roomCards;
+    case Currency::MatchTicket: return matchTickets;
+    case Currency::CallTicket: return callTickets;
+    case Currency::ZoBean: return zoBeans;
+    case Currency::Diamond: return diamonds;
+    case Currency::Gold: break;
   }
   return gold;
 }

@@ -50,6 +50,8 @@ class HttpApi : public Owner {
   // How many requests have arrived, and how many of them are delayed or withheld.
   int arrivals() const { return arrivals_; }
   int waiting() const { return static_cast<int>(waiting_.size()); }
+  // Ends those unanswered, for a client that has gone.
+  void dropWaiting() { waiting_.clear(); }
 
  private:
   struct Request {

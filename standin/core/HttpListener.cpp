@@ -50,8 +50,10 @@ struct HttpListener::Impl {
     auto future = promise->get_future();
     const std::scoped_lock lock(mutex);
     if (!stopping) {
-      arrived.push_back({request.method, request.path.substr(1), formOf(request),
-                         [promise](int status, std::string body) { promise->set_value({status, std::move(body)}); }});
+      arrived.push_back(
+          {request.method, request.path.substr(1), formOf(request), [promise](int status, std::string body) {
+             promise->set_value({status, std::move(body)});
+           }});
     }
     return future;
   }

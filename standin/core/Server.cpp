@@ -164,7 +164,8 @@ void Server::setLink(Link link) {
 std::vector<Server::Traffic> Server::traffic() const {
   std::vector<Traffic> open;
   for (const Peer& peer : peers_) {
-    if (!peer.closed_) open.push_back({peer.socket_->remotePort(), peer.bytesIn_, peer.bytesOut_});
+    const std::size_t aboutToGo = peer.stalled_ ? 0 : peer.unsent_.size();
+    if (!peer.closed_) open.push_back({peer.socket_->remotePort(), peer.bytesIn_, peer.bytesOut_ + aboutToGo});
   }
   return open;
 }
