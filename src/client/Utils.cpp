@@ -51,18 +51,14 @@ Measure numWYUnit(double amount, AmountStyle style) {
   return measure;
 }
 
-std::string numWYExression(double amount, AmountStyle style) {
-  return numWYUnit(amount, style).text();
-}
+std::string numWYExression(double amount, AmountStyle style) { return numWYUnit(amount, style).text(); }
 
 std::string numWYExression(const Json& amount, AmountStyle style) {
   const auto number = amount.toNumber();
   return number ? numWYExression(*number, style) : "";
 }
 
-std::string formatNum(double number) {
-  return number > 0 ? strings::fromNumber(number) : "0";
-}
+std::string formatNum(double number) { return number > 0 ? strings::fromNumber(number) : "0"; }
 
 Measure toDayHourMinsUnit(std::int64_t seconds) {
   constexpr std::int64_t kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
@@ -72,9 +68,7 @@ Measure toDayHourMinsUnit(std::int64_t seconds) {
   return {std::to_string(seconds / kMinute), "分钟"};
 }
 
-std::string toDayHourMins(std::int64_t seconds) {
-  return toDayHourMinsUnit(seconds).text();
-}
+std::string toDayHourMins(std::int64_t seconds) { return toDayHourMinsUnit(seconds).text(); }
 
 std::string formatTime(const std::string& pattern, std::int64_t timestamp) {
   const std::tm local = GHost->clock.localTime(timestamp);
@@ -111,9 +105,7 @@ bool CheckPhoneNum(std::string_view text) {
   return text.size() == 11 && isDigits(text) && text[0] == '1' && kSecondDigits.find(text[1]) != std::string_view::npos;
 }
 
-bool checkVerifyCode(std::string_view text) {
-  return text.size() == 4 && isDigits(text);
-}
+bool checkVerifyCode(std::string_view text) { return text.size() == 4 && isDigits(text); }
 
 bool checkWechat(std::string_view text) {
   return text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text[0])) &&
@@ -127,13 +119,9 @@ bool CheckURL(std::string_view text) {
          std::ranges::all_of(rest, [](char c) { return isAlphanumericOr(c, "|-+&@#/=~_?!:,.;"); });
 }
 
-bool checkDebug() {
-  return isDesktop() || valueAt(strings::split(GHost->device.getCurrentVersion(), "."), 2) == "1";
-}
+bool checkDebug() { return isDesktop() || valueAt(strings::split(GHost->device.getCurrentVersion(), "."), 2) == "1"; }
 
-std::string getUnionId() {
-  return isDesktop() ? getPCUnionID() : GHost->device.getUnionId();
-}
+std::string getUnionId() { return isDesktop() ? getPCUnionID() : GHost->device.getUnionId(); }
 
 std::string getPCUnionID() {
   auto& id = GlobalUserItem->desktopId;
@@ -141,9 +129,7 @@ std::string getPCUnionID() {
   return *id;
 }
 
-void setPCUnionID(std::optional<std::string> id) {
-  GlobalUserItem->desktopId = std::move(id);
-}
+void setPCUnionID(std::optional<std::string> id) { GlobalUserItem->desktopId = std::move(id); }
 
 std::string guid() {
   using host::randomHex;

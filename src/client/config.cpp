@@ -58,9 +58,7 @@ void Config::declare(host::Settings& settings) {
   settings.declare("SEED", seed, "seed of all chance; 0 takes the time");
 }
 
-int Config::loginPort() const {
-  return LOGIN_PORT.value_or(isDesktop() ? kDesktopLoginPort : kDeviceLoginPort);
-}
+int Config::loginPort() const { return LOGIN_PORT.value_or(isDesktop() ? kDesktopLoginPort : kDeviceLoginPort); }
 
 std::string Config::channel() const {
   if (!CHANNEL.empty()) return CHANNEL;
@@ -68,8 +66,6 @@ std::string Config::channel() const {
   return isIOS() ? "6,602,0" : "7,701,0";
 }
 
-std::string Config::httpChannel() const {
-  return valueAt(strings::split(channel(), ","), 1);
-}
+std::string Config::httpChannel() const { return valueAt(strings::split(channel(), ","), 1); }
 
 }  // namespace parlour

@@ -23,8 +23,6 @@ std::optional<std::vector<std::string>> split(std::string_view text, std::string
   return strings::explode(text, separator);
 }
 
-std::string trim(std::string_view text) {
-  return strings::trim(text, " \t\n\r");
-}
+std::string trim(std::string_view text) { return strings::trim(text, " \t\n\r"); }
 
 }  // namespace parlour

@@ -16,10 +16,8 @@ namespace parlour {
 
 // The number of an enumerator, as it is sent, stored or put into a file name.
 template <class Enum>
-  requires std::is_enum_v<Enum>
-constexpr int toInt(Enum value) {
-  return static_cast<int>(value);
-}
+requires std::is_enum_v<Enum>
+constexpr int toInt(Enum value) { return static_cast<int>(value); }
 
 enum class GameKindID { MAIN = 0, HLDDZ = 199, DDZ = 200, MJ = 201, XLCH = 202, JXMJ = 205, FISH = 603 };
 enum class EnumAppType { WEXO = 1, JIANGXI, QUICK };

@@ -1,26 +1,18 @@
 #pragma once
 
-// The machine that the client runs on, and its source of chance.
+// The machine that the client runs on.
 
-#include "engine/Random.h"
 #include "engine/Service.h"
 #include "host/Host.h"
 
 namespace parlour {
 
 inline constexpr Service<host::Host> GHost;
-inline constexpr Service<Random> GRandom;
 
-inline bool isDesktop() {
-  return GHost->device.getTargetPlatform() == host::Platform::Desktop;
-}
+inline bool isDesktop() { return GHost->device.getTargetPlatform() == host::Platform::Desktop; }
 
-inline bool isIOS() {
-  return GHost->device.getTargetPlatform() == host::Platform::IOS;
-}
+inline bool isIOS() { return GHost->device.getTargetPlatform() == host::Platform::IOS; }
 
-inline bool isAndroid() {
-  return GHost->device.getTargetPlatform() == host::Platform::Android;
-}
+inline bool isAndroid() { return GHost->device.getTargetPlatform() == host::Platform::Android; }
 
 }  // namespace parlour

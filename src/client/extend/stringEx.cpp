@@ -65,9 +65,7 @@ std::optional<double> toNumber(std::string_view text) {
   return number;
 }
 
-std::string fromNumber(double number) {
-  return fmt::format("{:.14g}", number);
-}
+std::string fromNumber(double number) { return fmt::format("{:.14g}", number); }
 
 std::string trim(std::string_view text, std::string_view characters) {
   return ltrim(rtrim(text, characters), characters);

@@ -11,13 +11,9 @@ namespace {
 
 constexpr int kFullVolume = 100;
 
-int clampedVolume(std::int64_t volume) {
-  return static_cast<int>(std::clamp<std::int64_t>(volume, 0, kFullVolume));
-}
+int clampedVolume(std::int64_t volume) { return static_cast<int>(std::clamp<std::int64_t>(volume, 0, kFullVolume)); }
 
-float gain(bool able, int volume) {
-  return able ? static_cast<float>(volume) / kFullVolume : 0;
-}
+float gain(bool able, int volume) { return able ? static_cast<float>(volume) / kFullVolume : 0; }
 
 void reportLogon(const UserRecord& user) {
   host::Bridges& bridges = GHost->bridges;

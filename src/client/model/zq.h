@@ -60,8 +60,8 @@ using MSG_TYPE::SMT_CHAT, MSG_TYPE::SMT_EJECT, MSG_TYPE::SMT_GLOBAL, MSG_TYPE::S
 
 // Tasks.
 inline constexpr int TASK_TYPE_WIN_INNINGS = 1, TASK_TYPE_SUM_INNINGS = 2, TASK_TYPE_FIRST_WIN = 4,
-                     TASK_TYPE_JOIN_MATCH = 8, TASK_STATUS_UNFINISH = 0, TASK_STATUS_SUCCESS = 1, TASK_STATUS_FAILED = 2,
-                     TASK_STATUS_REWARD = 3, TASK_STATUS_WAIT = 4, TASK_MAX_COUNT = 128;
+                     TASK_TYPE_JOIN_MATCH = 8, TASK_STATUS_UNFINISH = 0, TASK_STATUS_SUCCESS = 1,
+                     TASK_STATUS_FAILED = 2, TASK_STATUS_REWARD = 3, TASK_STATUS_WAIT = 4, TASK_MAX_COUNT = 128;
 
 // Consumption and properties.
 inline constexpr int CONSUME_TYPE_GOLD = 1, CONSUME_TYPE_USEER_MADEL = 2, CONSUME_TYPE_CASH = 3,
@@ -89,14 +89,10 @@ constexpr std::optional<int> POKER_VALUE(int byte) {
 constexpr std::optional<int> POKER_COLOR(int byte) {
   return isCardByte(byte) ? std::optional(byte & 0xF0) : std::nullopt;
 }
-constexpr std::optional<int> CARD_COLOR(int byte) {
-  return isCardByte(byte) ? std::optional(byte / 16) : std::nullopt;
-}
+constexpr std::optional<int> CARD_COLOR(int byte) { return isCardByte(byte) ? std::optional(byte / 16) : std::nullopt; }
 
 // The floored remainder, which has the sign of the divisor. The divisor is not 0.
-constexpr std::int64_t mod(std::int64_t value, std::int64_t divisor) {
-  return (value % divisor + divisor) % divisor;
-}
+constexpr std::int64_t mod(std::int64_t value, std::int64_t divisor) { return (value % divisor + divisor) % divisor; }
 
 // A rank such as "12/30" in the letters of a bitmap font whose digit d is the letter d places after "A" or "a". What
 // follows the slash is always in lower case.

@@ -31,12 +31,8 @@ void Loading::show(bool invisible) {
   if (const auto indicator = openUI(routes::LoadingView)) indicator->setVisible(!invisible);
 }
 
-void Loading::hide() {
-  closeUI(routes::LoadingView);
-}
+void Loading::hide() { closeUI(routes::LoadingView); }
 
-bool Loading::isShowing() {
-  return static_cast<bool>(getUI(routes::LoadingView));
-}
+bool Loading::isShowing() { return static_cast<bool>(getUI(routes::LoadingView)); }
 
 }  // namespace parlour

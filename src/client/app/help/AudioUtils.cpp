@@ -63,17 +63,13 @@ SoundService::Playing SoundService::play(Sound sound) {
   return std::nullopt;
 }
 
-void SoundService::preloadSound(const std::string& file) {
-  GHost->audio.preloadEffect(file);
-}
+void SoundService::preloadSound(const std::string& file) { GHost->audio.preloadEffect(file); }
 
 void SoundService::stopSound(Playing effect) {
   if (effect) GHost->audio.stopEffect(*effect);
 }
 
-void SoundService::stopAllSounds() {
-  GHost->audio.stopAllEffects();
-}
+void SoundService::stopAllSounds() { GHost->audio.stopAllEffects(); }
 
 void SoundService::playMusic(const std::string& file) {
   if (!GlobalUserItem->bMusicAble || file.empty() || file == curBGM_) return;
@@ -81,28 +77,16 @@ void SoundService::playMusic(const std::string& file) {
   GHost->audio.playMusic(file);
 }
 
-void SoundService::stopMusic() {
-  GHost->audio.stopMusic();
-}
+void SoundService::stopMusic() { GHost->audio.stopMusic(); }
 
-bool SoundService::isMusicPlaying() const {
-  return GHost->audio.isMusicPlaying();
-}
+bool SoundService::isMusicPlaying() const { return GHost->audio.isMusicPlaying(); }
 
-void SoundService::setSoundsVolume(int volume) {
-  GHost->audio.setEffectsVolume(storeVolume(kEffectVolumeKey, volume));
-}
+void SoundService::setSoundsVolume(int volume) { GHost->audio.setEffectsVolume(storeVolume(kEffectVolumeKey, volume)); }
 
-void SoundService::setMusicVolume(int volume) {
-  GHost->audio.setMusicVolume(storeVolume(kMusicVolumeKey, volume));
-}
+void SoundService::setMusicVolume(int volume) { GHost->audio.setMusicVolume(storeVolume(kMusicVolumeKey, volume)); }
 
-int SoundService::getSoundsVolume() const {
-  return storedVolume(kEffectVolumeKey);
-}
+int SoundService::getSoundsVolume() const { return storedVolume(kEffectVolumeKey); }
 
-int SoundService::getMusicVolume() const {
-  return storedVolume(kMusicVolumeKey);
-}
+int SoundService::getMusicVolume() const { return storedVolume(kMusicVolumeKey); }
 
 }  // namespace parlour
