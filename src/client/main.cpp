@@ -68,22 +68,16 @@ void Application::openRequestedView() {
   UIManager->openUI(GConfig->openPath);
 }
 
-void Application::onDestroy() {
-  services_->network.destroy();
-}
+void Application::onDestroy() { services_->network.destroy(); }
 
-void Application::onRespLogin(const std::string& code) {
-  HttpNetWork->onRespLogin(code);
-}
+void Application::onRespLogin(const std::string& code) { HttpNetWork->onRespLogin(code); }
 
 void Application::onQuickLogin(const std::string& uid, const std::string& username, const std::string& token) {
   logInfo("channel login of {} ({})", uid, username);
   LoginNetManager->loginWithChannel({uid, username, token});
 }
 
-void Application::onQuickLogout() {
-  LoginNetManager->bQuickOut = true;
-}
+void Application::onQuickLogout() { LoginNetManager->bQuickOut = true; }
 
 void Application::onQuickChangeUser(const std::string& uid, const std::string& username, const std::string& token) {
   LoginNetManager->bQuickOut = true;

@@ -53,9 +53,7 @@ void showPicture(Sprite& view, const std::string& picture, std::optional<Size> s
   view.setImage(picture);
 }
 
-OrderState orderState(bool ok, std::string_view key) {
-  return {ok, lobbyText(key)};
-}
+OrderState orderState(bool ok, std::string_view key) { return {ok, lobbyText(key)}; }
 
 OrderState getDeliveryStatus(DeliveryStatus delivery) {
   static constexpr std::array kKeys = {"DEL_UNDEFINRED", "WAITED_DELI", "HAD_DELI", "HAD_RECEIVED", "HAD_RETURN"};
@@ -64,12 +62,9 @@ OrderState getDeliveryStatus(DeliveryStatus delivery) {
 
 OrderState getReviewStatus(ReviewStatus review, DeliveryStatus delivery) {
   switch (review) {
-    case ReviewStatus::UNREVIEW:
-      return orderState(false, "REVIEW_UNREVIEW");
-    case ReviewStatus::FAILED:
-      return orderState(false, "REVIEW_FAILED");
-    case ReviewStatus::PASS:
-      return getDeliveryStatus(delivery);
+    case ReviewStatus::UNREVIEW: return orderState(false, "REVIEW_UNREVIEW");
+    case ReviewStatus::FAILED: return orderState(false, "REVIEW_FAILED");
+    case ReviewStatus::PASS: return getDeliveryStatus(delivery);
   }
   return {};
 }
@@ -89,22 +84,16 @@ void sendImageToWx(const std::string& path, int shareType) {
 
 }  // namespace
 
-void loadText() {
-  GTextTable->load(stage().resources().document("json/LobbyText.json"));
-}
+void loadText() { GTextTable->load(stage().resources().document("json/LobbyText.json")); }
 
-const Json& blockSiteCfg() {
-  return stage().resources().document("json/blockSiteCfg.json");
-}
+const Json& blockSiteCfg() { return stage().resources().document("json/blockSiteCfg.json"); }
 
 std::string readJson(std::string_view resource) {
   const Resources& resources = stage().resources();
   return resources.exists(resource) ? resources.read(resource).value_or("") : "";
 }
 
-std::optional<Json> loadJson(std::string_view resource) {
-  return Json::parse(readJson(resource));
-}
+std::optional<Json> loadJson(std::string_view resource) { return Json::parse(readJson(resource)); }
 
 std::unique_ptr<EditBox> createEditBox(EditBoxConfig config) {
   auto box = std::make_unique<EditBox>(config.size, config.bg);
@@ -155,18 +144,12 @@ void updateHeadIcon(Sprite* view, std::optional<std::string> head, std::optional
 
 std::int64_t getCurrencyNumber(CurrencyType currency) {
   switch (currency) {
-    case CurrencyType::ROOMCARD:
-      return GlobalUserItem->lRoomCard;
-    case CurrencyType::MATCHTICKET:
-      return saturatedCast<std::int64_t>(GlobalUserItem->dUserBeans);
-    case CurrencyType::CALLTICKET:
-      return GlobalUserItem->lUserScore;
-    case CurrencyType::ZOBEAN:
-      return GlobalUserItem->lUserIngot;
-    case CurrencyType::GOLD:
-      return GlobalUserItem->lGold;
-    default:
-      return 0;
+    case CurrencyType::ROOMCARD: return GlobalUserItem->lRoomCard;
+    case CurrencyType::MATCHTICKET: return saturatedCast<std::int64_t>(GlobalUserItem->dUserBeans);
+    case CurrencyType::CALLTICKET: return GlobalUserItem->lUserScore;
+    case CurrencyType::ZOBEAN: return GlobalUserItem->lUserIngot;
+    case CurrencyType::GOLD: return GlobalUserItem->lGold;
+    default: return 0;
   }
 }
 
@@ -215,14 +198,10 @@ void addItemInfo(Widget* widget, int currencyType, int propId, bool swallow) {
 
 OrderState getOrderStatus(ExchangeStatus payment, ReviewStatus review, DeliveryStatus delivery) {
   switch (payment) {
-    case ExchangeStatus::NEW_NOPAY:
-      return orderState(false, "NEW_NOPAY");
-    case ExchangeStatus::ERROR_PAY:
-      return orderState(false, "ERROR_PAY");
-    case ExchangeStatus::SUCCESS_PAY:
-      return orderState(true, "SUCCESS_PAY");
-    case ExchangeStatus::COMPLETE_PAY:
-      return getReviewStatus(review, delivery);
+    case ExchangeStatus::NEW_NOPAY: return orderState(false, "NEW_NOPAY");
+    case ExchangeStatus::ERROR_PAY: return orderState(false, "ERROR_PAY");
+    case ExchangeStatus::SUCCESS_PAY: return orderState(true, "SUCCESS_PAY");
+    case ExchangeStatus::COMPLETE_PAY: return getReviewStatus(review, delivery);
   }
   return {};
 }
