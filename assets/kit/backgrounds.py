@@ -30,7 +30,8 @@ def hills(y, height, color, mist, seed=1, w=SCREEN[0]):
     while x < w:
         span, peak = chance.uniform(120, 250), y - height * chance.uniform(0.4, 1)
         after = y - height * chance.uniform(0, 0.3)
-        outline += (f"C{x + span * 0.28:.0f} {level:.0f} {x + span * 0.27:.0f} {peak:.0f} {x + span * 0.5:.0f} {peak:.0f}"
+        outline += (f"C{x + span * 0.28:.0f} {level:.0f} {x + span * 0.27:.0f} {peak:.0f} "
+                    f"{x + span * 0.5:.0f} {peak:.0f}"
                     f"S{x + span * 0.74:.0f} {after:.0f} {x + span:.0f} {after:.0f}")
         x, level = x + span, after
     return path(f"{outline}V{y + 90}H-80Z", linear(color, (0.72, mist), mist + "00"))

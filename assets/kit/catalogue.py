@@ -10,6 +10,7 @@ class Catalogue:
         self.sheets = {}
         self.frames = {}
         self.pictures = {}
+        self.layouts = {}
         self.animations = {}
         self.particles = {}
         self.armatures = {}
@@ -20,7 +21,7 @@ class Catalogue:
 
     def add(self, table, name, value, origin):
         """Frames and files share one name space, since the engine looks a picture up among both."""
-        if name in self.origins and origin != name:
+        if name in self.origins:
             raise AssetError(f"'{name}' is declared twice: in {self.origins[name]} and in {origin}")
         self.origins[name] = origin
         table[name] = value

@@ -65,7 +65,8 @@ def sheet(path, prefix=None, density=None):
         for suffix in (".plist", ".png"):
             _declare({}, path + suffix, None)
     CATALOGUE.sheets[path].density = density or CATALOGUE.sheets[path].density
-    return SheetWriter(CATALOGUE.sheets[path], posixpath.join(posixpath.dirname(path), "") if prefix is None else prefix)
+    return SheetWriter(CATALOGUE.sheets[path],
+                       posixpath.join(posixpath.dirname(path), "") if prefix is None else prefix)
 
 
 def picture(path, art):

@@ -41,7 +41,7 @@ def disc(tone="jade", size=84, content=None):
 def box(w, h, fill, r=14, stroke=None, sw=2):
     """A plain rounded rectangle."""
     inset = sw / 2 if stroke or fill in TONES else 0
-    side = min(r + sw, w // 2 - 1, h // 2 - 1)
+    side = min(round(r + sw), w // 2 - 1, h // 2 - 1)
     return canvas(w, h, rect(inset, inset, w - 2 * inset, h - 2 * inset, fill, r, stroke, sw), slice=side)
 
 
@@ -87,7 +87,8 @@ def plaque(title=None, tone="red", w=None, h=84):
                 f"q0 {lower - middle - 15} -11 {lower - middle - 12}q-11 1 -13 12H{left + 24}q-2 -11 -13 -12"
                 f"q-11 -3 -11 {middle - lower + 12}q0 {upper - middle + 15} 11 {upper - middle + 12}q11 -1 13 -12Z")
 
-    scroll = [path(f"M48 {middle - 17}c-12 -8 -26 0 -24 9c-8 -1 -14 3 -20 8c6 5 12 9 20 8c-2 9 12 17 24 9Z", "gold", sw=1.5),
+    scroll = [path(f"M48 {middle - 17}c-12 -8 -26 0 -24 9c-8 -1 -14 3 -20 8c6 5 12 9 20 8c-2 9 12 17 24 9Z", "gold",
+                   sw=1.5),
               line(f"M36 {middle - 7}c-9 -1 -11 12 -3 12c4 0 4 -6 0 -5", "goldEdge", 1.5)]
     art = canvas(w, h,
                  shadow(mirrored(w / 2, scroll), path(board(0), tone, GILT, 3.5), dy=3, radius=2),

@@ -66,7 +66,8 @@ def scatter(art, w, h, count=12, seed=1, sizes=(0.4, 1), spin=0):
     """Copies of a drawing strewn over a canvas."""
     chance, margin = random.Random(seed), max(art.w, art.h) / 2
     return canvas(w, h, [art.at(chance.uniform(margin, w - margin), chance.uniform(margin, h - margin),
-                                scale=chance.uniform(*sizes), rotate=chance.uniform(-spin, spin)) for _ in range(count)])
+                                scale=chance.uniform(*sizes), rotate=chance.uniform(-spin, spin))
+                         for _ in range(count)])
 
 
 def ribbon(title=None, tone="red", w=520, h=110):
@@ -95,9 +96,11 @@ def medal(label="1", tone="gold", size=72):
 
 def shield(tone="gold", size=120, emblem=None):
     """A winged crest, for ranks and levels."""
-    wing = path("M40 34Q20 34 3 20Q3 38 14 46L8 47Q12 60 24 63L19 66Q26 78 42 76Z", "silver" if tone == "silver" else "gold", sw=1.5)
+    wing = path("M40 34Q20 34 3 20Q3 38 14 46L8 47Q12 60 24 63L19 66Q26 78 42 76Z",
+                "silver" if tone == "silver" else "gold", sw=1.5)
     return canvas(120, 120,
-                  shadow(mirrored(60, wing), path("M60 12Q76 24 94 24V62Q94 92 60 110Q26 92 26 62V24Q44 24 60 12Z", "gold")),
+                  shadow(mirrored(60, wing),
+                         path("M60 12Q76 24 94 24V62Q94 92 60 110Q26 92 26 62V24Q44 24 60 12Z", "gold")),
                   path("M60 21Q73 30 87 31V62Q87 87 60 102Q33 87 33 62V31Q47 30 60 21Z", tone, sw=1.5),
                   path("M60 21Q47 30 33 31V62Q33 87 60 102Z", "#ffffff26"),
                   emblem.at(60, 59, 48) if emblem else star(60, 60, 21, "ivory", TONES[tone].edge, 1.5)).fit(size)
@@ -107,7 +110,7 @@ def stamp(label, color="#c0281f", w=110, h=84):
     """A rubber stamp, set askew."""
     size = min(30, 30 * 88 / text_width(label, 30))
     mark = group(line("M-34 -22A40 40 0 0 1 34 -22M-34 22A40 40 0 0 0 34 22", color, 3),
-                 rect(-52, -21, 104, 42, None, 6, color, 3), text(label, 0, 0, size, color),
+                 rect(-52, -21, 104, 42, "#fff7e3e6", 6, color, 3), text(label, 0, 0, size, color),
                  [star(x, y, 4.5, color) for x in (-13, 0, 13) for y in (-29, 29)], x=58, y=44, rotate=-14)
     return canvas(116, 88, mark).fit(w, h)
 
@@ -121,7 +124,8 @@ def divider(w=400, color="#c9a25c"):
 def blossom(size=40, tone="pink"):
     light, dark, edge = TONES[tone]
     return canvas(40, 40, [circle(*polar(20, 20, 10.5, i * 72), 8.5, light, dark, 1) for i in range(5)],
-                  circle(20, 20, 6, dark), [circle(*polar(20, 20, 6, i * 60), 1.3, "#ffe08a") for i in range(6)]).fit(size)
+                  circle(20, 20, 6, dark),
+                  [circle(*polar(20, 20, 6, i * 60), 1.3, "#ffe08a") for i in range(6)]).fit(size)
 
 
 def bamboo(h=420, color="#0b4f40", seed=1):

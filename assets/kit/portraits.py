@@ -29,7 +29,7 @@ class Person(NamedTuple):
 
 
 LANDLORD = Person("short", "tang", "red", "laugh", "skullcap", "moustache")
-FARMER = Person("spiky", "vest", "blue", "smile", "straw", skin="#f2c496")
+FARMER = Person("short", "vest", "blue", "smile", "straw", skin="#f2c496")
 HOSTESS = Person("buns", "qipao", "red", extras="flower earrings")
 FORTUNE_GOD = Person("short", "robe", "red", "laugh", "official", "moustache beard")
 
@@ -55,13 +55,15 @@ def _hair_behind(person, fill):
         "bob": path("M44 80Q30 140 58 148H142Q170 140 156 80Z", fill),
         "long": path("M46 70Q26 130 34 190H166Q174 130 154 70Z", fill),
         "buns": mirrored(100, circle(52, 40, 23, fill), line("M48 59Q66 54 72 36", "#e8483a", 6)),
-        "ponytail": [path("M132 36C176 12 190 70 176 104Q170 130 182 150Q146 140 150 80Z", fill), circle(143, 40, 9, "red", sw=1)],
+        "ponytail": [path("M132 36C176 12 190 70 176 104Q170 130 182 150Q146 140 150 80Z", fill),
+                     circle(143, 40, 9, "red", sw=1)],
     }.get(person.hair)
 
 
 def _clothes(person):
     light, dark, edge = TONES[person.tone]
-    torso = "M30 262Q26 168 82 154H118Q174 168 170 262Z"
+    torso = ("M52 262Q56 236 64 216Q36 166 82 154H118Q164 166 136 216Q144 236 148 262Z" if person.female else
+             "M34 262Q28 168 82 154H118Q172 168 166 262Z")
     collar = mirrored(100, path("M80 146Q90 156 100 158L96 170Q82 168 77 157Z", person.tone, "#ffd976", 2))
     trim = {
         "tang": [line("M100 164V262", "#ffd976", 2.5), collar,
@@ -71,9 +73,11 @@ def _clothes(person):
                   [circle(x, y, 3.2, "gold", sw=1) for x, y in ((100, 168), (114, 179), (131, 184))]],
         "robe": [path("M82 152L100 178L118 152Z", person.skin), line("M79 155L104 190", "#fff3d0", 9),
                  line("M121 155L78 216", "#fff3d0", 9), line("M127 157L84 218", "#ffd976", 3)],
-        "suit": [path("M80 152L100 216L120 152L100 162Z", "#ffffff"), path("M95 164H105L103 172L108 198L100 212L92 198L97 172Z", "red", sw=1),
+        "suit": [path("M80 152L100 216L120 152L100 162Z", "#ffffff"),
+                 path("M95 164H105L103 172L108 198L100 212L92 198L97 172Z", "red", sw=1),
                  mirrored(100, path("M80 152L68 174L78 180L74 188L100 220Z", dark, edge, 1.5))],
-        "vest": [path("M78 154Q100 176 122 154L118 262H82Z", "#fff7e3", edge, 1.5), path("M84 152Q100 174 116 152Z", person.skin),
+        "vest": [path("M78 154Q100 176 122 154L118 262H82Z", "#fff7e3", edge, 1.5),
+                 path("M84 152Q100 174 116 152Z", person.skin),
                  line("M92 196h16M92 214h16", "#c9a25c", 3)],
     }[person.clothes]
     return [path(torso, person.tone), rect(87, 138, 26, 22, blend(person.skin, "#b0603c", 0.28), 8), trim]
@@ -85,7 +89,8 @@ def _eye(person, shut):
     height = 8 if person.mood in ("calm", "angry") else 10.5
     return [ellipse(77, 102, 9.5, height, "#ffffff"), ellipse(78, 102, 7.2, height - 0.8, linear(_INK, "#7a4a2c")),
             circle(75.5, 98.5, 2.8, "#ffffff"), circle(81, 106, 1.3, "#ffffffcc"),
-            line(f"M66 100Q76 {96 - height * 1.05} 87 98" + ("M67 99l-4 -4" if person.female else ""), _INK, 3 if person.female else 2.2)]
+            line(f"M66 100Q76 {96 - height * 1.05} 87 98" + ("M67 99l-4 -4" if person.female else ""), _INK,
+                 3 if person.female else 2.2)]
 
 
 def _features(person):
@@ -113,11 +118,14 @@ def _hat(person):
                      path("M45 60Q100 46 155 60V73Q100 59 45 73Z", "red"), rect(91, 51, 18, 17, "jade", 5, "#ffd976")],
         "straw": [path("M8 70Q60 48 100 8Q140 48 192 70Q100 86 8 70Z", linear("#fbe09a", "#d9a441"), "#8a5a1c"),
                   line("M100 10L54 74M100 10L86 77M100 10L116 77M100 10L146 74M52 49Q100 60 148 49", "#a8782c", 1.3)],
-        "cap": [path("M46 70C42 8 158 8 154 70Z", person.tone), path("M42 70Q100 48 172 72Q160 84 132 74Q90 64 42 70Z", "ivory"),
+        "cap": [path("M46 70C42 8 158 8 154 70Z", person.tone),
+                path("M42 70Q100 48 172 72Q160 84 132 74Q90 64 42 70Z", "ivory"),
                 circle(100, 42, 9, "gold", sw=1)],
-        "crown": [path("M68 44L60 10L83 26L100 4L117 26L140 10L132 44Q100 36 68 44Z", "gold"), circle(100, 29, 5, "red", sw=1)],
+        "crown": [path("M68 44L60 10L83 26L100 4L117 26L140 10L132 44Q100 36 68 44Z", "gold"),
+                  circle(100, 29, 5, "red", sw=1)],
         "scarf": [path("M150 66L178 54L172 72L182 88Z", "red"), path("M46 62Q100 42 154 62V77Q100 57 46 77Z", "red")],
-        "official": [mirrored(100, line("M54 52H30", "#e8961e", 5), circle(22, 50, 15, "gold"), rect(17, 45, 10, 10, "#96520c")),
+        "official": [mirrored(100, line("M54 52H30", "#e8961e", 5), circle(22, 50, 15, "gold"),
+                              rect(17, 45, 10, 10, "#96520c")),
                      rect(68, 6, 64, 50, "red", 22), path("M48 68C46 16 154 16 152 68Z", "red"),
                      path("M45 60Q100 46 155 60V73Q100 59 45 73Z", "gold"), circle(100, 46, 11, "jade", "#ffd976", 3)],
     }.get(person.hat)
@@ -125,11 +133,14 @@ def _hat(person):
 
 def _extras(person):
     drawings = {
-        "glasses": [mirrored(100, circle(77, 102, 16, "#ffffff22", "#8a5a1c", 2.5)), line("M93 100Q100 96 107 100", "#8a5a1c", 2.5)],
-        "shades": [mirrored(100, path("M58 92H95Q95 116 76 116T58 92Z", "slate"), line("M66 98h10", "#ffffff77")), line("M52 93H148", _INK, 4)],
+        "glasses": [mirrored(100, circle(77, 102, 16, "#ffffff22", "#8a5a1c", 2.5)),
+                    line("M93 100Q100 96 107 100", "#8a5a1c", 2.5)],
+        "shades": [mirrored(100, path("M58 92H95Q95 116 76 116T58 92Z", "slate"), line("M66 98h10", "#ffffff77")),
+                   line("M52 93H148", _INK, 4)],
         "moustache": mirrored(100, path("M100 118Q86 114 80 122Q74 126 68 122Q76 136 100 123Z", person.hair_color)),
         "beard": path("M84 140Q100 147 116 140Q114 166 100 182Q86 166 84 140Z", person.hair_color),
-        "flower": [[group(ellipse(0, -8, 6, 8, "pink", sw=1), x=143, y=60, rotate=72 * i) for i in range(5)], circle(143, 60, 4, "#ffe08a")],
+        "flower": [[group(ellipse(0, -8, 6, 8, "pink", sw=1), x=143, y=60, rotate=72 * i) for i in range(5)],
+                   circle(143, 60, 4, "#ffe08a")],
         "earrings": mirrored(100, line("M49 114V122", "#e8b04a"), circle(49, 126, 4.5, "jade", sw=1)),
     }
     return [drawings[name] for name in person.extras.split()]
@@ -140,7 +151,8 @@ def _bust(person):
     edge = blend(person.skin, "#8a4020", 0.55)
     face = path("M50 88C50 22 150 22 150 88C152 128 128 149 100 149S48 128 50 88Z",
                 radial(blend(person.skin, "#ffffff", 0.3), person.skin, r=0.6), edge, 1.5)
-    braids = mirrored(100, [ellipse(50 - i, 122 + 16 * i, 10 - i, 11, hair) for i in range(4)], circle(47, 180, 5, "red", sw=1))
+    braids = mirrored(100, [ellipse(50 - i, 122 + 16 * i, 10 - i, 11, hair) for i in range(4)],
+                      circle(47, 180, 5, "red", sw=1))
     return [_hair_behind(person, hair), _clothes(person), person.hair == "braids" and braids,
             mirrored(100, ellipse(49, 104, 8, 11, person.skin, edge, 1.5)), face,
             clip(face, group(path(_FRINGES[person.hair], "#a0502828"), y=5)), _features(person),
@@ -156,23 +168,31 @@ def bust(person=Person(), size=200):
 def head(person=Person(), size=96, ground="ice", r=999):
     """A player's picture: round, or a rounded square with a small `r`."""
     light, dark, _ = TONES[ground]
-    outline = rect(0, 0, 200, 200, radial(blend(light, "#ffffff", 0.5), blend(light, dark, 0.6), y=0.35, r=0.7), r * 200 / size)
+    outline = rect(0, 0, 200, 200, radial(blend(light, "#ffffff", 0.5), blend(light, dark, 0.6), y=0.35, r=0.7),
+                   r * 200 / size)
     return canvas(200, 200, outline, clip(outline, group(_bust(person), x=2, y=8, scale=0.98))).fit(size)
 
 
 def figure(person=Person(), h=320, pose="greet", holding=None):
     """A whole person. The pose is greet (hands together), wave, cheer or rest; `holding` is a drawing."""
-    def arm(d, x, y):
-        return [line(d, TONES[person.tone].edge, 28), line(d, blend(*TONES[person.tone][:2], 0.4), 24),
-                circle(x, y, 12, person.skin, blend(person.skin, "#8a4020", 0.55), 1.5)]
+    sleeve, inset = (19, 12) if person.female else (25, 0)
 
-    folded, raised = arm("M52 186Q30 228 78 224", 92, 221), arm("M54 184Q24 178 16 146", 14, 129)
-    hanging = arm("M52 186Q34 204 30 234", 30, 251)
-    left, right = {"greet": (folded, folded), "wave": (raised, folded), "cheer": (raised, raised), "rest": (hanging, hanging)}[pose]
-    legs = mirrored(100, rect(62, 250, 32, 54, person.skin if person.female else "slate", 10),
-                    path("M52 312Q54 296 78 298H95V312Z", "lacquer" if person.female else "slate"))
-    hem = path("M30 256H170L174 278Q100 294 26 278Z", TONES[person.tone].dark, "#ffd976", 2.5)
-    body = group(legs, hem, _bust(person), holding and holding.at(100, 204, 92), left, group(right, x=200, scale=(-1, 1)), x=20)
+    def arm(d, x, y):
+        return [line(d, TONES[person.tone].edge, sleeve + 4), line(d, blend(*TONES[person.tone][:2], 0.4), sleeve),
+                circle(x, y, sleeve * 0.5, person.skin, blend(person.skin, "#8a4020", 0.55), 1.5)]
+
+    shoulder = f"M{54 + inset} {184 - inset / 2}"
+    folded = arm(f"{shoulder}Q{30 + inset} 228 78 224", 92, 221)
+    raised = arm(f"{shoulder}Q24 182 16 146", 14, 131)
+    hanging = arm(f"{shoulder}Q{36 + inset} 204 {30 + inset} 234", 29 + inset, 249)
+    left, right = {"greet": (folded, folded), "wave": (raised, folded), "cheer": (raised, raised),
+                   "rest": (hanging, hanging)}[pose]
+    legs = mirrored(100, rect(62 + inset, 250, 32 - inset, 54, person.skin if person.female else "slate", 10),
+                    path(f"M{52 + inset} 312Q{54 + inset} 296 78 298H95V312Z", "lacquer" if person.female else "slate"))
+    waist = 34 + inset * 1.5
+    hem = path(f"M{waist} 258H{200 - waist}l5 20Q100 294 {waist - 5} 278Z", TONES[person.tone].dark, "#ffd976", 2.5)
+    body = group(legs, hem, _bust(person), holding and holding.at(100, 204, 92), left,
+                 group(right, x=200, scale=(-1, 1)), x=20)
     return canvas(240, 324, ellipse(120, 313, 76, 8, "#00000033"), shadow(body, dy=2, radius=2)).fit(h * 240 / 324, h)
 
 
@@ -180,8 +200,10 @@ def someone(seed, female=None):
     """A person made up from a number."""
     chance = random.Random(seed)
     female = chance.random() < 0.5 if female is None else female
-    return Person(chance.choice(["bob", "long", "buns", "ponytail", "braids"] if female else ["short", "parted", "spiky", "topknot"]),
+    return Person(chance.choice(["bob", "long", "buns", "ponytail", "braids"] if female else ["short", "parted",
+                                                                                              "spiky", "topknot"]),
                   chance.choice(["qipao", "robe"] if female else ["tang", "robe", "suit", "vest"]),
-                  chance.choice(["jade", "red", "blue", "purple", "orange"]), chance.choice(["smile", "smile", "laugh", "wink"]),
+                  chance.choice(["jade", "red", "blue", "purple", "orange"]),
+                  chance.choice(["smile", "smile", "laugh", "wink"]),
                   extras=chance.choice(["", "", "glasses", "flower" if female else "moustache"]),
                   hair_color=chance.choice(["#33262a", "#33262a", "#5e3420", "#232a44"]))

@@ -34,7 +34,8 @@ def _voucher(tone, character, *marks):
 
 
 def _room_card():
-    return _voucher("jade", "房", path("M-34 -1L-19 -16L-4 -1H-8V15H-30V-1Z", "gold", sw=1.5), rect(-22, 4, 7, 11, "#0b4f40"))
+    return _voucher("jade", "房", path("M-34 -1L-19 -16L-4 -1H-8V15H-30V-1Z", "gold", sw=1.5),
+                    rect(-22, 4, 7, 11, "#0b4f40"))
 
 
 def _ticket():
@@ -92,7 +93,8 @@ def chest(tone="red", size=100, item=None, trim="gold"):
     if item:
         top = [path("M16 50L10 16Q50 2 90 16L84 50Z", blend(TONES[tone].dark, "#000000", 0.25), trim, 4),
                halo().at(50, 38, 84),
-               _strew(item, [(50, 27, 32), (33, 35, 30), (67, 35, 30), (23, 45, 28), (77, 45, 28), (42, 43, 30), (60, 44, 30)])]
+               _strew(item, [(50, 27, 32), (33, 35, 30), (67, 35, 30), (23, 45, 28), (77, 45, 28), (42, 43, 30),
+                             (60, 44, 30)])]
     else:
         top = [path("M11 52V40Q11 17 32 17H68Q89 17 89 40V52Z", tone), gloss(20, 21, 60, 12, 6, 0.4),
                mirrored(50, path("M20 51V38Q20 20 31 16H39Q30 22 30 38V51Z", trim, sw=1.5))]
@@ -102,7 +104,8 @@ def chest(tone="red", size=100, item=None, trim="gold"):
 def sack(tone="red", size=100, item=None, character="福"):
     """A tied purse, or an open one full of one of the CURRENCIES."""
     if item:
-        top = [ellipse(50, 36, 29, 9, TONES[tone].edge), _strew(item, [(50, 19, 32), (35, 29, 30), (65, 29, 30), (50, 33, 30)])]
+        top = [ellipse(50, 36, 29, 9, TONES[tone].edge),
+               _strew(item, [(50, 19, 32), (35, 29, 30), (65, 29, 30), (50, 33, 30)])]
         neck = path("M19 35Q50 48 81 35Q84 45 73 49Q50 56 27 49Q16 45 19 35Z", "gold", sw=1.5)
     else:
         top = path("M38 36L26 13Q36 16 41 9Q50 15 59 9Q64 16 74 13L62 36Z", tone)
@@ -110,7 +113,8 @@ def sack(tone="red", size=100, item=None, character="福"):
     belly = "M28 46" if item else "M37 36"
     body = path(belly + "C4 58 6 93 34 93H66C94 93 96 58 " + ("72 46Z" if item else "63 36Z"), tone)
     return canvas(100, 100, shadow(top, body, neck, dy=2, radius=1.3), line("M23 60Q17 70 21 79", "#ffffff66", 3),
-                  star(50, 71, 19, "gold", points=4, inner=0.72, sw=1), text(character, 50, 70, 18, "#a01a14", "kai")).fit(size)
+                  star(50, 71, 19, "gold", points=4, inner=0.72, sw=1),
+                  text(character, 50, 70, 18, "#a01a14", "kai")).fit(size)
 
 
 _HEAPS = [

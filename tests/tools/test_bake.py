@@ -79,7 +79,8 @@ class BakeTest(unittest.TestCase):
         self.write("layouts/_Base.layout", {"$count": 1, "size": [200, 100], "children": [
             {"style": "cell", "name": "cell$i", "$label": "${i*10}", "repeat": "$count", "columns": 2,
              "at": ["10%", 80], "step": [50, -30]}]})
-        self.write("layouts/Twin.layout", {"include": "_Base.layout", "$count": 3, "swap": {"ui/red.png": "ui/blue.png"},
+        self.write("layouts/Twin.layout",
+                   {"include": "_Base.layout", "$count": 3, "swap": {"ui/red.png": "ui/blue.png"},
                                            "set": {"cell2": None, "cell3": {"$label": "last"}}})
         self.bake()
 
@@ -88,7 +89,8 @@ class BakeTest(unittest.TestCase):
                     "children": [{"type": "text", "text": text, "at": [5, 25]}]}
 
         self.assertEqual(json.loads((self.out / "Twin.layout").read_text()),
-                         {"size": [200, 100], "children": [cell("cell1", [20, 80], "10"), cell("cell3", [20, 50], "last")]})
+                         {"size": [200, 100],
+                          "children": [cell("cell1", [20, 80], "10"), cell("cell3", [20, 50], "last")]})
         self.assertFalse((self.out / "_Base.layout").exists())
 
     def test_every_faulty_layout_is_reported_with_its_node_until_it_is_mended(self):
@@ -110,7 +112,8 @@ class BakeTest(unittest.TestCase):
 
     def test_faulty_declarations_are_named(self):
         for code, message in [
-            ("sheet('ui/Other')['red'] = box(9, 9, 'red')", "'ui/red.png' is declared twice: in art.bad:2 and in art.ui:3"),
+            ("sheet('ui/Other')['red'] = box(9, 9, 'red')",
+             "'ui/red.png' is declared twice: in art.bad:2 and in art.ui:3"),
             ("animations('a.plist', {'swim': (0.1, ['gone.png'])})", "a.plist: swim: no picture 'gone.png'"),
             ("armature('a.json', [bone('arm')], movement('go', 1, leg={}))", "a.json: go/leg: no node 'leg'"),
             ("picture('a.png', canvas(9, 9, '<broken'))", "a.png: rsvg-convert"),

@@ -58,23 +58,22 @@ def run_modules(assets):
 
 
 def declare_files(catalogue, assets):
-    """Enters the hand-written files, and returns the names of the layouts among them."""
     for file in sorted((assets / "data").rglob("*")):
         if file.is_file():
             catalogue.add(catalogue.files, file.relative_to(assets / "data").as_posix(), file.read_bytes(), str(file))
-    layouts = [file.relative_to(assets / "layouts").as_posix() for file in (assets / "layouts").rglob("*.layout")]
-    return sorted(name for name in layouts if not Path(name).name.startswith("_"))
+    for file in sorted((assets / "layouts").rglob("[!_]*.layout")):
+        catalogue.add(catalogue.layouts, file.relative_to(assets / "layouts").as_posix(), file, str(file))
 
 
-def compile_documents(catalogue, assets, layout_names):
+def compile_documents(catalogue, assets):
     """Compiles everything that names a picture, and reports the faults of all the files together."""
     references = References(catalogue)
     layouts = LayoutCompiler(assets, references)
-    faults = []
+    documents, faults = {}, []
 
     def attempt(name, compile_file, encode):
         try:
-            catalogue.add(catalogue.files, name, encode(compile_file()), name)
+            documents[name] = encode(compile_file())
         except AssetError as error:
             faults.append(f"{name}: {error}")
 
@@ -84,10 +83,11 @@ def compile_documents(catalogue, assets, layout_names):
         attempt(name, partial(compile_particles, name, source, references), plistlib.dumps)
     for name, source in catalogue.armatures.items():
         attempt(name, partial(compile_armature, name, source, layouts, references), as_json)
-    for name in layout_names:
+    for name in catalogue.layouts:
         attempt(name, partial(layouts.compile_file, name), as_json)
     if faults:
         raise AssetError("\n".join(faults))
+    catalogue.files |= documents
 
 
 def picture_job(name, art):
@@ -133,7 +133,8 @@ def run_all(title, tasks):
 
 def bake(assets, out, sources):
     run_modules(assets)
-    compile_documents(CATALOGUE, assets, declare_files(CATALOGUE, assets))
+    declare_files(CATALOGUE, assets)
+    compile_documents(CATALOGUE, assets)
     jobs = plan(CATALOGUE)
     due = {name: job for name, job in jobs.items() if not out.holds(name, job.key)}
 

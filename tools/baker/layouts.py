@@ -18,7 +18,7 @@ PICTURE_KEYS = ["image", "pressed", "disabled", "mark", "bar", "thumb"]
 COLOR_KEYS = ["color", "fill", "textColor", "placeholderColor"]
 NUMBER_KEYS = ["tag", "z", "rotation", "opacity", "fontSize", "maxLength", "percent", "gap", "lineSpacing", "scale"]
 KEYS = PICTURE_KEYS + COLOR_KEYS + NUMBER_KEYS + """type name at size anchor visible grey children touch swallow
-    enabled clip flipX flipY additive text font outline align valign maxWidth cell first placeholder password multiline
+    enabled clip flipX additive text font outline align valign maxWidth cell first placeholder password multiline
     selected direction inner bounce file play""".split()
 REPEAT_KEYS = ["repeat", "from", "step", "columns"]
 ANCHORS = {"center": [0.5, 0.5], "left": [0, 0.5], "right": [1, 0.5], "top": [0.5, 1], "bottom": [0.5, 0],

@@ -5,7 +5,7 @@ from kit import *
 for name, file in FONT_FILES.items():
     typeface(file, FACES[name])
 
-for path_of_sheet in """
+for name in """
     common/common/CommonPlist common/headicons/HeadIconPlist common/prop/common_prop
     lobby/MainLobby/MainLobbyPlist lobby/gameLobby/GameLobbyPlist lobby/BattleRecord/BattleRecordPlist
     lobby/Binding/BindingPlist lobby/createroom/CreateRoomPlist lobby/Help/HelpPlist lobby/join/JoinRoomPlist
@@ -15,6 +15,6 @@ for path_of_sheet in """
     lobby/fish/general/FishGeneralPlist game/mj/touxiang/touxiangeffect game/mj/MJPicPlist game/mj/MJTablePlist
     game/land/PokerPlist game/land/LandPlist
 """.split():
-    sheet(path_of_sheet)
+    sheet(name)
 
 picture("common/null.png", canvas(8, 8))

@@ -11,9 +11,11 @@ for item, graded, plain in [("roomCard", "j", "Icon_Card"), ("ticket", "s", "Ico
     frames.update({f"{graded}{level}": heap(item, level, 110) for level in range(1, 6)})
 
 for level, color in enumerate(("#f0604a", "#ffd060", "#5fd3a6"), 1):
-    frames[f"Battery_{level}"] = canvas(44, 24, rect(1, 2, 37, 20, "#00000044", 4, "cream"), rect(39, 8, 4, 8, "cream", 1),
+    frames[f"Battery_{level}"] = canvas(44, 24, rect(1, 2, 37, 20, "#00000044", 4, "cream"),
+                                        rect(39, 8, 4, 8, "cream", 1),
                                         [rect(5 + 10 * i, 6, 9, 12, color, 1) for i in range(level)])
-    frames[f"Signal_{level}"] = canvas(32, 24, [rect(2 + 10 * i, 15 - 7 * i, 8, 8 + 7 * i, color if i < level else "#ffffff44", 2)
+    frames[f"Signal_{level}"] = canvas(32, 24, [rect(2 + 10 * i, 15 - 7 * i, 8, 8 + 7 * i,
+                                                     color if i < level else "#ffffff44", 2)
                                                 for i in range(3)])
 
 frames.update(
@@ -33,7 +35,8 @@ frames.update(
     dikuang_2=well(80, 74, "#fffaec", "#c9a25c"),
     tubiaodi=box(88, 88, radial("#fffdf6", "#f3d999", r=0.7), 14, "#d9a441"),
     Line_Green=canvas(160, 2, rect(0, 0, 160, 2, linear("#5fd3a600", "#5fd3a6", "#5fd3a600", angle=0))),
-    Head=canvas(96, 96, circle(48, 48, 48, "silver", sw=0), clip(circle(48, 48, 48, "#000000"), glyph("user", 92, "#7d8ca0").at(48, 60))),
+    Head=canvas(96, 96, circle(48, 48, 48, "silver", sw=0),
+                clip(circle(48, 48, 48, "#000000"), glyph("user", 92, "#7d8ca0").at(48, 60))),
     Icon_Card_Signal=icon("roomCard", 36),
     Icon_Card_Signal_Gray=icon("roomCard", 36).grey(),
     Icon_Tips=red_dot(30),

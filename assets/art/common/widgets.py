@@ -13,12 +13,14 @@ for tone in ("lacquer", "night", "felt"):
 
 
 def knob(x, y, r):
-    return [shadow(circle(x, y, r, "gold", sw=1.5), dy=1.5, radius=1), circle(x, y, r * 0.5, linear("#e8961e", "#fff0b8"))]
+    return [shadow(circle(x, y, r, "gold", sw=1.5), dy=1.5, radius=1),
+            circle(x, y, r * 0.5, linear("#e8961e", "#fff0b8"))]
 
 
 def switch(on):
     track = rect(2, 4, 104, 38, "jade" if on else "#c9b78e", 19, "#0b4f40" if on else "#96744a", 1.5)
-    return canvas(108, 48, track, text("开" if on else "关", 36 if on else 72, 22, 22, "white"), knob(85 if on else 23, 23, 20))
+    return canvas(108, 48, track, text("开" if on else "关", 36 if on else 72, 22, 22, "white"),
+                  knob(87 if on else 21, 23, 16))
 
 
 def filling(tone):
@@ -38,7 +40,8 @@ frames.update(
     pill=canvas(120, 46, rect(1, 1, 118, 44, "#04201ca8", 22, "#ffe08a38", 1.2), slice=(24, 0, 24, 0)),
     input=well(96, 56, "#fffdf6", "#c9a25c", 12),
     divider=divider(),
-    rule=canvas(400, 2, rect(0, 0, 400, 2, linear("#c9a25c00", (0.1, "#c9a25c"), (0.9, "#c9a25c"), "#c9a25c00", angle=0))),
+    rule=canvas(400, 2, rect(0, 0, 400, 2,
+                             linear("#c9a25c00", (0.1, "#c9a25c"), (0.9, "#c9a25c"), "#c9a25c00", angle=0))),
     band=band(),
     bubble=bubble(),
     close=disc("red", 68, glyph("close")),
