@@ -49,7 +49,9 @@ class Armature : public Node {
   Armature(const Armature& other);
   const Json& findMovement(std::string_view movement) const;
   void start(Request request);
+  void addTracks(const Node& figure, const Json& entry);
   void advance(float seconds);
+  void complete();
   void pose();
 
   std::string file_;

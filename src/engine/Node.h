@@ -20,6 +20,7 @@ struct Brush {
   Transform transform;
   Color color;
   bool grey = false;
+  bool additive = false;
 };
 
 // One element of the scene graph. A node owns its children and places them from its own bottom-left corner. Children
@@ -200,9 +201,9 @@ class Node : public Owner {
 
   // Draws the node itself, in its own space.
   virtual void draw(DrawList&, const Brush&) {}
-  // Draws the node with all below it.
-  virtual void drawTree(DrawList& list, const Brush& brush);
-  void visit(DrawList& list, const Brush& parentBrush);
+  // Draws the node with all below it. The brush has the node's transform, but only its ancestors' colours.
+  virtual void drawTree(DrawList& list, const Brush& inherited);
+  void visit(DrawList& list, const Brush& inherited);
   static void visitOther(Node& node, DrawList& list, const Brush& brush) { node.visit(list, brush); }
 
   enum class Claim { None, Shared, Swallowed };
@@ -215,6 +216,8 @@ class Node : public Owner {
   virtual bool scrollByWheel(Vec2 /*world*/, float /*notches*/) { return false; }
 
   virtual void childrenChanged() {}
+  // The node is being removed for good; nodes that it keeps outside the tree must stop with it.
+  virtual void retiring() {}
   // Shifts all children together, as scrolling does.
   Vec2 childOffset() const { return look_.childOffset; }
   void setChildOffset(Vec2 offset) { look_.childOffset = offset; }

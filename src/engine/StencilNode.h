@@ -10,16 +10,16 @@ class StencilNode : public Node {
   // The stencil is never shown itself. It is placed in this node's space, like a child.
   explicit StencilNode(std::unique_ptr<Node> stencil);
 
-  Node* stencil() const { return stencil_; }
+  Node* stencil() const { return stencil_.get(); }
   void setInverted(bool inverted) { inverted_ = inverted; }
   // The stencil covers where its pictures are more opaque than this share.
   void setAlphaThreshold(float threshold) { threshold_ = threshold; }
 
  protected:
-  void drawTree(DrawList& list, const Brush& brush) override;
+  void drawTree(DrawList& list, const Brush& inherited) override;
 
  private:
-  Node* stencil_;
+  Handle<Node> stencil_;
   bool inverted_ = false;
   float threshold_ = 0.5f;
 };

@@ -28,6 +28,7 @@ class BitmapText : public Label {
   };
 
   std::optional<Glyph> glyphOf(char32_t character) const;
+  std::optional<Glyph> cellOf(char32_t character) const;
 
   std::string font_;
   const Frame* characterMap_ = nullptr;

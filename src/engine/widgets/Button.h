@@ -27,7 +27,7 @@ class Button : public Sprite {
  protected:
   std::unique_ptr<Node> copy() const override { return std::make_unique<Button>(*this); }
   void draw(DrawList& list, const Brush& brush) override;
-  void drawTree(DrawList& list, const Brush& brush) override;
+  void drawTree(DrawList& list, const Brush& inherited) override;
 
  private:
   const Frame* pressed_ = nullptr;

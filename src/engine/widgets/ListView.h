@@ -36,7 +36,7 @@ class ListView : public ScrollView {
  protected:
   std::unique_ptr<Node> copy() const override { return std::make_unique<ListView>(*this); }
   void childrenChanged() override { arrange(); }
-  void drawTree(DrawList& list, const Brush& brush) override;
+  void drawTree(DrawList& list, const Brush& inherited) override;
 
  private:
   void place(std::unique_ptr<Node> item, int index);

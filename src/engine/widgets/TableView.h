@@ -36,15 +36,16 @@ class TableView : public ScrollView {
  protected:
   void react(TouchPhase phase, const Touch& touch) override;
   void offsetChanged() override;
+  void retiring() override;
 
  private:
   void reloadAt(float distance);
   void showCell(int index);
-  void recycle(Node& cell);
+  void recycle(const Handle<Node>& cell);
+  int indexAt(float distance) const;
 
   Source source_;
   int count_ = 0;
-  bool reloading_ = false;
   std::map<int, Handle<Node>> cells_;
   std::vector<std::unique_ptr<Node>> spareCells_;
   Callback<int> onCellTap_;

@@ -49,6 +49,7 @@ class TextField : public Label {
   friend class Stage;
 
   void setEditing(bool editing);
+  void showText();
   void replaceText(const std::u32string& characters, std::size_t caret);
   void erase(std::size_t index);
   Rect textArea() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/Frame.h"
 #include "engine/Node.h"
 
 namespace parlour {
@@ -24,6 +25,7 @@ class Widget : public Node {
   void setEnabled(bool enabled) { enabled_ = enabled; }
   // Whether the finger is down on it.
   bool highlighted() const { return highlighted_; }
+  bool swallowsTouchAt(Vec2 world) const { return swallow_ && takesTouchAt(world); }
 
  protected:
   std::unique_ptr<Node> copy() const override { return std::make_unique<Widget>(*this); }
@@ -33,11 +35,14 @@ class Widget : public Node {
   virtual void react(TouchPhase, const Touch&) {}
   virtual Rect touchArea() const { return bounds(); }
   bool takesTouchAt(Vec2 world) const;
+  // Null for an empty name, and with a log line for an unknown one.
+  static const Frame* frameOrNone(std::string_view image);
 
  private:
   void report(TouchPhase phase, const Touch& touch);
 
   Callback<TouchPhase, const Touch&> onTouch_;
+  Rect pressedArea_;
   bool touchEnabled_ = false;
   bool swallow_ = true;
   bool enabled_ = true;

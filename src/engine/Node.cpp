@@ -1,0 +1,247 @@
+#include "engine/Node.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "engine/Stage.h"
+#include "engine/render/DrawList.h"
+
+namespace parlour {
+
+Node::Node(const Node& other) : Owner(), look_(other.look_), name_(other.name_), sourceFile_(other.sourceFile_) {}
+
+Node::~Node() {
+  endLife();
+  stopAllActions();
+}
+
+void Node::adopt(std::unique_ptr<Node> child) {
+  child->parent_ = this;
+  if (!alive()) child->retire();
+  child->setOnStage(onStage_);
+  insertInOrder(std::move(child));
+  childrenChanged();
+}
+
+void Node::insertInOrder(std::unique_ptr<Node> child) {
+  const auto place = std::ranges::upper_bound(children_, child->zOrder(), {}, &Node::zOrder);
+  children_.insert(place, std::move(child));
+}
+
+std::unique_ptr<Node> Node::takeOut(Node& child) {
+  const auto place = std::ranges::find(children_, &child, &std::unique_ptr<Node>::get);
+  auto taken = std::move(*place);
+  children_.erase(place);
+  return taken;
+}
+
+std::unique_ptr<Node> Node::detach() {
+  if (!parent_) throw std::logic_error(fmt::format("node \"{}\" has no parent to leave", name_));
+  Node* parent = std::exchange(parent_, nullptr);
+  auto self = parent->takeOut(*this);
+  setOnStage(false);
+  parent->childrenChanged();
+  return self;
+}
+
+void Node::reparent(Node* parent) {
+  if (parent == this || parent->isDescendantOf(this)) throw std::logic_error("a node cannot be put below itself");
+  parent->adopt(detach());
+}
+
+void Node::removeFromParent() {
+  retire();
+  if (parent_) stage().bury(detach());
+}
+
+void Node::removeAllChildren() {
+  for (auto& child : std::exchange(children_, {})) {
+    child->retire();
+    child->parent_ = nullptr;
+    stage().bury(std::move(child));
+  }
+  childrenChanged();
+}
+
+void Node::removeChild(std::string_view path) {
+  if (Node* child = followPath(path)) child->removeFromParent();
+}
+
+void Node::removeChildByTag(int tag) {
+  if (Node* child = taggedChild(tag)) child->removeFromParent();
+}
+
+void Node::retire() {
+  endLife();
+  onStage_ = false;
+  stopAllActions();
+  retiring();
+  for (const auto& child : children_) child->retire();
+}
+
+void Node::setOnStage(bool onStage) {
+  if (onStage_ == (onStage && alive())) return;
+  onStage_ = onStage;
+  for (const auto& child : children_) child->setOnStage(onStage);
+}
+
+std::unique_ptr<Node> Node::cloneTree() const {
+  auto copied = copy();
+  for (const auto& child : children_) {
+    copied->children_.push_back(child->cloneTree());
+    copied->children_.back()->parent_ = copied.get();
+  }
+  return copied;
+}
+
+std::vector<Node*> Node::children() const {
+  std::vector<Node*> all;
+  all.reserve(children_.size());
+  for (const auto& child : children_) all.push_back(child.get());
+  return all;
+}
+
+bool Node::isDescendantOf(const Node* ancestor) const {
+  return parent_ && (parent_ == ancestor || parent_->isDescendantOf(ancestor));
+}
+
+Node* Node::followPath(std::string_view path) const {
+  const std::size_t slash = path.find('/');
+  for (const auto& child : children_) {
+    if (child->name_ == path) return child.get();
+    if (slash != path.npos && child->name_ == path.substr(0, slash)) return child->followPath(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+Node* Node::taggedChild(int tag) const {
+  const auto child = std::ranges::find(children_, tag, &Node::tag);
+  return child == children_.end() ? nullptr : child->get();
+}
+
+Node* Node::searchTree(std::string_view name) const {
+  if (Node* direct = followPath(name)) return direct;
+  for (const auto& child : children_) {
+    if (Node* found = child->searchTree(name)) return found;
+  }
+  return nullptr;
+}
+
+void Node::throwMissingChild(std::string_view path) const {
+  throw std::runtime_error(fmt::format("{}: node \"{}\" under \"{}\" {}", sourceFile_ ? *sourceFile_ : "no layout",
+                                       path, name_, followPath(path) ? "is of another type" : "is missing"));
+}
+
+void Node::setZOrder(int zOrder) {
+  if (std::exchange(look_.zOrder, zOrder) != zOrder && parent_) parent_->insertInOrder(parent_->takeOut(*this));
+}
+
+Transform Node::localTransform() const {
+  Transform transform{look_.scale.x, 0, 0, look_.scale.y, look_.position.x, look_.position.y};
+  if (look_.skew != Vec2()) {
+    const float level = toRadians(look_.skew.y);
+    const float upright = toRadians(look_.skew.x);
+    transform.a = std::cos(level) * look_.scale.x;
+    transform.b = -std::sin(level) * look_.scale.x;
+    transform.c = std::sin(upright) * look_.scale.y;
+    transform.d = std::cos(upright) * look_.scale.y;
+  }
+  const Vec2 origin = transform.apply(-anchorInPoints()) + (parent_ ? parent_->look_.childOffset : Vec2());
+  transform.tx = origin.x;
+  transform.ty = origin.y;
+  return transform;
+}
+
+Transform Node::worldTransform() const {
+  return parent_ ? parent_->worldTransform() * localTransform() : localTransform();
+}
+
+Vec2 Node::toLocal(Vec2 world) const {
+  constexpr Vec2 kNowhere{-1e9f, -1e9f};
+  const auto inverse = worldTransform().inverse();
+  return inverse ? inverse->apply(world) : kNowhere;
+}
+
+bool Node::shown() const { return look_.visible && (parent_ ? parent_->shown() : onStage_); }
+
+void Node::setOpacity(int opacity) { look_.color.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
+
+void Node::runAction(const Action& action, int tag) {
+  if (!alive()) return;
+  std::erase_if(actions_, [](const auto& running) { return running->stopped(); });
+  actions_.push_back(std::make_shared<RunningAction>(*this, action, tag));
+  stage().scheduler().run(actions_.back());
+}
+
+void Node::after(double seconds, std::function<void()> callback, int tag) {
+  runAction(act::sequence({act::delay(seconds), act::call(std::move(callback))}), tag);
+}
+
+void Node::stopAllActions() {
+  for (const auto& action : std::exchange(actions_, {})) action->stop();
+}
+
+void Node::stopActionByTag(int tag) {
+  for (const auto& action : actions_) {
+    if (action->tag() == tag) action->stop();
+  }
+}
+
+bool Node::hasAction(int tag) const {
+  return std::ranges::any_of(actions_,
+                             [tag](const auto& action) { return action->tag() == tag && !action->stopped(); });
+}
+
+bool Node::hasActions() const { return !std::ranges::all_of(actions_, &RunningAction::stopped); }
+
+Timer Node::every(double seconds, std::function<void()> callback) {
+  return stage().scheduler().every(this, seconds, std::move(callback));
+}
+
+Timer Node::everyFrame(std::function<void(float)> callback) {
+  return stage().scheduler().everyFrame(this, std::move(callback));
+}
+
+void Node::setTouchListener(TouchListener listener) {
+  touchListener_ = listener.began ? std::make_shared<TouchListener>(std::move(listener)) : nullptr;
+}
+
+Node::Claim Node::claimTouch(const Touch& touch) {
+  const auto listener = touchListener_;
+  if (!listener || !listener->began(touch)) return Claim::None;
+  return listener->swallow ? Claim::Swallowed : Claim::Shared;
+}
+
+void Node::followTouch(TouchPhase phase, const Touch& touch) {
+  const auto listener = touchListener_;
+  if (!listener) return;
+  const auto& handler = phase == TouchPhase::Moved   ? listener->moved
+                        : phase == TouchPhase::Ended ? listener->ended
+                                                     : listener->cancelled;
+  if (handler) handler(touch);
+}
+
+void Node::visit(DrawList& list, const Brush& inherited) {
+  if (inherited.color.a == 0 || (opacity() == 0 && look_.cascadeOpacity)) return;
+  drawTree(list, {inherited.transform * localTransform(), inherited.color, inherited.grey});
+}
+
+void Node::drawTree(DrawList& list, const Brush& inherited) {
+  const Brush brush{inherited.transform, inherited.color * look_.color, inherited.grey || look_.grey};
+  if (children_.empty()) return draw(list, brush);
+
+  Brush passed = look_.cascadeColor ? brush : inherited;
+  passed.color.a = look_.cascadeOpacity ? brush.color.a : inherited.color.a;
+
+  if (look_.clipping) list.pushClip(brush.transform.bounds(bounds()));
+  bool drawn = false;
+  for (const auto& child : children_) {
+    if (child->zOrder() >= 0 && !std::exchange(drawn, true)) draw(list, brush);
+    if (child->visible()) child->visit(list, passed);
+  }
+  if (!drawn) draw(list, brush);
+  if (look_.clipping) list.popClip();
+}
+
+}  // namespace parlour

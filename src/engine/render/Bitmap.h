@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace parlour {
+
+// The pixels of a picture file, as premultiplied RGBA. Decoding is safe on any thread.
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> pixels;
+
+  static std::optional<Bitmap> decode(const std::filesystem::path& file);
+  // Width and height; for a PNG without decoding it.
+  static std::optional<std::pair<int, int>> measure(const std::filesystem::path& file);
+
+  void makeGrey();
+  // Makes every pixel wholly white or wholly clear.
+  void makeMask(int alphaThreshold);
+};
+
+}  // namespace parlour

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/Frame.h"
+#include "engine/Node.h"
+
+namespace parlour {
+
+// One frame as batches of textured quads, in the frame's pixels. A quad joins the earliest batch of its kind that it
+// can reach without passing anything that it overlaps, so pictures and text that alternate still take few draw calls.
+class DrawList {
+ public:
+  struct Vertex {
+    Vec2 position;
+    // Premultiplied. An alpha of 0 with some colour adds light.
+    Color color;
+    Vec2 uv;
+  };
+
+  // A texture as it is, turned grey, or made a mask.
+  struct Source {
+    const Texture* texture = nullptr;
+    bool grey = false;
+    int maskThreshold = -1;
+
+    auto operator<=>(const Source&) const = default;
+  };
+
+  enum class Command { Draw, BeginStencilled, BeginStencil, KeepInside, KeepOutside };
+
+  struct Batch {
+    Command command = Command::Draw;
+    Source source;
+    Rect clip;
+    // Four to a quad.
+    std::vector<Vertex> vertices;
+
+    bool operator==(const Batch& other) const;
+  };
+
+  // `solid` is a white frame, from which plain colours are drawn.
+  explicit DrawList(const Frame& solid) : solid_(solid) {}
+
+  void begin(Size frame, float density);
+  // Pixels to a point.
+  float density() const { return density_; }
+
+  // Boxes are in the brush's space. A negative width or height mirrors.
+  void picture(const Brush& brush, const Frame& frame, const Rect& box);
+  void sliced(const Brush& brush, const Frame& frame, const Rect& box, const Insets& borders);
+  // Sliced if the frame has borders.
+  void stretched(const Brush& brush, const Frame& frame, const Rect& box);
+  // The corners are shares of the box, and of the frame.
+  void triangle(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 3>& corners);
+  void fill(Brush brush, const Rect& box, Color color);
+
+  void pushClip(const Rect& pixels);
+  void popClip() { clips_.pop_back(); }
+  bool inSight(const Rect& pixels) const { return pixels.intersects(clips_.back()); }
+
+  // What is drawn after the first is cut by what is drawn after the second.
+  void beginStencilled() { command(Command::BeginStencilled); }
+  void beginStencil(float alphaThreshold);
+  void endStencilled(bool inverted);
+
+  std::span<const Batch> batches() const { return {batches_.data(), used_}; }
+
+ private:
+  static constexpr int kCellSize = 32;
+
+  void quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners);
+  Batch& batchFor(const Source& source, const Rect& area);
+  Batch& append(Command command, const Source& source);
+  void command(Command command);
+
+  const Frame& solid_;
+  float density_ = 1;
+  int maskThreshold_ = -1;
+  std::vector<Rect> clips_;
+  // Batches beyond those in use keep their memory for the next frame.
+  std::vector<Batch> batches_;
+  std::size_t used_ = 0;
+  std::size_t firstOpen_ = 0;
+  // For each cell of the frame, the last batch that draws there.
+  std::vector<std::uint32_t> lastBatchIn_;
+  int columns_ = 0;
+};
+
+}  // namespace parlour

@@ -1,0 +1,212 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <future>
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/Stage.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+namespace parlour {
+namespace {
+
+struct Release {
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using DeviceTexture = std::unique_ptr<SDL_Texture, Release>;
+
+static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
+
+SDL_BlendMode blend(SDL_BlendFactor source, SDL_BlendFactor destination) {
+  return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
+                                    SDL_BLENDOPERATION_ADD);
+}
+
+// The software renderer knows no custom blending; there, soft edges come out a little dark.
+void blendPremultiplied(SDL_Texture* texture) {
+  if (SDL_SetTextureBlendMode(texture, blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)) != 0) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+}
+
+}  // namespace
+
+class Renderer::Device {
+ public:
+  explicit Device(SDL_Renderer* target) : target_(target) {}
+
+  void decodeAhead(const std::vector<const Texture*>& textures) {
+    for (const Texture* texture : textures) {
+      if (uploaded_.contains({texture}) || decoding_.contains(texture)) continue;
+      decoding_[texture] = std::async(std::launch::async, Bitmap::decode, texture->file);
+    }
+  }
+
+  bool alreadyShows(const DrawList& list) const {
+    const auto stale = [this](const DrawList::Batch& batch) {
+      return batch.source.texture && uploaded_.at(batch.source).version != batch.source.texture->version;
+    };
+    return shown_ && std::ranges::equal(*shown_, list.batches()) && std::ranges::none_of(*shown_, stale);
+  }
+
+  void submit(const DrawList& list) {
+    statistics = {.framesSubmitted = statistics.framesSubmitted + 1};
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
+    SDL_RenderClear(target_);
+    for (const DrawList::Batch& batch : list.batches()) {
+      switch (batch.command) {
+        case DrawList::Command::Draw: draw(batch); break;
+        case DrawList::Command::BeginStencilled:
+        case DrawList::Command::BeginStencil: pushLayer(); break;
+        case DrawList::Command::KeepInside: applyStencil(SDL_BLENDFACTOR_SRC_ALPHA); break;
+        case DrawList::Command::KeepOutside: applyStencil(SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA); break;
+      }
+    }
+    if (!shown_) shown_.emplace();
+    shown_->assign(list.batches().begin(), list.batches().end());
+  }
+
+  bool save(const std::filesystem::path& file) const {
+    const SDL_Point size = outputSize();
+    const std::unique_ptr<SDL_Surface, Release> picture(
+        SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
+    const bool saved =
+        picture &&
+        SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+        IMG_SavePNG(picture.get(), file.c_str()) == 0;
+    if (!saved) logWarning("cannot save the screen to \"{}\": {}", file.string(), SDL_GetError());
+    return saved;
+  }
+
+  void present() { SDL_RenderPresent(target_); }
+  void forgetShown() { shown_.reset(); }
+
+  Statistics statistics;
+
+ private:
+  struct Uploaded {
+    DeviceTexture texture;
+    std::uint64_t version = 0;
+  };
+
+  void draw(const DrawList::Batch& batch) {
+    SDL_Texture* texture = textureOf(batch.source);
+    if (!texture) return;
+    const int quads = static_cast<int>(batch.vertices.size()) / 4;
+    for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < quads * 4; first += 4) {
+      indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    const SDL_Rect clip{pixel(batch.clip.x), pixel(batch.clip.y), pixel(batch.clip.width), pixel(batch.clip.height)};
+    SDL_RenderSetClipRect(target_, &clip);
+    SDL_RenderGeometry(target_, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()), quads * 4,
+                       indices_.data(), quads * 6);
+    ++statistics.drawCalls;
+    statistics.quads += quads;
+  }
+
+  SDL_Texture* textureOf(const DrawList::Source& source) {
+    const Texture& texture = *source.texture;
+    const auto [entry, added] = uploaded_.try_emplace(source);
+    Uploaded& uploaded = entry->second;
+    if (texture.pixels.empty()) {
+      if (added) uploaded.texture = uploadFile(source);
+    } else if (added || uploaded.version != texture.version) {
+      if (added) uploaded.texture = create(SDL_TEXTUREACCESS_STATIC, {texture.width, texture.height});
+      SDL_UpdateTexture(uploaded.texture.get(), nullptr, texture.pixels.data(), texture.width * 4);
+    }
+    uploaded.version = texture.version;
+    return uploaded.texture.get();
+  }
+
+  DeviceTexture uploadFile(const DrawList::Source& source) {
+    auto ahead = decoding_.extract(source.texture);
+    auto bitmap = ahead ? ahead.mapped().get() : Bitmap::decode(source.texture->file);
+    if (!bitmap) {
+      logError("malformed picture \"{}\"", source.texture->file.string());
+      return nullptr;
+    }
+    if (source.grey) bitmap->makeGrey();
+    if (source.maskThreshold >= 0) bitmap->makeMask(source.maskThreshold);
+    DeviceTexture texture = create(SDL_TEXTUREACCESS_STATIC, {bitmap->width, bitmap->height});
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap->pixels.data(), bitmap->width * 4);
+    return texture;
+  }
+
+  DeviceTexture create(SDL_TextureAccess access, SDL_Point size) const {
+    DeviceTexture texture(SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y));
+    if (!texture) logError("cannot make a texture of {} x {}: {}", size.x, size.y, SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    blendPremultiplied(texture.get());
+    return texture;
+  }
+
+  SDL_Point outputSize() const {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(target_, &size.x, &size.y);
+    return size;
+  }
+
+  void pushLayer() {
+    layers_.push_back(create(SDL_TEXTUREACCESS_TARGET, outputSize()));
+    SDL_SetRenderTarget(target_, layers_.back().get());
+    SDL_SetRenderDrawColor(target_, 0, 0, 0, 0);
+    SDL_RenderClear(target_);
+  }
+
+  // Draws the top layer onto what lies beneath it, and drops it.
+  void mergeLayer() {
+    const DeviceTexture layer = std::move(layers_.back());
+    layers_.pop_back();
+    SDL_SetRenderTarget(target_, layers_.empty() ? nullptr : layers_.back().get());
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_RenderCopy(target_, layer.get(), nullptr, nullptr);
+  }
+
+  void applyStencil(SDL_BlendFactor kept) {
+    SDL_SetTextureBlendMode(layers_.back().get(), blend(SDL_BLENDFACTOR_ZERO, kept));
+    mergeLayer();
+    mergeLayer();
+  }
+
+  SDL_Renderer* target_;
+  std::map<DrawList::Source, Uploaded> uploaded_;
+  std::map<const Texture*, std::future<std::optional<Bitmap>>> decoding_;
+  std::vector<DeviceTexture> layers_;
+  std::vector<int> indices_;
+  std::optional<std::vector<DrawList::Batch>> shown_;
+};
+
+Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(target)) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::render(Stage& stage) {
+  device_->decodeAhead(stage.resources().takePreloaded());
+  const auto captures = stage.takeCaptures();
+  const DrawList& list = stage.draw();
+  if (captures.empty() && device_->alreadyShows(list)) return false;
+  device_->submit(list);
+  for (const Stage::Capture& capture : captures) capture.done(device_->save(capture.file));
+  device_->present();
+  return true;
+}
+
+void Renderer::invalidate() { device_->forgetShown(); }
+
+bool Renderer::savePicture(Stage& stage, const std::filesystem::path& file) {
+  device_->submit(stage.draw());
+  invalidate();
+  return device_->save(file);
+}
+
+const Renderer::Statistics& Renderer::statistics() const { return device_->statistics; }
+
+}  // namespace parlour

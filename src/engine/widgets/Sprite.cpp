@@ -1,0 +1,38 @@
+#include "engine/widgets/Sprite.h"
+
+#include "engine/render/DrawList.h"
+
+namespace parlour {
+
+void Sprite::setImage(std::string_view image) {
+  if (image == image_ && frame_) return;
+  frame_ = frameOrNone(image);
+  image_ = image;
+  setSizing(sizing_);
+}
+
+void Sprite::setImage(std::string_view image, Sizing sizing) {
+  setSizing(sizing);
+  setImage(image);
+}
+
+void Sprite::setSizing(Sizing sizing) {
+  sizing_ = sizing;
+  if (sizing == Sizing::Natural) Widget::setSize(naturalSize());
+}
+
+void Sprite::setSize(Size size) {
+  sizing_ = Sizing::Fixed;
+  Widget::setSize(size);
+}
+
+void Sprite::drawFrame(DrawList& list, const Brush& brush, const Frame* frame) const {
+  if (!frame) return;
+  const Brush own{brush.transform, brush.color, brush.grey, additive_};
+  const Rect box{flippedX_ ? width() : 0, flippedY_ ? height() : 0, flippedX_ ? -width() : width(),
+                 flippedY_ ? -height() : height()};
+  const auto& borders = slice_ ? slice_ : frame->slice;
+  borders&& size() != frame->size ? list.sliced(own, *frame, box, *borders) : list.picture(own, *frame, box);
+}
+
+}  // namespace parlour
