@@ -105,8 +105,8 @@ def playing_card(rank=None, suit_name="spade", h=190):
     """A card of rank "2" to "A", or "JOKER" in the colour of the suit; without a rank, its back."""
     color = _RED if suit_name in ("heart", "diamond") else _INK
     if rank is None:
-        lattice = [star(x, y, 8, "#ffe08a44", points=4, inner=0.55) for x,
-                   y in _grid(range(26, 120, 22), range(27, 170, 22))]
+        lattice = [star(x, y, 8, "#ffe08a44", points=4, inner=0.55)
+                   for x, y in _grid(range(26, 120, 22), range(27, 170, 22))]
         marks = [rect(11, 10, 118, 166, "red", 7, sw=0), lattice, rect(15, 14, 110, 158, None, 5, "#ffe08a", 1.5),
                  circle(70, 93, 29, "lacquer", "gold", 3), text("福", 70, 92, 36, "#ffe08a", "kai")]
     elif rank == "JOKER":
