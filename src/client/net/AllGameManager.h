@@ -90,6 +90,8 @@ class GameSession : public Link {
   // Opens the scene of the entered game kind as `gameControl`: on top of the open views, or in their place.
   void openTableScene();
   void switchToTableScene();
+  // Replaces the open views by the lobby of the entered game kind.
+  static void switchToLobby();
 
   // Users and seats. An unknown user is null, and "no table" or "no chair" is 65535.
   static TableUser newUser() { return std::make_shared<TableUserItem>(); }

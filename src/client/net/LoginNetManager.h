@@ -81,6 +81,7 @@ class LoginSession : public Link {
 
   void connect();
   void connectProtected();
+  void awaitReply();
   void showBusy() const;
   void checkWatchdog();
   void followChannelLogout();

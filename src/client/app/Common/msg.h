@@ -24,7 +24,8 @@ void sendReady();
 // Asks for the vote to dissolve the room.
 void sendDismiss();
 // The room's owner dissolves it; anyone else stands up.
-void sendExit(std::uint32_t ownerId, int chair, bool forceLeave = false);
+void sendExit(std::uint32_t ownerId, int chair);
+void sendStandUp(int chair, bool forceLeave = false);
 
 // Table and chair count only at the start, and default to the player's own.
 void sendMingCard(MingType kind, std::optional<int> table = {}, std::optional<int> chair = {});

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "client/net/LoginNetManager.h"
 #include "engine/Checked.h"
+#include "proto/Login.pb.h"
 
 namespace parlour {
 
@@ -13,6 +15,13 @@ std::string Props::res(int propId) {
   static constexpr std::array kIconById{0, 1, 1, 1, 2, 5, 6, 3, 4, 1, 8, 9, 10, 11, 12, 11};
   const int icon = valueAt(kIconById, propId);
   return icon == 0 ? "" : fmt::format("common/prop/daoju_{}.png", icon);
+}
+
+void Props::reqBackpack() {
+  pb::SUBGPPACKPROPLOADReq_3_270 request;
+  request.set_wkindid(0);
+  request.set_wproptype(0);
+  LoginNetManager->send(request);
 }
 
 bool Props::exists(int propId) const {

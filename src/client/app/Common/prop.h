@@ -67,6 +67,9 @@ class Props {
   // The icon's frame name; "" for an id that the client does not know.
   static std::string res(int propId);
 
+  // Asks the login server for the backpack.
+  static void reqBackpack();
+
   // Whether the player holds at least one.
   bool exists(int propId) const;
   // Null when there is none. The pointers hold until the next message.

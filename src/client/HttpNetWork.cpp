@@ -1,0 +1,51 @@
+#include "client/HttpNetWork.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "client/config.h"
+#include "client/net/HttpManager.h"
+#include "client/net/LoginNetManager.h"
+#include "client/services.h"
+
+namespace parlour {
+
+void WechatExchange::onRespLogin(const std::string& code) {
+  const WechatAccount& account = GConfig->wechat();
+  const std::string query =
+      fmt::format("appid={}&secret={}&code={}&grant_type=authorization_code", HttpClient::escapeForUrl(account.appId),
+                  HttpClient::escapeForUrl(account.appSecret), HttpClient::escapeForUrl(code));
+  send(GConfig->WECHAT_API + "sns/oauth2/access_token", query, [this](const Json& reply) { onToken(reply); });
+}
+
+void WechatExchange::onToken(const Json& reply) {
+  if (reply.has("errcode") || !reply.has("access_token")) return;
+  const std::string query =
+      fmt::format("access_token={}&openid={}", HttpClient::escapeForUrl(reply["access_token"].text()),
+                  HttpClient::escapeForUrl(reply["openid"].text()));
+  send(GConfig->WECHAT_API + "sns/userinfo", query, onProfile);
+}
+
+// The union id is the account: without one, every such player would share the same.
+void WechatExchange::onProfile(const Json& profile) {
+  if (!profile.has("nickname") || profile["unionid"].text().empty()) return;
+  LoginNetManager->loginAs({
+      .loginType = LoginType::Wechat,
+      .szUserUin = profile["unionid"].text(),
+      .szNickName = profile["nickname"].text(),
+      .szHeadUrl = profile["headimgurl"].text(),
+      .cbGender = profile["sex"].int32(),
+  });
+}
+
+void WechatExchange::send(const std::string& address, const std::string& query,
+                          std::function<void(const Json&)> callback) {
+  auto completion = [callback = std::move(callback)](const host::HttpResponse& response) {
+    if (response.status < 200 || response.status > 206) return;
+    if (const auto reply = Json::parse(response.body)) callback(*reply);
+  };
+  GHost->http.send({.url = query.empty() ? address : address + "?" + query}, guarded(this, std::move(completion)));
+}
+
+}  // namespace parlour

@@ -1,0 +1,171 @@
+#include "client/net/AllGameManager.h"
+
+#include <limits>
+
+#include "client/model/GlobalUserItem.h"
+#include "client/net/GameRouter.h"
+#include "client/net/LoginNetManager.h"
+#include "client/routes/Common.h"
+#include "client/routes/Lobby.h"
+#include "client/routes/TableScenes.h"
+#include "client/services.h"
+
+namespace parlour {
+namespace {
+
+constexpr int kProcessVersion = 1;
+constexpr int kBehaviorFlags = 17;
+constexpr int kPageTableCount = 255;
+constexpr std::uint32_t kAnyVersion = std::numeric_limits<std::uint32_t>::max();
+
+}  // namespace
+
+GameSession::GameSession(host::Session& session) : Link(session), router_(std::make_unique<GameRouter>(*this)) {}
+
+GameSession::~GameSession() = default;
+
+void GameSession::init() {
+  heartTime = curTime = getCurTimestamp();
+  open();
+}
+
+void GameSession::update(float seconds) {
+  if (!isconnect()) return;
+  session_.update(seconds);
+  // A message of this frame may have begun a new connection, which is not up yet.
+  if (!loginCallback_ || !isconnect()) return;
+  Loading::hide();
+  std::exchange(loginCallback_, nullptr)();
+}
+
+LogonCallback GameSession::logonTo(GameKindID kind) {
+  return [kind] {
+    pb::CmdGrLogonMobile_1_2 logon;
+    logon.set_wgameid(toInt(kind));
+    logon.set_dwprocessversion(kProcessVersion);
+    logon.set_cbdevicetype(toInt(GHost->device.getTargetPlatform()));
+    logon.set_wbehaviorflags(kBehaviorFlags);
+    logon.set_wpagetablecount(kPageTableCount);
+    logon.set_dwuserid(GlobalUserItem->dwUserID);
+    logon.set_szpassword(GlobalUserItem->szDynamicPass);
+    logon.set_szserverpasswd(GlobalUserItem->szRoomPasswd);
+    logon.set_szmachineid(GlobalUserItem->szMachine);
+    AllGameManager->send(logon);
+  };
+}
+
+void GameSession::joinRoom(const std::string& address, int port, LogonCallback logon, SharedMessage sitDown) {
+  sitDownMsg_ = std::move(sitDown);
+  forgetMatch();
+  login(address, port, std::move(logon));
+}
+
+void GameSession::createRoom(const std::string& address, int port, LogonCallback logon, SharedMessage createTable) {
+  createRoomMsg_ = std::move(createTable);
+  forgetMatch();
+  bConnectMatch = false;
+  login(address, port, std::move(logon));
+}
+
+// To the session the two differ only in what their prepared message asks for.
+void GameSession::joinGoldRoom(const std::string& address, int port, LogonCallback logon, SharedMessage chairRequest) {
+  createRoom(address, port, std::move(logon), std::move(chairRequest));
+}
+
+void GameSession::joinMatch(const RoomEntry& room, const MatchEntry& match, LogonCallback logon,
+                            SharedMessage sitDown) {
+  sitDownMsg_ = std::move(sitDown);
+  bConnectMatch = !match.isFreeTable();
+  matchParam1 = room;
+  matchParam2 = match;
+  login(room.szServerAddr, room.wServerPort, std::move(logon));
+}
+
+void GameSession::forgetMatch() {
+  matchParam1.reset();
+  matchParam2.reset();
+}
+
+void GameSession::login(const std::string& address, int port, LogonCallback logon) {
+  loginCallback_ = reloginCallback_ = std::move(logon);
+  bPickup = matchParam2 && matchParam2->isFreeTable();
+  heartTime = getCurTimestamp();
+  session_.connect(address, port);
+}
+
+void GameSession::disconnect(bool keep) {
+  loginCallback_ = nullptr;
+  createRoomMsg_ = sitDownMsg_ = nullptr;
+  tableUserList_.clear();
+  matchEndUserList_.clear();
+  bReconnect = false;
+  if (!keep) {
+    bConnectMatch = bPickup = false;
+    close();
+  }
+  stopSendHeart();
+  loginFinish = false;
+}
+
+void GameSession::disconnectIfConnected() {
+  if (isconnect()) disconnect();
+}
+
+void GameSession::closeConnection() {
+  stopSendHeart();
+  close();
+}
+
+void GameSession::leaveTables() {
+  closeConnection();
+  loginFinish = false;
+}
+
+void GameSession::relogin() {
+  disconnect(true);
+  loginCallback_ = reloginCallback_;
+  bReconnect = true;
+  heartTime = LoginNetManager->heartTime = getCurTimestamp();
+  LoginNetManager->disconnect(true);
+  LoginNetManager->relogin();
+}
+
+void GameSession::stopSendHeart() {
+  bSend100_1 = false;
+  Link::stopSendHeart();
+}
+
+void GameSession::onSilence() {
+  relogin();
+  Loading::show();
+}
+
+void GameSession::onMessage(const NamedMessage& received) {
+  Loading::hide();
+  router_->onGameNetSessionMsg(received);
+}
+
+void GameSession::sendPrepared(SharedMessage& message) {
+  if (message) send(*std::exchange(message, nullptr));
+}
+
+void GameSession::sendGameOption() {
+  pb::CMDGFGameOption_100_1 option;
+  option.set_cballowlookon(0);
+  option.set_dwframeversion(kAnyVersion);
+  option.set_dwclientversion(kAnyVersion);
+  send(option);
+}
+
+void GameSession::openTableScene() {
+  if (const auto scene = routes::tableSceneOf(GlobalUserItem->dwGameID)) gameControl = openUI(*scene);
+}
+
+void GameSession::switchToTableScene() {
+  UIManager->purgeUI();
+  openTableScene();
+}
+
+void GameSession::switchToLobby() { switchUI(routes::GameLobbyLayer, {GlobalUserItem->dwGameID}); }
+
+}  // namespace parlour

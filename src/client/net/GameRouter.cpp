@@ -1,0 +1,199 @@
+#include "client/net/GameRouter.h"
+
+#include "client/model/GlobalUserItem.h"
+#include "client/net/Dispatcher.h"
+#include "client/net/LoginNetManager.h"
+#include "client/net/MessageTable.h"
+#include "client/net/Records.h"
+#include "client/routes/Activities.h"
+#include "client/routes/Common.h"
+#include "client/routes/Rooms.h"
+#include "client/routes/Shop.h"
+
+namespace parlour {
+namespace {
+
+constexpr Command kAskReliefAtTable{11, 260};
+constexpr Command kAskReliefInLobby{3, 260};
+
+constexpr int kOutOfGold = 201;
+constexpr int kReliefAvailable = 1;
+constexpr double kOfferDelay = 3;
+
+// Dou Di Zhu keeps no `bStart`; these are its phases from calling to playing.
+constexpr int kFirstLandPhase = 1, kLastLandPhase = 4;
+
+bool isHandInPlay(const GameControl& scene) {
+  if (scene.bStart) return true;
+  return GlobalUserItem->isLandGame() && scene.gameStatus >= kFirstLandPhase && scene.gameStatus <= kLastLandPhase;
+}
+
+}  // namespace
+
+void GameRouter::onGameNetSessionMsg(const NamedMessage& received) {
+  static const MessageTable<GameRouter> kRoutes{
+      &GameRouter::onLogonFailure,
+      &GameRouter::onLogonFinish,
+      &GameRouter::onConfigFinish,
+      &GameRouter::onUserEnter,
+      &GameRouter::onUserScore,
+      &GameRouter::onUserStatus,
+      &GameRouter::onRequestFailure,
+      &GameRouter::onLowBalance,
+      &GameRouter::onRoomCreated,
+      &GameRouter::onRoomRefused,
+      &GameRouter::onRoomCancelled,
+      &GameRouter::onRoomInfo,
+      &GameRouter::onSystemText,
+      &GameRouter::onOffer,
+      {"gameStatus_100_101", &GameRouter::onSnapshot},
+      {"SendGameScene_100_101", &GameRouter::onSnapshot},
+      {"sNMStatusFree_100_101", &GameRouter::onSnapshot},
+      {"sNMStatusPlay_100_101", &GameRouter::onSnapshot},
+      {"CmdSBattleRecord_3_19", &GameRouter::toLobbyData},
+      {"SUBServerMessage_5_500", &GameRouter::toLobbyData},
+      {"SUBGRTASKREDPOINT_6_16", &GameRouter::toLobbyData},
+      {"SUBGRUPDATEUSERTREASURE_10_18", &GameRouter::toLobbyData},
+      {"CMDGRActRedPointJson_14_2", &GameRouter::toLobbyData},
+      {"CmdGrConfigServer_2_101", &GameRouter::ignore},
+      {"CMDCMSystemMessage_100_200", &GameRouter::ignore},
+      {"empty_message", &GameRouter::ignore},
+  };
+  const auto& [name, message] = received;
+  if (!kRoutes.route(*this, name, *message) && !matches_.route(name, *message)) toScene(name, *message);
+}
+
+void GameRouter::toScene(const std::string& name, const NetMessage& message) {
+  if (session_.gameControl) session_.gameControl->handleMsg(name, message);
+}
+
+void GameRouter::toLobbyData(const std::string&, const NetMessage& message) { GDispatcher->dispatch(message); }
+
+void GameRouter::onSnapshot(const std::string& name, const NetMessage& snapshot) {
+  if (!session_.gameControl) session_.switchToTableScene();
+  toScene(name, snapshot);
+}
+
+void GameRouter::onLogonFailure(const pb::CmdGrLogonFailure_1_101& failure) {
+  if (session_.MatchInfoView) closeUI(routes::MatchInfoView);
+  showFlyTips(failure.szdescribestring());
+}
+
+void GameRouter::onLogonFinish(const pb::CmdGrLogonFinish_1_102&) {
+  session_.loginFinish = true;
+  if (session_.bReconnect) {
+    restoreTable();
+  } else if (session_.bPickup) {
+    openFreeTable();
+  }
+  // The lobby closes the connection as it opens, and a heartbeat on that would soon be taken for a lost link.
+  if (!session_.isconnect()) return;
+  session_.startSendHeart();
+  session_.sendPrepared(session_.sitDownMsg_);
+}
+
+void GameRouter::onConfigFinish(const pb::CmdGrConfigFinish_2_103&) { session_.sendPrepared(session_.createRoomMsg_); }
+
+void GameRouter::restoreTable() {
+  if (session_.gameControl) session_.gameControl->clearView();
+  session_.sendGameOption();
+  session_.bSend100_1 = true;
+  if (isLeftOutOfRoom()) GameSession::switchToLobby();
+}
+
+// A guest who returns to a private room that shows neither a hand, nor its results, nor the waiting panel.
+bool GameRouter::isLeftOutOfRoom() const {
+  const GameControl* scene = session_.gameControl.get();
+  if (!scene || session_.bPickup || session_.bConnectMatch) return false;
+  if (!scene->roomInfo || scene->roomInfo->dwTableOwnerUserID == GlobalUserItem->dwUserID) return false;
+  const bool waiting = scene->waitLayer && scene->waitLayer->visible();
+  return !isHandInPlay(*scene) && scene->gameStatus != GameControl::kHandOver && !waiting;
+}
+
+void GameRouter::openFreeTable() {
+  UIManager->purgeUI();
+  if (GlobalUserItem->dwGameID != GameKindID::FISH) session_.openTableScene();
+  if (session_.gameControl && GlobalUserItem->isLandGame()) session_.gameControl->showMingStartNode(true);
+}
+
+void GameRouter::onRequestFailure(const pb::CMDGRRequestFailure_3_103& failure) {
+  if (failure.lerrorcode() == kOutOfGold) {
+    session_.send(kAskReliefAtTable);
+  } else {
+    showFlyTips(failure.szdescribestring());
+  }
+}
+
+void GameRouter::onLowBalance(const pb::CMDBaseOrRecharge_3_105& notice) {
+  if (notice.wcode() != kReliefAvailable) {
+    askYesNo("金豆不足！\n请前往充值。", [] { openUI(routes::RechargeView); });
+  } else if (session_.loginFinish && session_.gameControl) {
+    session_.send(kAskReliefAtTable);
+  } else {
+    LoginNetManager->send(kAskReliefInLobby);
+  }
+}
+
+void GameRouter::onRoomCreated(const pb::CMDGRCreateSuccess_210_2&) {
+  session_.bSend100_1 = false;
+  session_.openTableScene();
+}
+
+void GameRouter::onRoomRefused(const pb::CMDGRCreateFailure_210_3& failure) { showFlyTips(failure.szdescribestring()); }
+
+void GameRouter::onRoomCancelled(const pb::CMDGRCancelTable_210_4&) {
+  if (session_.gameControl && session_.gameControl->gameStatus == GameControl::kNotStarted) {
+    GameSession::switchToLobby();
+  } else {
+    session_.disconnectIfConnected();
+  }
+}
+
+void GameRouter::onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip) {
+  session_.roomInfo = recordOf(tip);
+  toScene(tip.descriptor()->name(), tip);
+}
+
+void GameRouter::onSystemText(const pb::CMDCMSystemMessage_1000_1& text) {
+  if (!(text.wtype() & MSG_TYPE::SMT_CLOSE_ROOM)) return showFlyTips(text.szstring());
+  showTips(text.szstring(), [] {
+    AllGameManager->disconnectIfConnected();
+    AllGameManager->stopSendHeart();
+    LoginNetManager->logOut();
+  });
+}
+
+void GameRouter::onOffer(const pb::SUBGRACTIVITYNEW_11_270& push) {
+  const auto content = readOffer(push);
+  if (!content) return;
+  switch (static_cast<OfferID>(push.id())) {
+    case OfferID::LimitedTime: {
+      const bool mustWait = !UIManager->nowOpenLayer.empty();
+      present(routes::LuckyBoxView, *content);
+      if (!mustWait) openUI(routes::LuckyBoxView, {*content});
+      break;
+    }
+    case OfferID::Award: present(routes::LuckyBoxAwardView, *content); break;
+    case OfferID::Comeback:
+      session_.BackReward = ComebackOffer{*content, Link::getCurTimestamp()};
+      present(routes::LuckyBackView, *content);
+      break;
+    default: break;
+  }
+}
+
+// Behind a popup that is showing, at once when the player asked for it, and otherwise a little later at the table.
+template <class OfferRoute>
+void GameRouter::present(const OfferRoute& route, const Json& content) {
+  const auto open = [route, content] { openUI(route, {content}); };
+  if (!UIManager->nowOpenLayer.empty()) {
+    open();
+  } else if (UIManager->sdopen) {
+    open();
+    UIManager->nowOpenLayer = route.path;
+  } else if (session_.gameControl) {
+    session_.gameControl->sceneNode().after(kOfferDelay, open);
+  }
+}
+
+}  // namespace parlour
