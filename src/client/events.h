@@ -16,8 +16,10 @@ struct Event {
 
 class Json;
 struct ActivityReward;
+struct AttachResult;
 struct ExpExchangeResult;
-struct PlayerInfo;
+struct PlayerProfile;
+struct SeasonRanking;
 struct TaskResult;
 struct UpdateProgress;
 
@@ -31,7 +33,7 @@ inline constexpr Event<> E_USER_RESOURCE_UPDATED{"E_USER_RESOURCE_UPDATED"};
 inline constexpr Event<> E_LOBBY_RECHARGE_CHANGED{"E_LOBBY_RECHARGE_CHANGED"};
 inline constexpr Event<> E_IS_BIND_MOBILE_CHANGED{"E_IS_BIND_MOBILE_CHANGED"};
 inline constexpr Event<> E_GET_GLOBAL_MESSAGE_MARQUEE{"E_GET_GLOBAL_MESSAGE_MARQUEE"};
-inline constexpr Event<PlayerInfo> E_MJ_PLAYER_INFO_CHANGED{"E_MJ_PLAYER_INFO_CHANGED"};
+inline constexpr Event<PlayerProfile> E_MJ_PLAYER_INFO_CHANGED{"E_MJ_PLAYER_INFO_CHANGED"};
 inline constexpr Event<bool> E_PLAYER_INFO_SHARE_CHANGED{"E_PLAYER_INFO_SHARE_CHANGED"};
 
 // Battle records.
@@ -43,7 +45,7 @@ inline constexpr Event<> E_LOBBY_BATTLE_PLAYERINFO_CHANGED{"E_LOBBY_BATTLE_PLAYE
 inline constexpr Event<> E_LOBBY_MESSAGE_CHANGED{"E_LOBBY_MESSAGE_CHANGED"};
 inline constexpr Event<int> E_LOBBY_MESSAGE_DELETED{"E_LOBBY_MESSAGE_DELETED"};
 inline constexpr Event<int> E_LOBBY_MESSAGE_READED{"E_LOBBY_MESSAGE_READED"};
-inline constexpr Event<Json> E_LOBBY_MESSAGE_GETATTACH{"E_LOBBY_MESSAGE_GETATTACH"};
+inline constexpr Event<AttachResult> E_LOBBY_MESSAGE_GETATTACH{"E_LOBBY_MESSAGE_GETATTACH"};
 
 // Tasks.
 inline constexpr Event<> E_LOBBY_TASK_INFO_CHANGED{"E_LOBBY_TASK_INFO_CHANGED"};
@@ -70,7 +72,7 @@ inline constexpr Event<> E_WARFARE_EXPEXCHANGE_CHANGED{"E_WARFARE_EXPEXCHANGE_CH
 inline constexpr Event<ExpExchangeResult> E_WARFARE_EXPEXCHANGE_SUCCESS{"E_WARFARE_EXPEXCHANGE_SUCCESS"};
 inline constexpr Event<> E_WARFARE_EXPSHOP_CHANGED{"E_WARFARE_EXPSHOP_CHANGED"};
 inline constexpr Event<> E_WARFARE_TIMEINFO_CHANGED{"E_WARFARE_TIMEINFO_CHANGED"};
-inline constexpr Event<> E_WARFARE_RANK_CHANGED{"E_WARFARE_RANK_CHANGED"};
+inline constexpr Event<SeasonRanking> E_WARFARE_RANK_CHANGED{"E_WARFARE_RANK_CHANGED"};
 
 // The resource update.
 inline constexpr Event<UpdateProgress> UpdateProgess{"UpdateProgess"};

@@ -1,5 +1,6 @@
 #include "client/main.h"
 
+#include "client/app/DataCenter.h"
 #include "client/app/Lobby/LobbyUtils.h"
 #include "client/app/help/AudioUtils.h"
 #include "client/app/help/Sheets.h"
@@ -28,6 +29,7 @@ struct Application::Services {
   Service<SoundService>::Instance sound;
   Service<ViewManager>::Instance views;
   Network network;
+  Service<DataCenter>::Instance data;
 };
 
 Application::Application(host::Host& host, Config& config) : services_(std::make_unique<Services>(host, config)) {
@@ -42,6 +44,11 @@ void Application::onInit() {
   GlobalUserItem->LoadData();
   LobbyUtils::loadText();
   services_->network.init();
+  GDataCenter->init();
+  UIManager->fetchNextMarquee = [] {
+    const auto entry = GDataCenter->getPlayerData().fetchNextMarquee();
+    return entry ? std::optional(entry->msg) : std::nullopt;
+  };
   preloadSheets(sheetsOf(GameKindID::MJ), this);
   onEnterLogin();
 }
@@ -68,7 +75,10 @@ void Application::openRequestedView() {
   UIManager->openUI(GConfig->openPath);
 }
 
-void Application::onDestroy() { services_->network.destroy(); }
+void Application::onDestroy() {
+  services_->network.destroy();
+  GDataCenter->destroy();
+}
 
 void Application::onRespLogin(const std::string& code) { HttpNetWork->onRespLogin(code); }
 

@@ -6,6 +6,7 @@
 
 #include "client/Utils.h"
 #include "client/app/Common/prop.h"
+#include "client/app/DataCenter.h"
 #include "client/app/help/CommonUtils.h"
 #include "client/config.h"
 #include "client/model/GlobalUserItem.h"
@@ -44,15 +45,6 @@ const Currency* findCurrency(CurrencyType type) {
   return found == std::end(kCurrencies) ? nullptr : found;
 }
 
-// A download belongs to an empty child of its view. The next request for the view replaces that child, which drops
-// the earlier completion.
-constexpr const char* kPictureRequest = "headInfo";
-
-void showPicture(Sprite& view, const std::string& picture, std::optional<Size> size) {
-  if (size) view.setSize(*size);
-  view.setImage(picture);
-}
-
 OrderState orderState(bool ok, std::string_view key) { return {ok, lobbyText(key)}; }
 
 OrderState getDeliveryStatus(DeliveryStatus delivery) {
@@ -69,9 +61,7 @@ OrderState getReviewStatus(ReviewStatus review, DeliveryStatus delivery) {
   return {};
 }
 
-void reportShare() {
-  // SHARE
-}
+void reportShare() { GDataCenter->getPlayerData().reqTaskShare(); }
 
 void sendImageToWx(const std::string& path, int shareType) {
   if (isAndroid()) {
@@ -116,30 +106,6 @@ std::unique_ptr<EditBox> createEditBox(EditBoxConfig config) {
 
 void updateTextValue(Label* label, const Json& value) {
   if (label) label->setText(value.text());
-}
-
-void loadIcon(Sprite* view, const std::string& url, std::optional<Size> size, std::function<void()> done) {
-  if (!view || url.empty() || url == "0") return;
-  view->removeChild(kPictureRequest);
-  Node* request = view->add();
-  request->setName(kPictureRequest);
-  HttpManager->downloadImage(url, request, [view, size, done = std::move(done)](const std::string& file) {
-    view->removeChild(kPictureRequest);
-    showPicture(*view, file, size);
-    view->setVisible(true);
-    if (done) done();
-  });
-}
-
-void updateHeadIcon(Sprite* view, std::optional<std::string> head, std::optional<Size> size) {
-  if (!view) return;
-  const std::string wanted = head.value_or(GlobalUserItem->szThirdPartyUrl);
-  if (Utils::CheckURL(wanted)) return loadIcon(view, wanted, size);
-
-  view->removeChild(kPictureRequest);
-  const std::string frame = "common/headicons/00" + wanted + ".png";
-  const bool builtIn = Utils::isDigits(wanted) && stage().resources().hasFrame(frame);
-  showPicture(*view, builtIn ? frame : "common/headicons/001.png", size);
 }
 
 std::int64_t getCurrencyNumber(CurrencyType currency) {

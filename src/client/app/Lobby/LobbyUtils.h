@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "client/app/Data/HeadIcon.h"
 #include "client/global.h"
 #include "engine/Json.h"
 #include "engine/widgets/Sprite.h"
@@ -53,11 +54,6 @@ struct EditBoxConfig {
 
 std::unique_ptr<EditBox> createEditBox(EditBoxConfig config);
 void updateTextValue(Label* label, const Json& value);
-
-// Shows the picture of a URL once it has arrived, unless the view has been given another since.
-void loadIcon(Sprite* view, const std::string& url, std::optional<Size> size = {}, std::function<void()> done = {});
-// A head is a URL or the number of a built-in one; without a head, the player's own.
-void updateHeadIcon(Sprite* view, std::optional<std::string> head = {}, std::optional<Size> size = {});
 
 // The player's balance; diamonds read 0.
 std::int64_t getCurrencyNumber(CurrencyType currency);
