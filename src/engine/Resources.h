@@ -41,6 +41,8 @@ class Resources {
   // A frame of any sheet, or else a picture file. Null, with a log line, when there is neither.
   const Frame* frame(std::string_view name);
   bool hasFrame(std::string_view name) { return findFrame(name) != nullptr; }
+  // Has a picture file read anew when it is next asked for. Whoever shows the old one keeps it.
+  void forget(const std::string& name) { forgotten_.push_back(frames_.extract(name)); }
 
   // Adds the named frame animations of a file.
   void loadAnimations(std::string_view file);
@@ -67,6 +69,7 @@ class Resources {
   std::deque<Texture> textures_;
   ByName<Json> documents_;
   ByName<Frame> frames_;
+  std::vector<ByName<Frame>::node_type> forgotten_;
   ByName<const Texture*> sheets_;
   ByName<FrameAnimation> animations_;
   std::optional<ByName<std::string>> frameIndex_;

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kBindingKey = "isBingdingAccount";
 
 std::string keyOf(Daily action) {
-  constexpr std::array kNames = {"everyDayCheck", "everyDayPay", "everyDayShare", "everyDayTable", "everyDayNoAdNotice"};
+  constexpr std::array kNames = {"everyDayCheck", "everyDayPay", "everyDayShare", "everyDayTable",
+                                 "everyDayNoAdNotice"};
   return std::to_string(GlobalUserItem->dwUserID) + kNames.at(static_cast<std::size_t>(action));
 }
 
@@ -33,16 +34,10 @@ void setTodayFirstAction(Daily action) {
   if (todayCheck(action)) mark(action, true);
 }
 
-void setTodayNoAdNotice(bool suppressed) {
-  mark(Daily::NoAdNotice, suppressed);
-}
+void setTodayNoAdNotice(bool suppressed) { mark(Daily::NoAdNotice, suppressed); }
 
-void setBindingAccount(bool bound) {
-  GHost->store.setBool(kBindingKey, bound);
-}
+void setBindingAccount(bool bound) { GHost->store.setBool(kBindingKey, bound); }
 
-bool getBindingAccount() {
-  return GHost->store.getBool(kBindingKey);
-}
+bool getBindingAccount() { return GHost->store.getBool(kBindingKey); }
 
 }  // namespace parlour::UserMarks

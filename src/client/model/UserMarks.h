@@ -20,8 +20,6 @@ void setTodayNoAdNotice(bool suppressed);
 void setBindingAccount(bool bound = true);
 bool getBindingAccount();
 
-constexpr bool isAntiCheat(std::uint32_t serverRule) {
-  return (serverRule & zq::SR_ALLOW_AVERT_CHEAT_MODE) != 0;
-}
+constexpr bool isAntiCheat(std::uint32_t serverRule) { return (serverRule & zq::SR_ALLOW_AVERT_CHEAT_MODE) != 0; }
 
 }  // namespace parlour::UserMarks

@@ -24,9 +24,7 @@ std::optional<char32_t> leadingEscape(std::string_view text) {
 
 }  // namespace
 
-int getUtf8Length(std::string_view text) {
-  return Utils::SubStringGetByteCount(text, 0);
-}
+int getUtf8Length(std::string_view text) { return Utils::SubStringGetByteCount(text, 0); }
 
 std::string getStrWithLengthByJSP(std::string_view text) {
   std::size_t end = 0;
@@ -34,9 +32,7 @@ std::string getStrWithLengthByJSP(std::string_view text) {
   return end >= text.size() ? std::string(text) : std::string(text.substr(0, end)) + "..";
 }
 
-std::vector<double> getstrdata(std::string_view text) {
-  return strings::splitToNumber(text, ";");
-}
+std::vector<double> getstrdata(std::string_view text) { return strings::splitToNumber(text, ";"); }
 
 std::string unicode_to_utf8(std::string_view text) {
   std::u32string characters;

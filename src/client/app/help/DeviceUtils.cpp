@@ -24,9 +24,7 @@ std::string gaugeIcon(const char* gauge, int level, std::initializer_list<int> t
   return fmt::format("common/common/{}_{}.png", gauge, std::max<std::ptrdiff_t>(bars, 1));
 }
 
-std::string locationField(int index) {
-  return valueAt(strings::split(GHost->device.getLocation(), "_"), index);
-}
+std::string locationField(int index) { return valueAt(strings::split(GHost->device.getLocation(), "_"), index); }
 
 std::string wholeOrTwoDecimals(double number) {
   return fmt::format("{:.{}f}", number, number == std::floor(number) ? 0 : 2);
@@ -52,9 +50,7 @@ Coordinates getGPSLocation() {
   return {strings::toNumber(locationField(0)).value_or(0), strings::toNumber(locationField(1)).value_or(0)};
 }
 
-std::string getCity() {
-  return locationField(2);
-}
+std::string getCity() { return locationField(2); }
 
 double greatCircle(Coordinates from, Coordinates to, double radiusKm) {
   constexpr double kRadiansPerDegree = std::numbers::pi / 180;
@@ -64,9 +60,7 @@ double greatCircle(Coordinates from, Coordinates to, double radiusKm) {
   return 2 * std::asin(std::sqrt(std::clamp(angle, 0.0, 1.0))) * radiusKm * kKilometre;
 }
 
-double calcDistance(Coordinates from, Coordinates to) {
-  return std::max(greatCircle(from, to, kEarthRadiusKm), 10.0);
-}
+double calcDistance(Coordinates from, Coordinates to) { return std::max(greatCircle(from, to, kEarthRadiusKm), 10.0); }
 
 std::string checkKm(double metres) {
   return metres > kKilometre ? strings::fromNumber(metres / kKilometre) + "km  " : strings::fromNumber(metres) + "m  ";
@@ -81,8 +75,8 @@ std::string getDistanceStr(const Json& metres) {
 
 void simulateWithNoedSpace(Vec2 point) {
   const Vec2 place{point.x, stage().size().height - point.y};
-  stage().touches().began(place);
-  stage().touches().ended(place);
+  stage().touches().press(place);
+  stage().touches().release(place);
 }
 
 void catchScreenShot(const Owner* owner, std::function<void(const std::string&)> done) {
@@ -101,9 +95,7 @@ void playVideo(const std::string& file, std::function<void()> done) {
   if (isDesktop() || !GHost->bridges.call({.method = "playVideo", .arguments = {file}, .callback = ended})) done();
 }
 
-bool saveJson(const std::string& name, const Json& value) {
-  return host::writeFile(jsonFile(name), value.dump());
-}
+bool saveJson(const std::string& name, const Json& value) { return host::writeFile(jsonFile(name), value.dump()); }
 
 std::optional<Json> loadJson(const std::string& name) {
   return Json::parse(host::readFile(jsonFile(name)).value_or(""));

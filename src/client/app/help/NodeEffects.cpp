@@ -12,18 +12,14 @@ namespace {
 constexpr double kFlightSeconds = 0.9;
 constexpr double kSettleSeconds = 0.07;
 
-int between(int low, int high) {
-  return stage().random().between(low, high);
-}
+int between(int low, int high) { return stage().random().between(low, high); }
 
 Action randomHop() {
   const Vec2 offset{between(-80, 80), between(20, 60)};
   return act::jumpBy(0.4, offset, static_cast<float>(between(20, 60)), 1);
 }
 
-Action report(Done done) {
-  return done ? act::call(std::move(done)) : act::delay(0);
-}
+Action report(Done done) { return done ? act::call(std::move(done)) : act::delay(0); }
 
 // Puts the flier into the target, over the source's centre, and lets it take these steps.
 void fly(std::unique_ptr<Node> flier, const Node& source, Node& target, std::vector<Action> steps, Done done) {

@@ -22,10 +22,8 @@ constexpr int kFaceCount = 24;
 // A picture is named by its set and its place in the set's grid.
 constexpr std::size_t kEmojiColumns = 7;
 constexpr std::pair<std::string_view, std::u32string_view> kEmojiSets[] = {
-    {"flowers", U"☀☁☔⛄⚡🌀🌊🌙🌸🌷🍀🌹🌻🌺🍁🍂🌴🌵🌾🐱🐶"},
-    {"smiles", U"😄😊😃☺😉😍😘😚😳😌😁😜😝😒😏😓😔😞😢😭😂😱😠😡👍👎👌👏"},
-    {"bells", U"🔔🎁🎉🎈🎄🎂🏆💰🀄🎲🎯🎵📱💡🔑🔒☕🍺🍚🍜🍉"},
-    {"cars", U"🚗🚕🚌🚓🚑🚒🚚🚲🚄✈🚀⛵🚢🏠"},
+    {"flowers", U"☀☁☔⛄⚡🌀🌊🌙🌸🌷🍀🌹🌻🌺🍁🍂🌴🌵🌾🐱🐶"}, {"smiles", U"😄😊😃☺😉😍😘😚😳😌😁😜😝😒😏😓😔😞😢😭😂😱😠😡👍👎👌👏"},
+    {"bells", U"🔔🎁🎉🎈🎄🎂🏆💰🀄🎲🎯🎵📱💡🔑🔒☕🍺🍚🍜🍉"},   {"cars", U"🚗🚕🚌🚓🚑🚒🚚🚲🚄✈🚀⛵🚢🏠"},
     {"numbers", U"⬆⬇⬅➡⭕❌❓❗♠♥♣♦🆗🆕"},
 };
 
@@ -47,9 +45,7 @@ std::string toTimeHour(std::int64_t seconds, std::string_view separator) {
   return fmt::format("{1:02}{0}{2:02}{0}{3:02}", separator, time.hours, time.minutes, time.seconds);
 }
 
-std::string getDate() {
-  return formatTime("%Y-%m-%d", GHost->clock.seconds());
-}
+std::string getDate() { return formatTime("%Y-%m-%d", GHost->clock.seconds()); }
 
 int SubStringGetByteCount(std::string_view text, std::size_t position) {
   return position < text.size() ? charsize(static_cast<unsigned char>(text[position])) : 0;
@@ -174,28 +170,18 @@ void rankChess(std::vector<int>& tiles, std::optional<int> missingSuit) {
   std::ranges::sort(tiles, {}, [&](int tile) { return std::pair(tile / 16 == missingSuit, tile); });
 }
 
-bool checkId(std::string_view text) {
-  return text.size() == 6 && isDigits(text);
-}
+bool checkId(std::string_view text) { return text.size() == 6 && isDigits(text); }
 
-bool checkNum(std::string_view text) {
-  return isDigits(text);
-}
+bool checkNum(std::string_view text) { return isDigits(text); }
 
 bool checkActiveNum(std::string_view text) {
   return text.size() >= 6 && std::ranges::all_of(text, [](unsigned char c) { return std::isalpha(c) != 0; });
 }
 
-bool CheckQQNum(std::string_view text) {
-  return isDigits(text, 4) && text[0] != '0';
-}
+bool CheckQQNum(std::string_view text) { return isDigits(text, 4) && text[0] != '0'; }
 
-bool checkTeaHouseId(std::string_view text) {
-  return isDigits(text, 5) && text[0] != '0';
-}
+bool checkTeaHouseId(std::string_view text) { return isDigits(text, 5) && text[0] != '0'; }
 
-std::string getIpStr(std::string_view address) {
-  return strings::explode(address, "f:").back();
-}
+std::string getIpStr(std::string_view address) { return strings::explode(address, "f:").back(); }
 
 }  // namespace parlour::Utils
