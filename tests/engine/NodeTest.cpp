@@ -1,0 +1,152 @@
+#include "Bare.h"
+
+namespace parlour::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Nodes = Bare;
+using Actions = Bare;
+
+TEST_F(Nodes, ANodeMayRemoveItselfInsideItsOwnTapAndGoOn) {
+  auto* popup = ui->add<Panel>(Size(200, 200));
+  auto* label = popup->add<Text>("再见");
+  const Handle<Text> handle = label;
+  int lateCalls = 0;
+  label->after(0, [&] { ++lateCalls; });
+  label->everyFrame([&](float) { ++lateCalls; });
+  popup->onTap([&] {
+    popup->removeFromParent();
+    EXPECT_FALSE(handle);
+    label->setText("still readable");
+    popup->add()->after(0, [&] { ++lateCalls; });
+  });
+
+  tap({50, 50});
+  pass(0.1);
+  EXPECT_EQ(ui->childCount(), 0);
+  EXPECT_EQ(lateCalls, 0);
+}
+
+TEST_F(Nodes, ADetachedNodeWaitsAndAClonedOneKeepsOnlyItsLooks) {
+  auto* row = ui->add<Panel>(Size(100, 100));
+  row->add<Text>("甲")->setName("title");
+  int taps = 0;
+  row->onTap([&] { ++taps; });
+  row->runAction(act::moveTo(1, {600, 0}));
+  pass(0.5);
+
+  auto* twin = ui->addChild(row->clone<Panel>());
+  auto kept = row->detach();
+  pass(1);
+  tap({350, 50});
+  EXPECT_EQ(taps, 0);
+  EXPECT_EQ(twin->child<Text>("title")->text(), "甲");
+  EXPECT_NEAR(row->x(), 300, 0.1);
+
+  ui->addChild(std::move(kept));
+  pass(0.5);
+  EXPECT_EQ(row->x(), 600);
+  EXPECT_NEAR(twin->x(), 300, 0.1);
+}
+
+TEST_F(Nodes, ChildrenKeepTheirArrivalOrderWithinAZOrder) {
+  Node *a = ui->add(), *b = ui->add(), *c = ui->add();
+  a->setZOrder(1);
+  c->setZOrder(-1);
+  b->setZOrder(1);
+  EXPECT_THAT(ui->children(), ElementsAre(c, a, b));
+}
+
+TEST_F(Nodes, CoordinatesConvertThroughAnchorMirrorAndClockwiseTurn) {
+  Node* seat = ui->add();
+  seat->setSize({100, 40});
+  seat->setAnchor({0, 1});
+  seat->setPosition({500, 300});
+  seat->setScaleX(-2);
+  seat->setRotation(90);
+  const Vec2 world = seat->toWorld({10, 30});
+  EXPECT_NEAR((world - Vec2(490, 320)).length(), 0, 1e-3);
+  EXPECT_NEAR((seat->toLocal(world) - Vec2(10, 30)).length(), 0, 1e-3);
+}
+
+TEST_F(Nodes, TheLogicalScreenIsNeverNarrowerThanTheDesign) {
+  for (const auto& [frame, width] : {std::pair{Size(1920, 1080), 1334}, {{2340, 1080}, 1625}, {{1024, 768}, 1334}}) {
+    screen.setFrameSize(frame);
+    EXPECT_EQ(screen.size(), Size(width, 750));
+    EXPECT_EQ(screen.fromFrame({frame.width, 0}), Vec2(width, 750));
+  }
+}
+
+TEST_F(Actions, LeftOverTimeCarriesOnAndCallsDueTogetherRunInStartingOrder) {
+  std::string order;
+  Node* node = ui->add();
+  node->setVisible(false);
+  node->runAction(act::sequence({act::repeat(act::delay(0.025), 100), act::call([&] { order += 'a'; })}));
+  ui->after(2.5, [&] { order += 'b'; });
+  pass(2.5 - 1.0 / 60);
+  EXPECT_EQ(order, "");
+  pass(1.0 / 60);
+  EXPECT_EQ(order, "ab");
+}
+
+TEST_F(Actions, EveryEasingEndsExactlyOnTarget) {
+  for (const char* name : {"linear", "sineInOut", "backIn", "backOut", "bounceOut", "elasticOut", "expoInOut"}) {
+    Node* node = ui->add();
+    node->setPosition({0.1, 0.7});
+    const Ease curve = ease::named(name);
+    node->runAction(act::spawn({act::jumpTo(0.31, {33.3, 7.7}, 50, 2, curve), act::rotateTo(0.2, 3913, curve),
+                                act::scaleTo(0, 2, curve), act::fadeOut(0.1, curve)}));
+    pass(0.4);
+    EXPECT_EQ(node->position(), Vec2(33.3, 7.7)) << name;
+    EXPECT_EQ(std::tuple(node->rotation(), node->scaleX(), node->opacity()), std::tuple(3913.f, 2.f, 0)) << name;
+    EXPECT_FALSE(node->hasActions());
+  }
+}
+
+TEST_F(Actions, ACallMayStopItsOwnActionAndAFailingOneStopsNothingElse) {
+  int calls = 0;
+  const Action count = act::call([&] { ++calls; });
+  ui->runAction(act::sequence({act::call([&] { ui->stopActionByTag(7); }), count}), 7);
+  ui->runAction(act::sequence({act::call([] { throw std::runtime_error("boom"); }), count}));
+  ui->runAction(act::forever(act::sequence({})));
+  pass(0.1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("boom")));
+}
+
+TEST_F(Actions, TimersCancelThemselvesAndOutliveStoppedActions) {
+  int ticks = 0;
+  Timer timer;
+  timer = ui->every(0.5, [&] {
+    if (++ticks == 3) timer.cancel();
+  });
+  ui->stopAllActions();
+  pass(1);
+  EXPECT_EQ(ticks, 2);
+  pass(2);
+  EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Actions, AnArmatureQueuesMovementsReportsTheirEndAndRestoresItsPose) {
+  write("wave.json", R"({"root": {"children": [{"name": "arm", "at": [10, 0]}]}, "movements": [
+    {"name": "in", "duration": 1, "tracks": [{"node": "arm", "offset": [[0, [0, 0]], [1, [100, 0]]]}]},
+    {"name": "idle", "duration": 1, "loop": true, "tracks": [{"node": "arm", "rotation": [[0, 0], [1, 60]]}]}]})");
+  auto* armature = ui->add<Armature>("wave.json");
+  const Node* arm = armature->findDescendant("arm");
+  std::vector<std::string> completed;
+  armature->onComplete([&](const std::string& name) { completed.push_back(name); });
+  armature->setSpeed(2);
+  armature->play("in");
+  armature->queue("idle");
+
+  pass(0.25);
+  EXPECT_NEAR(arm->x(), 60, 0.1);
+  pass(1);
+  EXPECT_EQ(arm->x(), 10);
+  EXPECT_NEAR(arm->rotation(), 30, 0.1);
+  EXPECT_THAT(completed, ElementsAre("in"));
+}
+
+}  // namespace
+}  // namespace parlour::test

@@ -1,0 +1,67 @@
+#include "engine/render/Renderer.h"
+
+#include "Bare.h"
+#include "engine/render/Bitmap.h"
+#include "support/Offscreen.h"
+
+namespace parlour::test {
+namespace {
+
+constexpr Color kRed{255, 0, 0}, kBlue{0, 0, 255};
+
+class Drawing : public Bare {
+ protected:
+  static std::unique_ptr<Panel> patch(const Rect& box, Color color) {
+    auto panel = std::make_unique<Panel>(Size(box.width, box.height));
+    panel->setPosition({box.x, box.y});
+    panel->setFill(color);
+    return panel;
+  }
+  Color colorAt(int x, int y) {
+    renderer.savePicture(screen, scratch / "screen.png");
+    return offscreen.pixel(x, 749 - y);
+  }
+
+  Offscreen offscreen{kDesignSize};
+  Renderer renderer{offscreen.target()};
+};
+
+TEST_F(Drawing, ClipsStencilsAndCascadesReachThePixels) {
+  auto* window = ui->addChild(patch({0, 0, 100, 100}, kBlack));
+  window->setClipping(true);
+  window->setColor(kBlack);
+  window->addChild(patch({50, 0, 200, 100}, kRed));
+  auto* spotlight = ui->add<StencilNode>(patch({320, 20, 40, 40}, kWhite));
+  spotlight->addChild(patch({300, 0, 100, 100}, kBlue));
+
+  EXPECT_EQ(colorAt(75, 50), kRed);
+  EXPECT_EQ(offscreen.pixel(125, 700), kBlack);
+  EXPECT_EQ(offscreen.pixel(340, 710), kBlue);
+  EXPECT_EQ(offscreen.pixel(390, 710), kBlack);
+
+  window->setOpacity(128);
+  spotlight->setInverted(true);
+  EXPECT_NEAR(colorAt(75, 50).r, 128, 1);
+  EXPECT_EQ(offscreen.pixel(340, 710), kBlack);
+  EXPECT_EQ(offscreen.pixel(390, 710), kBlue);
+}
+
+TEST_F(Drawing, AlternatingPicturesAndTextsShareDrawCallsAndAStillScreenSubmitsNothing) {
+  for (int column = 0; column < 8; ++column) {
+    auto* icon = ui->add<Sprite>("icon/gift.png");
+    icon->setPosition({80 + column * 160, 300});
+    icon->add<Text>("礼包")->setPosition(icon->size().center());
+  }
+  EXPECT_TRUE(renderer.render(screen));
+  EXPECT_EQ(renderer.statistics().drawCalls, 2);
+  EXPECT_FALSE(renderer.render(screen));
+
+  bool saved = false;
+  screen.captureScreen(ui, scratch / "shot.png", [&](bool done) { saved = done; });
+  renderer.render(screen);
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(Bitmap::measure(scratch / "shot.png"), std::pair(1334, 750));
+}
+
+}  // namespace
+}  // namespace parlour::test

@@ -1,0 +1,31 @@
+#include "support/Offscreen.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace parlour::test {
+
+Offscreen::Offscreen(Size pixels) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    window_ = SDL_CreateWindow("", 0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 0);
+  }
+  if (window_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!target_) throw std::runtime_error(std::string("no offscreen drawing: ") + SDL_GetError());
+}
+
+Offscreen::~Offscreen() {
+  SDL_DestroyRenderer(target_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Color Offscreen::pixel(int x, int y) const {
+  Color color;
+  const SDL_Rect place{x, y, 1, 1};
+  SDL_RenderReadPixels(target_, &place, SDL_PIXELFORMAT_RGBA32, &color, sizeof color);
+  color.a = 255;
+  return color;
+}
+
+}  // namespace parlour::test
