@@ -1,5 +1,7 @@
 #include "support/Offscreen.h"
 
+#include <SDL.h>
+
 #include <stdexcept>
 #include <string>
 

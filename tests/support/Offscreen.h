@@ -1,10 +1,9 @@
 #pragma once
 
-#include <SDL.h>
-
-#include <memory>
-
 #include "engine/Geometry.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
 
 namespace parlour::test {
 
