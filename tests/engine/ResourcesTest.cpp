@@ -8,7 +8,8 @@ using testing::HasSubstr;
 using ResourceFiles = Bare;
 
 TEST_F(ResourceFiles, WhatIsMissingOrMalformedIsLoggedByName) {
-  for (const char* name : {"bad.layout", "bad.plist", "bad.png", "bad.TTF", "bad.fnt", "bad.json"}) write(name, "{\x01<");
+  for (const char* name : {"bad.layout", "bad.plist", "bad.png", "bad.TTF", "bad.fnt", "bad.json"})
+    write(name, "{\x01<");
   write("odd.layout", R"({"children": [{"type": "hologram"}]})");
   write("plain.layout", R"({"children": [{"name": "main"}]})");
   const std::vector<std::pair<std::string, std::function<void()>>> cases = {

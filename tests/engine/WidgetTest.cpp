@@ -55,7 +55,8 @@ TEST_F(Widgets, DraggingARowScrollsItsListAndCancelsTheTap) {
 TEST_F(Widgets, ATableReusesCellsAndSpringsBackFromPastItsEnd) {
   auto* table = ui->add<TableView>(Size(100, 300));
   int made = 0;
-  table->setSource({{100, 100}, [] { return 50; }, [&](Node& cell, int) { made += cell.childCount() == 0 && cell.add(); }});
+  table->setSource(
+      {{100, 100}, [] { return 50; }, [&](Node& cell, int) { made += cell.childCount() == 0 && cell.add(); }});
   table->reload();
   EXPECT_EQ(table->contentOffset().y, 300 - 5000);
   table->scrollToEnd(1);

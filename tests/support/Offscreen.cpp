@@ -6,10 +6,18 @@
 #include <string>
 
 namespace parlour::test {
+namespace {
+
+// The driver stays loaded to the end: unloading it would orphan its own memory, which the leak check then reports.
+bool startVideo() {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  return SDL_WasInit(SDL_INIT_VIDEO) || (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0);
+}
+
+}  // namespace
 
 Offscreen::Offscreen(Size pixels) {
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+  if (startVideo()) {
     window_ = SDL_CreateWindow("", 0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height), 0);
   }
   if (window_) target_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
@@ -19,7 +27,6 @@ Offscreen::Offscreen(Size pixels) {
 Offscreen::~Offscreen() {
   SDL_DestroyRenderer(target_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Color Offscreen::pixel(int x, int y) const {
