@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/Engine.h"
+
+namespace parlour::mj {
+
+class MJGameView;
+
+// Lets a button of the table click, and then act.
+void onTableTap(Widget* button, std::function<void()> action);
+
+// The buttons round the edge of the table, the replay controls and the list of rules.
+class TableButtons {
+ public:
+  explicit TableButtons(MJGameView& view);
+
+  // Opens the list, or closes an open one.
+  void showRulePanel();
+  void hideRulePanel() { ruleNode_->setVisible(false); }
+  void refreshTaskDot();
+
+ private:
+  void wire(std::string_view path, bool shown, std::function<void()> action);
+  void wireReplayControls();
+  void togglePause();
+  void leavePickUpTable();
+  void cancelMatching();
+  void openSettings();
+
+  MJGameView& view_;
+  Node* ruleNode_;
+};
+
+}  // namespace parlour::mj
