@@ -80,6 +80,10 @@ Random Standin::randomFor(std::string_view subject) const {
   return random;
 }
 
+Json Standin::table(const std::string& resource) const {
+  return Json::parse(host::readFile(options_.resources / resource).value_or("")).value_or(Json());
+}
+
 std::string Standin::pictureUrl(const std::string& resource) {
   const std::string path = "pictures/" + resource;
   http.onUnsigned(path, [file = options_.resources / resource](const HttpCall&) -> HttpAnswer {

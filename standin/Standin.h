@@ -66,6 +66,8 @@ class Standin {
   std::int64_t now() const { return clock.seconds(); }
   // A source of chance of its own for each subject, so that what one draws never changes another's luck.
   Random randomFor(std::string_view subject) const;
+  // A baked JSON file, for the tables that client and server have to agree on; null when it cannot be read.
+  Json table(const std::string& resource) const;
   // The URL of a baked picture file, such as "standin/banner_1.png".
   std::string pictureUrl(const std::string& resource);
 

@@ -80,6 +80,12 @@ void Wallet::pushBackpack(const Account& account) {
   login.send(account, backpack);
 }
 
+void Wallet::pay(Account& account, const Reward& reward) {
+  account.grant(reward);
+  if (!reward.currencies.empty()) pushBalances(account);
+  if (!reward.props.empty()) pushBackpack(account);
+}
+
 void Wallet::sendPropList(Peer& peer) {
   pb::SUBGPBACKPROPLISTResp_3_180 list;
   for (const Prop& prop : kProps) {

@@ -13,6 +13,8 @@ class Wallet : public Area {
   // has one.
   void pushBalances(const Account& account);
   void pushBackpack(const Account& account);
+  // Grants a reward and pushes what it changed.
+  void pay(Account& account, const Reward& reward);
 
   void sendPropList(Peer& peer);
 };

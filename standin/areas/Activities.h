@@ -1,0 +1,43 @@
+#pragma once
+
+#include <set>
+
+#include "standin/Standin.h"
+
+namespace parlour::standin {
+
+// The activity centre's list, the lobby's activity buttons, the battle activity, the lucky wheel, and the newbie and
+// first-recharge gifts.
+class Activities : public Area {
+ public:
+  // What a player has had so far; the hands played since are read from the account.
+  struct Progress {
+    int games = 12, firstPlaces = 3;
+    std::set<int> joinClaimed = {1}, firstClaimed;  // tiers, from 1
+    int spinsLeft = 3;
+    int arrow = 1;
+    int giftStage = 0;  // -1 once all have been bought
+  };
+
+  explicit Activities(Standin& owner);
+
+  void showButton(const Account& account, int activityType, bool shown);
+
+  // Shown at logon, by activity type; the first-recharge gift follows its stage.
+  std::map<int, bool> buttons = {{12, true}, {13, true}, {14, true}, {15, true}, {21, true}, {22, true}, {23, true}};
+
+ private:
+  void greet(Account& account);
+  void sendParameters(Peer& peer) const;
+  void claimTier(Peer& peer, const Json& tiers);
+  void spin(Peer& peer);
+  void pushRedPoints(Account& account);
+  void pushGiftStage(Account& account);
+  Json orderGift(const HttpCall& call);
+  Json centreList();
+
+  Random luck_;
+  std::int64_t openedAt_;
+};
+
+}  // namespace parlour::standin

@@ -1,0 +1,159 @@
+#include "standin/areas/Tasks.h"
+
+#include <ranges>
+
+#include "proto/GameServerProtobuf.pb.h"
+#include "proto/Login.pb.h"
+#include "standin/areas/Wallet.h"
+#include "standin/areas/rewards.h"
+
+namespace parlour::standin {
+namespace {
+
+using enum Currency;
+
+struct Progress {
+  std::map<int, int> steps;  // by task
+  std::set<int> claimed;
+  int shares = 0;
+  bool firstSharePaid = false;
+};
+
+std::vector<Tasks::Task> dailyTasks() {
+  using enum Tasks::Deed;
+  using Road = Tasks::Road;
+  return {
+      {1, 0, "分享游戏到朋友圈", Share, 1, Road::Share, {{{RoomCard, 1}}}},
+      {2, 0, "每日登录游戏", Logon, 1, Road::FreeTable, {{{Gold, 500}}}},
+      {3, 201, "在自由场完成3局麻将", Hand, 3, Road::FreeTable, {{{Gold, 1500}, {MatchTicket, 1}}}, 1},
+      {4, 201, "在任意麻将对局中获胜2次", Win, 2, Road::FreeTable, {{{Gold, 2000}}, {{10, 1}}}, 2},
+      {5, 201, "参加1场比赛", Other, 1, Road::Match, {{{ZoBean, 10}}}},
+      {6, 201, "与好友完成1局好友房", Other, 1, Road::CreateRoom, {{{RoomCard, 2}}}},
+      {7, 0, "把游戏分享给一位好友", Share, 1, Road::Share, {{{Gold, 800}}}},
+      {8, 0, "在捕鱼场捕获50条鱼", Other, 50, Road::Fishing, {{{Gold, 1000}}, {{5, 2}}}, 18},
+      {9, 201, "午间场：12点至14点完成5局", Other, 5, Road::None, {{{CallTicket, 2}}}, 2, true},
+      {10, 200, "完成5局斗地主", Hand, 5, Road::FreeTable, {{{Gold, 1500}}, {{2, 1}}}, 3},
+      {11, 200, "在斗地主中获胜1次", Win, 1, Road::FreeTable, {{{Gold, 1000}}, {{4, 1}}}, 1},
+  };
+}
+
+void describe(const Tasks::Task& task, pb::tagTaskParameter& entry) {
+  const auto& [currencies, props] = task.reward;
+  std::vector<int> currencyIds;
+  for (const auto& [currency, amount] : currencies) currencyIds.push_back(static_cast<int>(currency));
+  entry.set_wtaskid(task.id);
+  entry.set_wkindid(task.gameKind);
+  entry.set_sztaskdescribe(task.description);
+  entry.set_wtaskobject(task.goal);
+  entry.set_dwroadtype(static_cast<int>(task.road));
+  entry.set_szcurrencytype(commaList(currencyIds));
+  entry.set_szcurrencynum(commaList(std::views::values(currencies)));
+  entry.set_szpropertytype(commaList(std::views::keys(props)));
+  entry.set_szpropertynum(commaList(std::views::values(props)));
+}
+
+}  // namespace
+
+Tasks::Tasks(Standin& owner) : Area(owner), tasks(dailyTasks()) {
+  login.onLogon([this](Peer& peer) { greet(peer); });
+  login.on<pb::CMDGPTaskLoadInfoReq_3_240>([this](Peer& peer, const auto&) { sendStatuses(peer); });
+  login.on<pb::CMDGPTaskRewardReq_3_242>([this](Peer& peer, const auto& request) { claim(peer, request.wtaskid()); });
+  serveShares();
+}
+
+void Tasks::serveShares() {
+  login.on<pb::DBRGPTaskShare_3_256>([this](Peer& peer, const auto&) {
+    ++peer.account().state<Progress>().shares;
+    pushRedPoints(peer.account());
+  });
+  login.on<pb::CQueryPersonalDayShare_3_503>([](Peer& peer, const auto&) {
+    pb::SQueryPersonalShareRes_3_652 reply;
+    reply.set_ures(peer.account().state<Progress>().firstSharePaid ? 1 : 0);
+    peer.send(reply);
+  });
+  login.on<pb::CpersonalDayShare_3_502>([this](Peer& peer, const auto&) {
+    const bool first = !std::exchange(peer.account().state<Progress>().firstSharePaid, true);
+    pb::SpersonalShareRes_3_651 reply;
+    reply.set_moneycount(first ? 1 : 0);
+    peer.send(reply);
+    if (first) standin.area<Wallet>().pay(peer.account(), {{{RoomCard, 1}}});
+  });
+}
+
+void Tasks::greet(Peer& peer) {
+  pb::SUBGPTaskListResp_3_251 list;
+  for (const Task& task : tasks) describe(task, *list.add_taskparameter());
+  peer.send(list);
+  peer.send(redPointsOf<pb::DBOGPTaskRedPoint_3_254>(peer.account()));
+
+  pb::SUBGPCDKEYSHOW_3_412 giftCodes;
+  giftCodes.set_bisshow(offersGiftCodes);
+  giftCodes.set_dwstarttime(static_cast<std::uint32_t>(standin.now() - 3 * kSecondsPerDay));
+  giftCodes.set_dwendtime(static_cast<std::uint32_t>(standin.now() + 27 * kSecondsPerDay));
+  peer.send(giftCodes);
+}
+
+int Tasks::progressOf(Account& account, const Task& task) {
+  Progress& progress = account.state<Progress>();
+  std::map<Deed, int> done = {{Deed::Logon, 1},
+                              {Deed::Share, progress.shares},
+                              {Deed::Hand, gamesPlayed(account)},
+                              {Deed::Win, static_cast<int>(account.wins)}};
+  return std::min(task.goal, task.headStart + done[task.deed] + progress.steps[task.id]);
+}
+
+Tasks::Status Tasks::statusOf(Account& account, const Task& task) {
+  if (account.state<Progress>().claimed.contains(task.id)) return kReceived;
+  if (task.expired) return kTimeout;
+  return progressOf(account, task) == task.goal ? kReceivable : kUnfinished;
+}
+
+void Tasks::sendStatuses(Peer& peer) const {
+  pb::CMDGPTaskLoadInfoResp_3_250 reply;
+  for (const Task& task : tasks) {
+    pb::tagTaskStatus& entry = *reply.add_taskstatus();
+    entry.set_wtaskid(task.id);
+    entry.set_wkindid(task.gameKind);
+    entry.set_wtasktype(1);
+    entry.set_wtaskprogress(progressOf(peer.account(), task));
+    entry.set_cbtaskstatus(statusOf(peer.account(), task));
+  }
+  peer.send(reply);
+}
+
+void Tasks::claim(Peer& peer, int taskId) {
+  Account& account = peer.account();
+  const auto task = std::ranges::find(tasks, taskId, &Task::id);
+  pb::CMDGPTaskResult_3_252 result;
+  result.set_bsuccessed(task != tasks.end() && statusOf(account, *task) == kReceivable);
+  result.set_sznotifycontent(result.bsuccessed() ? "领取成功" : "任务尚未完成，或奖励已经领取");
+  peer.send(result);
+  if (!result.bsuccessed()) return;
+  account.state<Progress>().claimed.insert(taskId);
+  standin.area<Wallet>().pay(account, task->reward);
+  pushRedPoints(account);
+}
+
+void Tasks::advance(Account& account, int taskId, int steps) {
+  account.state<Progress>().steps[taskId] += steps;
+  pushRedPoints(account);
+}
+
+template <class RedPoints>
+RedPoints Tasks::redPointsOf(Account& account) const {
+  RedPoints points;
+  for (const Task& task : tasks) {
+    // Channel builds hide task 1, and its dot could never be put out there.
+    if (task.id != 1 && statusOf(account, task) == kReceivable) points.add_wtaskids(task.id);
+  }
+  return points;
+}
+
+void Tasks::pushRedPoints(Account& account) {
+  if (Peer* peer = game.peerOf(account)) return peer->send(redPointsOf<pb::SUBGRTASKREDPOINT_6_16>(account));
+  login.send(account, redPointsOf<pb::DBOGPTaskRedPoint_3_254>(account));
+}
+
+STANDIN_AREA(Tasks);
+
+}  // namespace parlour::standin

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <set>
+
+#include "standin/Standin.h"
+
+namespace parlour::standin {
+
+// The daily tasks, and the shares that two of them count.
+class Tasks : public Area {
+ public:
+  // What makes a task progress. Hands and wins are read from the account.
+  enum class Deed { Logon, Share, Hand, Win, Other };
+  // The screen that a task's button opens.
+  enum class Road { None, Share, Match, CreateRoom, FreeTable, Fishing };
+
+  struct Task {
+    int id;
+    int gameKind;  // 0: the whole lobby
+    std::string description;
+    Deed deed;
+    int goal;
+    Road road;
+    Reward reward;
+    int headStart = 0;
+    bool expired = false;
+  };
+
+  explicit Tasks(Standin& owner);
+
+  // Adds to a task's progress, and tells the player's red dots.
+  void advance(Account& account, int taskId, int steps = 1);
+  // Over the game link, if the player has one.
+  void pushRedPoints(Account& account);
+
+  std::vector<Task> tasks;
+  bool offersGiftCodes = true;
+
+ private:
+  enum Status { kUnfinished, kReceivable, kTimeout, kReceived };
+
+  void greet(Peer& peer);
+  void sendStatuses(Peer& peer) const;
+  void claim(Peer& peer, int taskId);
+  void serveShares();
+  static int progressOf(Account& account, const Task& task);
+  static Status statusOf(Account& account, const Task& task);
+  template <class RedPoints>
+  RedPoints redPointsOf(Account& account) const;
+};
+
+}  // namespace parlour::standin
