@@ -8,6 +8,7 @@
 #include "host/SystemClock.h"
 #include "standin/Standin.h"
 #include "standin/areas/Providers.h"
+#include "standin/games/PrivateRooms.h"
 
 namespace {
 
@@ -20,6 +21,12 @@ volatile std::sig_atomic_t stopRequested = 0;
 // A settings file for the client, with what a person at the keyboard needs to know as its comments.
 std::string settingsText(standin::Standin& server) {
   std::string text = fmt::format("# Every verification code is {}.\n", standin::Providers::kVerificationCode);
+  text += "# Rooms that are always open:";
+  for (const standin::Room& room : server.area<standin::RoomList>().rooms) {
+    if (room.type != standin::RoomType::Private) continue;
+    text += fmt::format(" {} ({})", standin::PrivateRooms::standingNumber(room.kind), room.name);
+  }
+  text += "\n";
   for (const auto& [name, value] : server.clientSettings()) text += fmt::format("{}={}\n", name, value);
   return text;
 }
