@@ -68,7 +68,6 @@ pb::tagMatchScoreRecord matchRecord(const Records::Match& match, std::span<const
   pb::tagMatchScoreRecord record;
   record.set_dwdrawid(match.id);
   record.set_wkindid(room.kind);
-  record.set_wservertype(kMatch);
   record.set_szmatchname(room.name);
   record.set_wmatchtype(room.type == RoomType::EliminationMatch);
   record.set_systemtimestart(rounds.front().began);

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "proto/GameServerProtobuf.pb.h"
-#include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
 
 namespace parlour::standin {

@@ -150,7 +150,9 @@ void TcpSession::connect(const std::string& address, int port) {
   link_ = std::make_unique<Link>(std::move(peer), address, static_cast<std::uint16_t>(port));
 }
 
-bool TcpSession::isconnect() const { return link_ && (link_->state() == Link::State::Open || !inbox_.empty()); }
+bool TcpSession::isOpen() const { return link_ && link_->state() == Link::State::Open; }
+
+bool TcpSession::isconnect() const { return isOpen() || (link_ && !inbox_.empty()); }
 
 bool TcpSession::isTryingToConnect() const { return link_ && link_->state() == Link::State::Connecting; }
 

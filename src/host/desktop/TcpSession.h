@@ -39,6 +39,8 @@ class TcpSession : public Session {
   std::uint64_t bytesSent() const;
   std::uint64_t bytesReceived() const;
   int localPort() const;
+  // Unlike `isconnect`, false as soon as the peer has closed.
+  bool isOpen() const;
   // Messages that wait for `update`.
   std::size_t waiting() const { return inbox_.size(); }
 
