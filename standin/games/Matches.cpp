@@ -181,7 +181,8 @@ void Matches::afterHand(Entry& entry) {
     entry.rank = forcedRanks.front();
     forcedRanks.pop_front();
   }
-  entry.played.push_back({table.handBeganAt(), standin.now(), table.seat(chair).handScore, entry.rank, entry.fieldSize()});
+  entry.played.push_back(
+      {table.handBeganAt(), standin.now(), table.seat(chair).handScore, entry.rank, entry.fieldSize()});
   sendStanding(entry);
   if (roundIsOver) return later(entry, kSecondsOfSettlement, &Matches::awaitOtherTables);
   later(entry, kSecondsBetweenHands, &Matches::showNextHand);

@@ -133,7 +133,8 @@ PrivateRooms::Lease* PrivateRooms::findByNumber(const std::string& number) {
 
 PrivateRooms::Lease* PrivateRooms::findStanding(const std::string& number) {
   for (const Room& room : rooms_.rooms) {
-    if (room.type != RoomType::Private || number != standingNumber(room.kind) || !tables_.dealerFor(room.kind)) continue;
+    if (room.type != RoomType::Private || number != standingNumber(room.kind) || !tables_.dealerFor(room.kind))
+      continue;
     Rules rules = room.rules;
     rules.hands = kStandingRoomHands;
     return &lease(room, rules, *random_.pick(accounts.bots()), number);

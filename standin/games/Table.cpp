@@ -266,7 +266,8 @@ void Table::seatBot(std::optional<int> chair, std::int64_t startingScore) {
   std::vector<Account*> idle = standin_.accounts.bots();
   std::erase_if(idle, [this](const Account* bot) { return chairOf(*bot); });
   Account& bot = *random().pick(idle);
-  sit(chair ? *chair : freeChair().value(), bot, true, room().playsForGold() ? botGold(room(), random()) : startingScore);
+  sit(chair ? *chair : freeChair().value(), bot, true,
+      room().playsForGold() ? botGold(room(), random()) : startingScore);
 }
 
 void Table::introduce(int chair) {

@@ -67,7 +67,9 @@ class Table : public Owner {
   // The chairs of the people, as opposed to bots.
   std::vector<int> people() const;
   // Whether the dealer has to play this seat: a bot's, or that of a player whose link is gone.
-  bool isAutomatic(int chair) const { return !seat(chair).account || seat(chair).account->isBot || seat(chair).offline; }
+  bool isAutomatic(int chair) const {
+    return !seat(chair).account || seat(chair).account->isBot || seat(chair).offline;
+  }
   pb::tagUserInfoHead_3_100 userInfo(int chair) const;
 
   // Messages. Only the two broadcasts and `record` go into the hand's recording, which ends with the end message.

@@ -120,8 +120,8 @@ const DealerFactory* Tables::dealerFor(int kind) const {
 Table& Tables::open(const Room& room, const Rules& rules) {
   const int id = tablesOpened_++ % kTableIds + 1;
   const Random random = standin.randomFor("table " + std::to_string(tablesOpened_));
-  Table& table =
-      tables_.emplace_back(standin, Table::Setup{room, rules, id, standin.timers, random, &game}, dealers_.at(room.kind));
+  Table& table = tables_.emplace_back(standin, Table::Setup{room, rules, id, standin.timers, random, &game},
+                                      dealers_.at(room.kind));
   table.afterHand.push_back([this, &table] {
     for (const auto& hook : handHooks_) hook(table);
   });

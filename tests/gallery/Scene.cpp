@@ -32,7 +32,8 @@ void Scene::shotNow(const ViewPath& view, const std::string& state) {
   const std::filesystem::path file = folder_ / (view.text + (state.empty() ? "" : "@" + state) + ".png");
   savePicture(file);
   fmt::print("{}\n", file.string());
-  if (const auto open = player.isOpen(view); !open) throw std::runtime_error(view.text + " is not among the " + open.message());
+  if (const auto open = player.isOpen(view); !open)
+    throw std::runtime_error(view.text + " is not among the " + open.message());
   if (state.empty()) pictured_.insert(view.text);
 }
 

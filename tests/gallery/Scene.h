@@ -44,14 +44,14 @@ class Scene : public Rig {
 }  // namespace parlour::test
 
 // As GALLERY, on a class derived from Scene that holds what several scenes share.
-#define GALLERY_F(Base, Name)                                                                             \
-  namespace {                                                                                             \
-  class Name##Scene : public Base {                                                                       \
-    void script() override;                                                                               \
-  };                                                                                                      \
-  [[maybe_unused]] const bool kRegistered##Name = ::parlour::test::Scene::add(                            \
+#define GALLERY_F(Base, Name)                                                                                        \
+  namespace {                                                                                                        \
+  class Name##Scene : public Base {                                                                                  \
+    void script() override;                                                                                          \
+  };                                                                                                                 \
+  [[maybe_unused]] const bool kRegistered##Name = ::parlour::test::Scene::add(                                       \
       __FILE__, #Name, []() -> std::unique_ptr<::parlour::test::Scene> { return std::make_unique<Name##Scene>(); }); \
-  }                                                                                                       \
+  }                                                                                                                  \
   void Name##Scene::script()
 
 #define GALLERY(Name) GALLERY_F(::parlour::test::Scene, Name)

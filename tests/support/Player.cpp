@@ -41,9 +41,9 @@ bool anyInSight(const screen::Match& match) {
 void Player::logIn(Popups popups, Where where) {
   const int logonsBefore = rig_.standin.http.count(kLogonNotice);
   rig_.launch();
-  tapFirst({screen::named("Button_quick_login"), screen::named("Button_guest_login"),
-            screen::named("Button_wechat_login")},
-           "a login button", where);
+  tapFirst(
+      {screen::named("Button_quick_login"), screen::named("Button_guest_login"), screen::named("Button_wechat_login")},
+      "a login button", where);
   await([&] { return rig_.standin.http.count(kLogonNotice) > logonsBefore; }, 10, "the logon", where);
   settle();
   if (popups == Popups::Dismiss) dismissGreetings();

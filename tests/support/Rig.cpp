@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "support/Offscreen.h"
 #include "support/OrderedHttp.h"
+#include "support/Quiet.h"
 
 namespace parlour::test {
 namespace {
@@ -48,15 +49,6 @@ struct Configuration {
   host::DesktopConfig desktop;
 };
 
-// Whether both ends agree that there is a connection or none, and on every byte that has crossed it.
-bool isQuiet(const host::TcpSession& session, const standin::Server& server) {
-  const std::vector<standin::Server::Traffic> open = server.traffic();
-  if (session.isTryingToConnect()) return false;
-  if (!session.isOpen()) return open.empty();
-  return open.size() == 1 && open[0].remotePort == session.localPort() && open[0].bytesIn == session.bytesSent() &&
-         open[0].bytesOut == session.bytesReceived();
-}
-
 }  // namespace
 
 // One run of the program, put together as the desktop host does it.
@@ -83,7 +75,9 @@ struct Rig::Client {
 };
 
 Rig::Rig(std::uint64_t seed)
-    : listener_([this](LogLevel level, std::string_view text) { log_.push_back({level, std::string(text)}); }),
+    : listener_([this](LogLevel level, std::string_view text) {
+        log_.push_back({level, std::string(text)});
+      }),
       standin(clock, {.seed = seed, .resources = resourceFolder(), .keepHistory = true}),
       dataDir_(makeDataDir()),
       settings_(standin.clientSettings()),

@@ -53,7 +53,9 @@ TEST_F(TheRig, ScrollsAListToTheRow) {
 
   auto* table = stage().topNode()->add<TableView>(Size{200, 200});
   table->setX(400);
-  table->setSource({{200, 60}, [] { return 50; }, [this](Node& cell, int index) {
+  table->setSource({{200, 60},
+                    [] { return 50; },
+                    [this](Node& cell, int index) {
                       cell.removeAllChildren();
                       addTarget(&cell, "row" + std::to_string(index), {0, 0});
                     }});
