@@ -107,6 +107,8 @@ PrivateRooms::Lease& PrivateRooms::lease(const Room& room, const Rules& rules, A
   std::erase_if(leases_, [](const auto& entry) { return !entry.second.table; });
   Table& table = tables_.open(room, rules);
   table.beforeSnapshot = [this, &table](int chair) { sendRoomInfo(table, chair); };
+  // The vote's popup names the players, so it has to follow the snapshot that seats them.
+  table.afterSnapshot = [this, &table](int chair) { sendVote(table, chair); };
   table.afterHand.push_back([this, &table] { afterHand(table); });
   Lease& made = leases_[table.id()] = {.table = &table, .number = std::move(number), .owner = &owner};
   if (owner.isBot) table.sit(0, owner, true);
@@ -162,16 +164,16 @@ void PrivateRooms::sendRoomInfo(Table& table, int chair) {
   info.set_szserverid(own.number);
   info.set_cbisjoingame(1);
   table.send(chair, info);
-  if (!own.vote) return;
+}
 
-  // The vote's popup names the players, so it has to follow the snapshot that seats them.
-  standin.timers.after(*own.vote, 0, guarded(&table, [this, &table, chair, &vote = *own.vote] {
-    pb::CancelTableSync_210_17 state;
-    state.set_dwreplyhostuserid(vote.requester);
-    state.set_dwcurtime(static_cast<std::uint32_t>(vote.deadline - standin.now()));
-    for (const bool agreed : vote.agreed) state.add_brequestreply(agreed);
-    table.send(chair, state);
-  }));
+void PrivateRooms::sendVote(Table& table, int chair) {
+  const Vote* vote = leaseOf(table).vote.get();
+  if (!vote) return;
+  pb::CancelTableSync_210_17 state;
+  state.set_dwreplyhostuserid(vote->requester);
+  state.set_dwcurtime(static_cast<std::uint32_t>(vote->deadline - standin.now()));
+  for (const bool agreed : vote->agreed) state.add_brequestreply(agreed);
+  table.send(chair, state);
 }
 
 void PrivateRooms::sitDown(Account& account, const Room& room, const SitDown& request) {

@@ -57,6 +57,7 @@ class PrivateRooms : public Area, private Venue {
   Lease* leaseOf(const Account& account);
   Lease& leaseOf(const Table& table) { return leases_.at(table.id()); }
   void sendRoomInfo(Table& table, int chair);
+  void sendVote(Table& table, int chair);
   void inviteBots(Table& table, double seconds);
   void afterHand(Table& table);
   void castVote(Table& table, int chair, bool agree);

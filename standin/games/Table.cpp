@@ -283,6 +283,7 @@ void Table::sendSnapshot(int chair) {
   if (isAutomatic(chair)) return;
   if (beforeSnapshot) beforeSnapshot(chair);
   dealer_->sendSnapshot(chair);
+  if (afterSnapshot) afterSnapshot(chair);
 }
 
 void Table::unseat(int chair, UserStatus status) {

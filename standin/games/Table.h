@@ -125,7 +125,7 @@ class Table : public Owner {
   const std::vector<Outgoing>& recording() const { return recording_; }
   std::int64_t handBeganAt() const { return handBeganAt_; }
 
-  std::function<void(int chair)> beforeSnapshot;
+  std::function<void(int chair)> beforeSnapshot, afterSnapshot;
   std::vector<std::function<void()>> afterHand;
 
  private:

@@ -1,0 +1,127 @@
+#include "StandinTest.h"
+#include "host/Crypto.h"
+#include "standin/areas/Payments.h"
+#include "standin/areas/Relief.h"
+
+namespace parlour::test {
+namespace {
+
+using namespace standin;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FrontDoor : public StandinTest {
+ protected:
+  Json post(const std::string& path, const std::string& form) {
+    std::optional<std::string> body;
+    curl_.send({host::HttpRequest::Method::Post, standin.http.url(path), form},
+               [&](const host::HttpResponse& response) { body = response.body; });
+    while (!body) {
+      standin.poll();
+      curl_.poll();
+    }
+    return Json::parse(*body).value();
+  }
+
+  static std::string signatureOf(const std::string& plain) { return "&sign=" + host::md5(plain + "&" + HttpApi::kSigningKey); }
+
+ private:
+  host::CurlHttp curl_;
+};
+
+TEST_F(FrontDoor, AnswersNothingBeforeTheLogon) {
+  connect(login, standin.loginPort);
+  send(login, pb::DBRGPUpdateReasureReq_3_255());
+  send(login, {500, 500});
+  EXPECT_THAT(login.news(), IsEmpty());
+
+  pb::CMDMBLogonQuikData_100_8 forged;
+  forged.set_szuseruin("42");
+  forged.set_sztoken("guessed");
+  send(login, forged);
+  EXPECT_THAT(login.news(), ElementsAre("100/101"));
+
+  send(login, pb::Logon_100_5());
+  const std::vector<std::string> logon = login.news();
+  EXPECT_THAT(std::vector(logon.begin(), logon.begin() + 4), ElementsAre("100/100", "101/101", "101/102", "3/180"));
+  EXPECT_EQ(logon.back(), "101/200");
+}
+
+TEST_F(FrontDoor, RegistersAPhoneOnlyWithItsCode) {
+  const std::string form = "appid=10001&phone=13800138000";
+  post("member/send-verification-code", form + signatureOf(form));
+  connect(login, standin.loginPort);
+
+  pb::CMBMBPhoneLogin_100_7 proof;
+  proof.set_szmobilephone("13800138000");
+  proof.set_szidentifying("9999");
+  send(login, proof);
+  pb::register_100_3 registration;
+  registration.set_szaccounts("13800138000");
+  send(login, registration);
+  proof.set_szidentifying("1234");
+  send(login, proof);
+  EXPECT_THAT(login.news(), ElementsAre("1/113", "100/101", "1/112"));
+
+  registration.set_szlogonpass(login.last<pb::DBOGPPhoneLoginIdent_1_112>().szpassword());
+  send(login, registration);
+  EXPECT_TRUE(login.last<pb::LogonSucess_100_100>().isnewplayer());
+  send(login, proof);
+  EXPECT_THAT(login.news(), Contains("1/111"));
+}
+
+TEST_F(FrontDoor, ChecksTheSignatureOverTheDecodedValues) {
+  standin.http.on("echo", [](const HttpCall& call) { return Json(call.text("text")); });
+  const std::string sent = "appid=10001&text=a%26b=c%2B d";
+  EXPECT_EQ(post("echo", sent + signatureOf("appid=10001&text=a&b=c+ d"))["data"].text(), "a&b=c+ d");
+
+  errorsExpected = true;
+  EXPECT_EQ(post("echo", sent + signatureOf(sent))["code"].integer(), 1);
+}
+
+TEST_F(FrontDoor, DeliversAnOrderOnce) {
+  int deliveries = 0;
+  const Json order = standin.area<Payments>().order(6, "金豆", [&] { ++deliveries; });
+  EXPECT_EQ(post("dev/pay", "provider=wechat&order=" + order["datas"]["prepayid"].text())["code"].integer(), 0);
+  EXPECT_EQ(post("dev/pay", "provider=quick&order=" + order["ordersn"].text())["code"].integer(), 1);
+  EXPECT_EQ(deliveries, 1);
+}
+
+TEST_F(FrontDoor, GivesReliefOnlyToThePoorAndOnlySoOften) {
+  logOn();
+  const std::int64_t wealth = me.gold;
+  send(login, {3, 261});
+  EXPECT_EQ(me.gold, wealth);
+
+  for (int taken = 0; taken <= Relief::kPerDay; ++taken) {
+    me.gold = 0;
+    send(login, {3, 261});
+    EXPECT_EQ(me.gold, taken < Relief::kPerDay ? Relief::kAmount : 0);
+  }
+}
+
+TEST_F(FrontDoor, HoldsAnswersBackAndBreaksLinksOnRequest) {
+  logOn();
+  login.news();
+  standin.login.withhold<pb::DBRGPUpdateReasureReq_3_255>();
+  send(login, pb::DBRGPUpdateReasureReq_3_255());
+  send(login, {500, 500});
+  standin.login.release();
+  settle();
+  EXPECT_THAT(login.news(), ElementsAre("500/500", "3/255"));
+
+  standin.login.stall();
+  send(login, {500, 500});
+  EXPECT_THAT(login.news(), IsEmpty());
+  standin.login.restore();
+  settle();
+  EXPECT_THAT(login.news(), ElementsAre("500/500"));
+
+  standin.login.takeDown();
+  logOn();
+  EXPECT_FALSE(login.session.isconnect());
+}
+
+}  // namespace
+}  // namespace parlour::test
