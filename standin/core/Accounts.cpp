@@ -76,7 +76,7 @@ Account& Accounts::openPersonal() {
   const auto number = static_cast<UserId>(accounts_.size() - bots_.size());
   Account& account = accounts_.emplace_back();
   account.id = kFirstPersonId + number;
-  account.nickName = number == 0 ? "青禾玩家" : "玩家" + std::to_string(account.id);
+  account.nickName = number == 0 ? "幸运牌友" : "玩家" + std::to_string(account.id);
   account.head = std::to_string(number % kBuiltInHeads + 1);
   account.createdAt = now_;
   account.gold = 58'800;

@@ -24,7 +24,9 @@ class FrontDoor : public StandinTest {
     return Json::parse(*body).value();
   }
 
-  static std::string signatureOf(const std::string& plain) { return "&sign=" + host::md5(plain + "&" + HttpApi::kSigningKey); }
+  static std::string signatureOf(const std::string& plain) {
+    return "&sign=" + host::md5(plain + "&" + HttpApi::kSigningKey);
+  }
 
  private:
   host::CurlHttp curl_;

@@ -92,7 +92,9 @@ class StandinTest : public testing::Test {
   }
 
   bool errorsExpected = false;
-  LogListener errors{[this](LogLevel level, std::string_view line) { EXPECT_TRUE(errorsExpected || level != LogLevel::Error) << line; }};
+  LogListener errors{[this](LogLevel level, std::string_view line) {
+    EXPECT_TRUE(errorsExpected || level != LogLevel::Error) << line;
+  }};
   ManualClock clock;
   standin::Standin standin{clock, {.keepHistory = true}};
   standin::Account& me = standin.player();
