@@ -46,6 +46,12 @@ class LoginLayer : public ViewBase {
     closeUI(routes::MobileLoginView);
   }
 
+  // Logs in from the last login without a tap. A channel user must go through the channel's own login.
+  static void startLogin() {
+    if (LoginNetManager->lastLogin.loadLastLoginData().loginType != LoginType::Quick)
+      LoginNetManager->resumeLastLogin();
+  }
+
  private:
   static void hide(std::initializer_list<Node*> nodes) {
     for (Node* node : nodes) node->setVisible(false);

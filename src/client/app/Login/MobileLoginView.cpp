@@ -37,17 +37,19 @@ class MobileLoginView : public PopboxBaseView {
   void onExit() override { setBusy(false); }
 
  private:
-  EditBox* addEditBox(std::string_view place, float width, float fontSize, int length, std::string_view hintKey) {
-    EditBox* box = find(place)->addChild(LobbyUtils::createEditBox({
-        .size = {width, 60},
-        .bg = "common/common/Bg_TextInput.png",
-        .anchor = Vec2{0, 0.5},
-        .fontSize = fontSize,
-        .maxLen = length,
-        .fontColor = {107, 58, 18},
-        .placeholder = lobbyText(hintKey),
-        .placeholderFontColor = Color{184, 160, 122},
-    }));
+  EditBox* addEditBox(const std::string& name, float width, float fontSize, int length, std::string_view hintKey) {
+    EditBox* box = find("Node_" + name)
+                       ->addChild(LobbyUtils::createEditBox({
+                           .size = {width, 60},
+                           .bg = "common/common/Bg_TextInput.png",
+                           .anchor = Vec2{0, 0.5},
+                           .fontSize = fontSize,
+                           .maxLen = length,
+                           .fontColor = {107, 58, 18},
+                           .placeholder = lobbyText(hintKey),
+                           .placeholderFontColor = Color{184, 160, 122},
+                       }));
+    box->setName("EditBox_" + name);
     box->onEdit([box, hint = box->placeholder()](EditEvent) { box->setPlaceholder(box->editing() ? "" : hint); });
     return box;
   }
@@ -120,8 +122,8 @@ class MobileLoginView : public PopboxBaseView {
     });
   }
 
-  EditBox* phone_ = addEditBox("Node_phone", 390, 32, 11, "Tips_mobile_placeholder");
-  EditBox* code_ = addEditBox("Node_code", 225, 28, 4, "Tips_vcode_placeholder");
+  EditBox* phone_ = addEditBox("phone", 390, 32, 11, "Tips_mobile_placeholder");
+  EditBox* code_ = addEditBox("code", 225, 28, 4, "Tips_vcode_placeholder");
   Button* resend_ = find<Button>("Button_verify_code");
   Button* login_ = find<Button>("Button_login");
   int secondsLeft_ = 0;
