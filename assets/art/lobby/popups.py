@@ -11,7 +11,7 @@ def hop(start):
 
 
 armature("sprite/sfx/Loading.layout",
-         [bone("glow", halo(300), opacity=120),
+         [bone("glow", halo(200), opacity=90),
           *(bone(name, tile(face, 96), 80 * (i - 1), 0) for i, (name, face) in enumerate(HOPPERS.items()))],
          movement("Loading", 1.1, loop=True, **{name: hop(0.18 * i) for i, name in enumerate(HOPPERS)}))
 

@@ -74,16 +74,25 @@ TEST_F(Helpers, DeferredEventsArriveOneToAFrameAtNodesThatRemain) {
   EXPECT_THAT(heard, ElementsAre(1, 2));
 }
 
-TEST_F(Helpers, AFailedPictureAnswersAllWhoWaitedForIt) {
+TEST_F(Helpers, APictureIsFetchedOnceForAllWhoAskAndAFailureIsAnsweredToo) {
   launch();
+  const std::string url = standin.pictureUrl("common/icon.png");
+  const auto downloads = [&] { return standin.http.count("pictures/common/icon.png"); };
   NetPicUtils cache;
-  Sprite first, second;
-  cache.getPic(&first, "http://127.0.0.1:1/a.png");
-  cache.getPic(&second, "http://127.0.0.1:1/a.png");
-  EXPECT_EQ(host().http.inFlight(), 1);
+  Sprite first, second, later, unlucky;
+  cache.getPic(&first, url);
+  cache.getPic(&second, url);
+  cache.getPic(&unlucky, url + ".gone");
   player.settle();
-  EXPECT_EQ(first.image(), "common/null.png");
-  EXPECT_EQ(second.image(), "common/null.png");
+  cache.getPic(&later, url);
+  EXPECT_EQ(downloads(), 1);
+  for (const Sprite* widget : {&first, &second, &later}) EXPECT_EQ(widget->width(), 192);
+  EXPECT_EQ(unlucky.image(), "common/null.png");
+
+  cache.removeFile(url);
+  cache.getPic(&later, url);
+  player.settle();
+  EXPECT_EQ(downloads(), 2);
 }
 
 TEST_F(Helpers, EffectsFindTheirPicturesAndCleanUp) {

@@ -1,0 +1,50 @@
+#include "client/packages/mvc/mvc.h"
+#include "client/routes/Common.h"
+#include "client/routes/Lobby.h"
+#include "client/routes/Login.h"
+#include "host/Files.h"
+#include "support/Journey.h"
+
+namespace parlour::test {
+namespace {
+
+using Start = Journey;
+
+TEST_F(Start, AnUpdatedFileShadowsThePackagedOne) {
+  const std::string file = host().device.getWritablePath() + "MIRTGame/res/json/LobbyText.json";
+  host::writeFile(file, R"({"Text_finish_info": "{}之{}"})");
+  restart();
+  EXPECT_EQ(lobbyText("Text_finish_info", 1, 3), "1之3");
+  EXPECT_EQ(lobbyText("Text_PriceTag", 6), "");
+}
+
+TEST_F(Start, TheFishingBrandFallsBackOnTheOrdinaryLogin) {
+  set("WEXO_GAME_TYPE", "1");
+  EXPECT_TRUE(player.isOpen(routes::LoginLayer));
+}
+
+TEST_F(Start, TheViewAskedForOpensOnceAfterTheLogon) {
+  launch();
+  UIManager->substitute(ViewType::of<View>(Route<>{routes::GameLobbyLayer.path}));
+  GConfig->openPath = routes::ObtainRewardsView.path;
+  player.wait(1);
+  EXPECT_FALSE(player.isOpen(routes::ObtainRewardsView));
+  player.logIn(Player::Popups::Keep);
+  player.waitForView(routes::ObtainRewardsView, 5);
+  player.tap("Image_confirm");
+  player.wait(1);
+  EXPECT_FALSE(player.isOpen(routes::ObtainRewardsView));
+}
+
+TEST_F(Start, OnIOSARefusedReceiptShowsTheServersReason) {
+  set("platform", "ios");
+  player.logIn();
+  standin.http.refuse("recharge/apple-pay", "凭证无效");
+  entryPoints().onIOSChargeToSever("a+b==", "order7", "3");
+  player.waitForText("凭证无效");
+  EXPECT_EQ(standin.http.last("recharge/apple-pay").text("receipt"), "a+b==");
+  EXPECT_EQ(standin.http.last("recharge/apple-pay").text("kind_id"), "201");
+}
+
+}  // namespace
+}  // namespace parlour::test
