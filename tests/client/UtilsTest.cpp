@@ -65,7 +65,9 @@ TEST(Validators, JudgeTheWholeText) {
       {CheckPhoneNum, {"13900001111"}, {"", "1390000111", "139000011112", "16900001111", "23900001111"}},
       {checkVerifyCode, {"0042"}, {"", "123", "12345", "12a4"}},
       {checkWechat, {"ab", "a-b_1"}, {"", "a", "1ab", "a b"}},
-      {CheckURL, {"http://ab", "https://a.b/c?d=1"}, {"http://a", "ftp://ab", "http://ab.", "http://a%20", "http://头像"}},
+      {CheckURL,
+       {"http://ab", "https://a.b/c?d=1"},
+       {"http://a", "ftp://ab", "http://ab.", "http://a%20", "http://头像"}},
   };
   for (const auto& [check, good, bad] : cases) {
     for (const char* text : good) EXPECT_TRUE(check(text)) << text;

@@ -46,8 +46,8 @@ struct Broken : View {
   Broken() { throw std::runtime_error("no layout"); }
 };
 
-constexpr Route<ProbeArgs> kPlain{"test.Plain"}, kGift{routes::NewbieGiftView.path},
-    kSignin{routes::SigninView.path}, kActivities{routes::ActivityView.path}, kGameEnd{routes::MJGameEndView.path};
+constexpr Route<ProbeArgs> kPlain{"test.Plain"}, kGift{routes::NewbieGiftView.path}, kSignin{routes::SigninView.path},
+    kActivities{routes::ActivityView.path}, kGameEnd{routes::MJGameEndView.path};
 
 class Views : public Journey {
  protected:
@@ -88,9 +88,9 @@ TEST_F(Views, AreLimitedTo21) {
 
 TEST_F(Views, ArePurgedOnceEachEvenWhenHooksCloseOthers) {
   openUI(kPlain, {.onExit = [] {
-                    closeUI(kPlain);
-                    closeUI(kGift);
-                  }});
+           closeUI(kPlain);
+           closeUI(kGift);
+         }});
   openUI(kGift, {&trace});
   openUI(kSignin, {&trace});
   UIManager->purgeUI();

@@ -58,7 +58,8 @@ TEST(TableText, ReadsBackWhatItWrites) {
 }
 
 TEST(TableText, RefusesWhatIsNotInTheForm) {
-  for (const std::string& text : {""s, "1"s, "{1"s, "{1,}"s, "{'it's'}"s, "{}x"s, "{[1]2}"s, std::string(100000, '{')}) {
+  for (const std::string& text :
+       {""s, "1"s, "{1"s, "{1,}"s, "{'it's'}"s, "{}x"s, "{[1]2}"s, std::string(100000, '{')}) {
     EXPECT_FALSE(StrToTable(text)) << text.substr(0, 10);
   }
 }

@@ -65,7 +65,9 @@ TEST_F(Popups, RewardsShowCurrenciesFirstAndEndTheBusyIndicator) {
   prop->param = {{{10, {.wPropID = 10, .szName = "木宝箱"}}}};
   const auto reply = Json::parse(R"([{"prop_type_id": 10, "num": 1}, {"currency_type_id": "6", "num": "8000"}, {}])");
   Loading::show();
-  openUI(routes::ObtainRewardsView, convertToObtainRewardData(*reply).value())->setOnClose([&] { answers += "closed"; });
+  openUI(routes::ObtainRewardsView, convertToObtainRewardData(*reply).value())->setOnClose([&] {
+    answers += "closed";
+  });
   player.wait(1);
   EXPECT_FALSE(Loading::isShowing());
   EXPECT_TRUE(player.sees("x8000") && player.sees("木宝箱"));
