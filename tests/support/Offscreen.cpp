@@ -38,3 +38,6 @@ Color Offscreen::pixel(int x, int y) const {
 }
 
 }  // namespace parlour::test
+
+// The leak check at exit crashes on the thread-local storage of an OpenGL driver that has been unloaded.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
