@@ -2,6 +2,7 @@
 
 #include "NetworkJourney.h"
 #include "client/app/Common/msg.h"
+#include "client/net/GameRouter.h"
 #include "proto/Correspond.pb.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/Login.pb.h"
@@ -131,6 +132,16 @@ TEST_F(GameLink, ARoomIsCreatedAndAFriendSitsAndLeaves) {
   moves(kFriend, kNone, zq::US_FREE);
   EXPECT_THAT(tableCalls(), ElementsAre("status 2 71", "enter 2 71", "leave 2"));
   EXPECT_FALSE(AllGameManager->getTableUserItem(kTable, 2, true));
+}
+
+TEST_F(GameLink, ASnapshotOpensTheSceneThatItIsFor) {
+  GlobalUserItem->dwGameID = XLCH;
+  GameRouter router(*AllGameManager);
+  for (const char* name : {"sOutCard_200_101", "gameStatus_100_101", "gameStatus_100_101"}) {
+    router.onGameNetSessionMsg({name, share(pb::empty_message())});
+  }
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::MJGameScene.path));
+  EXPECT_THAT(tableCalls(), ElementsAre("gameStatus_100_101", "gameStatus_100_101"));
 }
 
 TEST_F(GameLink, StandingUpLeavesARoomUnlessItHasFinished) {
