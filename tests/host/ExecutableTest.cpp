@@ -87,7 +87,6 @@ TEST_F(Executable, AGuestLogsInWithTheRealMouseAndKeyboard) {
   const auto gameLog = [&] { return host::readFile(folder / "log").value_or(""); };
   ASSERT_TRUE(serveUntil([&] { return servers.http.count("dev/addresses") > 0; })) << gameLog();
 
-  // How soon the window listens to the keyboard cannot be seen from here, so the player tries until it has worked.
   const auto loggedInAsTyped = [&] {
     return servers.login.count<pb::Logon_100_5>() > 0 &&
            servers.login.last<pb::Logon_100_5>().szmachineid().ends_with("tester7");

@@ -85,12 +85,10 @@ TEST_F(ActivityDataTest, TheCentresListIsSortedByNumber) {
 }
 
 TEST_F(ActivityDataTest, TheFirstRechargeGiftOpensByItselfOnlyOnAFreshFirstLogon) {
-  struct StandInGift : View {
-    explicit StandInGift(const NoArgs&) {}
-  };
+  struct StandInGift : View {};
   player.logIn();
   player.wait(5);
-  UIManager->substitute(viewTypeOf<StandInGift>(routes::FirstRechargeView));
+  UIManager->substitute(ViewType::of<StandInGift>(routes::FirstRechargeView));
   const struct {
     int stage;
     bool firstLogon, reconnecting, opens;
