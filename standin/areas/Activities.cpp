@@ -7,6 +7,7 @@
 #include "standin/areas/Payments.h"
 #include "standin/areas/Wallet.h"
 #include "standin/areas/rewards.h"
+#include "standin/games/FreeTables.h"
 
 namespace parlour::standin {
 namespace {
@@ -38,9 +39,8 @@ constexpr Ladder kRankGift{{1, 5, 10, 20, 50}, {2, 5, 10, 20, 50}, CallTicket};
 
 constexpr std::array kWheelPrizes{6, 1, 6, 4, 2, 6, 3, 4};
 constexpr std::array kWheelAmounts{500, 1, 2000, 10, 2, 10000, 5, 50};
-constexpr std::array kWheelTaskGoals{1, 5, 10};
+constexpr std::array kWheelTaskGoals{3, 6, 9};
 constexpr int kWheelTaskDone = 3;
-constexpr int kSpinsPerDay = 6;
 
 struct Gift {
   int yuan;
@@ -54,6 +54,8 @@ const Gift kFirstRechargeGifts[] = {
 };
 
 const Reward kNewbieGift{{{Gold, 8800}, {RoomCard, 10}, {MatchTicket, 5}}, {{10, 1}}};
+
+int& spinsLeft(Account& account) { return account.state<WheelProgress>().draws; }
 
 int gamesOf(Account& account) { return account.state<Progress>().games + gamesPlayed(account); }
 
@@ -75,7 +77,7 @@ Json battleStatus(Account& account) {
 
 Json wheelStatus(Account& account) {
   const Progress& progress = account.state<Progress>();
-  const int hands = 1 + gamesPlayed(account);
+  const int hands = WheelProgress::kHandsPerDraw + gamesPlayed(account);  // the first draw is a gift
   Json tasks = Json::array();
   for (const int goal : kWheelTaskGoals) {
     tasks.push(Json::object({{"TaskID", tasks.size() + 1},
@@ -83,10 +85,10 @@ Json wheelStatus(Account& account) {
                              {"TaskProgress", std::min(hands, goal)},
                              {"TaskObject", goal}}));
   }
-  return Json::object({{"Acquired", Progress().spinsLeft},
-                       {"AllCount", kSpinsPerDay},
+  return Json::object({{"Acquired", progress.spinsUsed + spinsLeft(account)},
+                       {"AllCount", kWheelTaskGoals.size()},
                        {"ArrowPosition", progress.arrow},
-                       {"LeftCount", progress.spinsLeft},
+                       {"LeftCount", spinsLeft(account)},
                        {"TaskArray", tasks}});
 }
 
@@ -163,7 +165,7 @@ void Activities::pushRedPoints(Account& account) {
   for (const ActivityId activity : {kBattle, kWheel}) {
     pb::SUBGPACTREDJSON_3_409 point;
     point.set_wacticityid(activity);
-    point.set_bishavepoint(activity == kBattle ? claimable > 0 : account.state<Progress>().spinsLeft > 0);
+    point.set_bishavepoint(activity == kBattle ? claimable > 0 : spinsLeft(account) > 0);
     login.send(account, point);
   }
 }
@@ -202,8 +204,9 @@ void Activities::claimTier(Peer& peer, const Json& tiers) {
 
 void Activities::spin(Peer& peer) {
   Progress& progress = peer.account().state<Progress>();
-  if (progress.spinsLeft <= 0) return sendResult(peer, kWheel, false, "抽奖次数已经用完");
-  --progress.spinsLeft;
+  if (spinsLeft(peer.account()) <= 0) return sendResult(peer, kWheel, false, "抽奖次数已经用完");
+  --spinsLeft(peer.account());
+  ++progress.spinsUsed;
   const int slot = luck_.between(0, kWheelPrizes.size() - 1);
   progress.arrow = slot + 1;
   sendResult(peer, kWheel, true, Json::object({{"ArrowPosition", progress.arrow}}).dump());

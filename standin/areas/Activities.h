@@ -14,7 +14,7 @@ class Activities : public Area {
   struct Progress {
     int games = 12, firstPlaces = 3;
     std::set<int> joinClaimed = {1}, firstClaimed;  // tiers, from 1
-    int spinsLeft = 3;
+    int spinsUsed = 0;
     int arrow = 1;
     int giftStage = 0;  // -1 once all have been bought
   };

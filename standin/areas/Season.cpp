@@ -2,10 +2,12 @@
 
 #include <sstream>
 
+#include "proto/GameServerProtobuf.pb.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Payments.h"
 #include "standin/areas/Wallet.h"
 #include "standin/areas/rewards.h"
+#include "standin/games/Tables.h"
 
 namespace parlour::standin {
 namespace {
@@ -14,6 +16,8 @@ enum Track { kCommon = 1, kAdvanced = 2 };
 constexpr int kSeasonNumber = 3;
 constexpr int kLevelsPerWord = 32;
 constexpr int kExperiencePayType = 2;
+constexpr int kExpPerHand = 20;
+constexpr int kExpPerWin = 50;
 
 struct Pack {
   int id, yuan, exp, bonus;
@@ -109,6 +113,19 @@ Season::Season(Standin& owner)
   login.on<pb::SUBWarOrderRankInfoReq_3_612>(
       [this](Peer& peer, const auto& ask) { sendRanking(peer, ask.islast(), ask.startrank(), ask.endrank()); });
   http.on("recharge/pre-pay-genericity", [this](const HttpCall& call) { return order(call); });
+  standin.area<Tables>().onHandEnded([this](Table& table) {
+    for (const int chair : table.people()) rewardHand(*table.seat(chair).account, table.seat(chair).handScore > 0);
+  });
+}
+
+void Season::rewardHand(Account& account, bool won) {
+  if (isOff) return;
+  pb::SUBGRWARORDERGETEXP_3_106 gain;
+  gain.set_lcurgetexp(won ? kExpPerWin : kExpPerHand);
+  addExp(account, gain.lcurgetexp());
+  gain.set_dwlevel(standingOf(account).level);
+  gain.set_lcurtotalexp(standingOf(account).exp);
+  game.send(account, gain);
 }
 
 Season::Standing& Season::standingOf(Account& account) { return account.state<Standing>(); }

@@ -30,6 +30,7 @@ class Season : public Area {
 
  private:
   void sendTimes(Peer& peer) const;
+  void rewardHand(Account& account, bool won);
   void pushStanding(Account& account);
   void unlock(Peer& peer, int track);
   void claim(Peer& peer, int track, int level);

@@ -6,6 +6,7 @@
 #include "proto/Login.pb.h"
 #include "standin/areas/Wallet.h"
 #include "standin/areas/rewards.h"
+#include "standin/games/Tables.h"
 
 namespace parlour::standin {
 namespace {
@@ -59,6 +60,9 @@ Tasks::Tasks(Standin& owner) : Area(owner), tasks(dailyTasks()) {
   login.on<pb::CMDGPTaskLoadInfoReq_3_240>([this](Peer& peer, const auto&) { sendStatuses(peer); });
   login.on<pb::CMDGPTaskRewardReq_3_242>([this](Peer& peer, const auto& request) { claim(peer, request.wtaskid()); });
   serveShares();
+  standin.area<Tables>().onHandEnded([this](Table& table) {
+    for (const int chair : table.people()) pushRedPoints(*table.seat(chair).account);
+  });
 }
 
 void Tasks::serveShares() {

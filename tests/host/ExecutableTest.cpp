@@ -48,6 +48,7 @@ class Executable : public HostTest {
   static constexpr int kHeight = 450;
   static constexpr std::chrono::seconds kPatience{120};
 
+  const std::filesystem::path build = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
   // The login screen with the guest button and the tester's id field.
   std::map<std::string, std::string> settings = {{"bQuick", "false"}, {"isRelease", "0"}};
 
@@ -68,7 +69,7 @@ TEST_F(Executable, AGuestLogsInWithTheRealMouseAndKeyboard) {
   const std::string clickLogin = clickOn("Button_guest_login");
 
   const host::SystemClock clock;
-  standin::Standin servers(clock, {.resources = resourceFolder(), .keepHistory = true});
+  standin::Standin servers(clock, {.resources = build / "res", .keepHistory = true});
   const auto serveUntil = [&](const auto& done) { return eventually([&] { return servers.poll(), done(); }, kPatience); };
   settings.merge(servers.clientSettings());
   std::string config;
@@ -83,7 +84,7 @@ TEST_F(Executable, AGuestLogsInWithTheRealMouseAndKeyboard) {
       "env DISPLAY=:{} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ", std::stoi(display));
 
   Process game(onScreen + fmt::format("'{0}/parlour' --size {1}x{2} --config '{3}/config' --data-dir '{3}' 2>'{3}/log'",
-                                      resourceFolder().parent_path().string(), kWidth, kHeight, folder.string()));
+                                      build.string(), kWidth, kHeight, folder.string()));
   const auto gameLog = [&] { return host::readFile(folder / "log").value_or(""); };
   ASSERT_TRUE(serveUntil([&] { return servers.http.count("dev/addresses") > 0; })) << gameLog();
 

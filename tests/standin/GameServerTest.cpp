@@ -82,10 +82,11 @@ class GameServer : public StandinTest {
     return words;
   }
 
-  // The news of the game link without the users' comings and goings and the balances.
+  // The news of the game link without the users' comings and goings, the balances and what each hand earns.
   std::vector<std::string> plot() {
     std::vector<std::string> ids = game.news();
-    std::erase_if(ids, [](const std::string& id) { return id == "3/100" || id == "3/102" || id == "10/18"; });
+    const std::set<std::string> asides{"3/100", "3/102", "10/18", "3/106", "6/16"};
+    std::erase_if(ids, [&](const std::string& id) { return asides.contains(id); });
     return ids;
   }
 

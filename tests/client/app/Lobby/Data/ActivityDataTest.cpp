@@ -54,7 +54,7 @@ TEST_F(ActivityDataTest, TheWheelStopsWhereTheSpinSaid) {
   data().reqLotteryStatus();
   player.settle();
   EXPECT_EQ(data().getLotteryStatus()->lotteryPosition, (*Json::parse(spins.at(0).content))["ArrowPosition"].int32());
-  EXPECT_EQ(data().getLotteryStatus()->leftTime, 2);
+  EXPECT_EQ(data().getLotteryStatus()->leftTime, 0);
 }
 
 TEST_F(ActivityDataTest, UnusableJsonChangesNothingOrCountsAsEmpty) {
