@@ -23,8 +23,10 @@ Stage::~Stage() {
   destroyRemoved();
 }
 
+void Stage::stretchOnto(Size pixels) { frameSize_ = {std::max(pixels.width, 1.f), std::max(pixels.height, 1.f)}; }
+
 void Stage::setFrameSize(Size pixels) {
-  frameSize_ = {std::max(pixels.width, 1.f), std::max(pixels.height, 1.f)};
+  stretchOnto(pixels);
   size_ = {std::max(frameSize_.width * kDesignSize.height / frameSize_.height, kDesignSize.width), kDesignSize.height};
   for (Node* layer : {&root_, uiNode_, topNode_}) layer->setSize(size_);
 }

@@ -27,6 +27,8 @@ class Stage {
 
   // The logical screen is 750 high and at least 1334 wide, and is stretched onto the frame on each axis.
   void setFrameSize(Size pixels);
+  // Keeps the logical screen, to which the open views were fitted, and stretches it onto a frame of another size.
+  void stretchOnto(Size pixels);
   Size frameSize() const { return frameSize_; }
   Size size() const { return size_; }
   Vec2 center() const { return size_.center(); }

@@ -70,7 +70,9 @@ TEST_F(Executable, AGuestLogsInWithTheRealMouseAndKeyboard) {
 
   const host::SystemClock clock;
   standin::Standin servers(clock, {.resources = build / "res", .keepHistory = true});
-  const auto serveUntil = [&](const auto& done) { return eventually([&] { return servers.poll(), done(); }, kPatience); };
+  const auto serveUntil = [&](const auto& done) {
+    return eventually([&] { return servers.poll(), done(); }, kPatience);
+  };
   settings.merge(servers.clientSettings());
   std::string config;
   for (const auto& [setting, value] : settings) config += setting + "=" + value + "\n";
@@ -93,7 +95,9 @@ TEST_F(Executable, AGuestLogsInWithTheRealMouseAndKeyboard) {
            servers.login.last<pb::Logon_100_5>().szmachineid().ends_with("tester7");
   };
   ASSERT_EQ(Process(onScreen + "xdotool search --sync --onlyvisible --name Parlour windowfocus --sync").wait(), 0);
-  ASSERT_EQ(Process(onScreen + "xdotool " + clickField + " sleep 2 key End t e s t e r 7 x BackSpace " + clickLogin).wait(), 0);
+  ASSERT_EQ(
+      Process(onScreen + "xdotool " + clickField + " sleep 2 key End t e s t e r 7 x BackSpace " + clickLogin).wait(),
+      0);
   EXPECT_TRUE(serveUntil(loggedInAsTyped)) << gameLog();
   EXPECT_TRUE(serveUntil([&] { return servers.http.count("message/logined-write-message") > 0; })) << gameLog();
 

@@ -11,9 +11,9 @@ void DesktopConfig::declare(Settings& settings) {
     return found != names.end();
   };
   settings.declare("platform", parsePlatform, "desktop, ios or android", "desktop",
-                   "The platform to report: desktop, ios or android");
-  settings.declare("DEV_SERVICE", devService, "Base address of the development service behind login and payment");
-  settings.declare("DEV_USER", devUser, "Whom the development service logs in");
+                   "the platform to report: desktop, ios or android");
+  settings.declare("DEV_SERVICE", devService, "base address of the development service behind login and payment");
+  settings.declare("DEV_USER", devUser, "whom the development service logs in");
 }
 
 }  // namespace parlour::host

@@ -44,6 +44,7 @@ Window::Window(Stage& stage, WindowSize size)
       renderer_(target_.get()) {
   SDL_SetWindowMinimumSize(window_.get(), WindowSize::kSmallestSide, WindowSize::kSmallestSide);
   SDL_StopTextInput();
+  stage_.setFrameSize({size.width, size.height});
   fitStage();
 }
 
@@ -122,7 +123,7 @@ void Window::fitStage() {
   SDL_GetRendererOutputSize(target_.get(), &width, &height);
   if (units <= 0 || width <= 0 || height <= 0) return;
   pixelsPerUnit_ = static_cast<float>(width) / static_cast<float>(units);
-  stage_.setFrameSize({width, height});
+  stage_.stretchOnto({width, height});
 }
 
 void Window::followFocus() {

@@ -61,6 +61,8 @@ class TaskData : public Owner {
   TaskData();
   void reset();
 
+  // There is nothing to send for the definitions.
+  void reqTaskList() {}
   void reqTaskInfo();
   // The result is reported for the task of the latest claim.
   void reqTaskReward(int taskId);

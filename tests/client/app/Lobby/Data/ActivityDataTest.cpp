@@ -92,8 +92,11 @@ TEST_F(ActivityDataTest, TheFirstRechargeGiftOpensByItselfOnlyOnAFreshFirstLogon
   const struct {
     int stage;
     bool firstLogon, reconnecting, opens;
-  } cases[] = {{3, true, false, false}, {-1, true, false, false}, {1, false, false, false},
-               {0, true, true, false},  {2, true, false, true}};
+  } cases[] = {{3, true, false, false},
+               {-1, true, false, false},
+               {1, false, false, false},
+               {0, true, true, false},
+               {2, true, false, true}};
   for (const auto& [stage, firstLogon, reconnecting, opens] : cases) {
     GlobalUserItem->isFirstLogon = firstLogon;
     LoginNetManager->bReconnect = reconnecting;

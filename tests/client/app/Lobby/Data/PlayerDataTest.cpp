@@ -175,7 +175,8 @@ TEST(CheckMessage, CopiesJustTheDescribedFields) {
   profile.mutable_userinfo()->set_isex(1);
   profile.add_recordarray()->mutable_stusercard()->add_ihucard(9);
   const Json copy = checkMessage(
-      profile, {{"UserInfo", {{"szNickName"}}}, {"iLeavel"}, {"unknown"}, {"recordArray", {{"stUserCard", {{"iHuCard"}}}}}});
+      profile,
+      {{"UserInfo", {{"szNickName"}}}, {"iLeavel"}, {"unknown"}, {"recordArray", {{"stUserCard", {{"iHuCard"}}}}}});
   EXPECT_EQ(copy.dump(), R"({"UserInfo":{"szNickName":"Li"},"recordArray":[{"stUserCard":{"iHuCard":[9]}}]})");
 }
 
