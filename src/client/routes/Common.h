@@ -51,6 +51,8 @@ class TipsOps : public ViewOps {
   virtual void setNoText(const std::string& text) = 0;
   virtual void setYesSprite(const std::string& frame) = 0;
   virtual void setNoSprite(const std::string& frame) = 0;
+  // Counts down in a last line of the message, and closes unanswered at 0.
+  virtual void closeAfter(int seconds) = 0;
 };
 
 class ObtainRewardsOps : public ViewOps {

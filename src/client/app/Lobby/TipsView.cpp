@@ -15,6 +15,7 @@ class TipsView : public PopboxBaseView, public routes::TipsOps {
   void onReopen(const routes::TipsArgs& args) {
     ++messagesShown_;
     sticky_ = args.aways;
+    countdown_.cancel();
     showMessage(args.msg);
     yes_.reset(!args.bNoClose);
     no_.reset(!args.bNoClose && args.isYesNoConfirm);
@@ -36,6 +37,14 @@ class TipsView : public PopboxBaseView, public routes::TipsOps {
 
   void setNoText(const std::string& text) override {
     if (text == lobbyText("Text_exchange_later")) setNoSprite("common/common/Word_Think.png");
+  }
+
+  void closeAfter(int seconds) override {
+    auto tick = [this, message = text_->text(), left = seconds]() mutable {
+      left > 0 ? showMessage(fmt::format("{}\n{}s", message, left--)) : close();
+    };
+    tick();
+    countdown_ = every(1, tick);
   }
 
  private:
@@ -83,6 +92,7 @@ class TipsView : public PopboxBaseView, public routes::TipsOps {
   Answer no_{find<Widget>("Button_no")};
   bool sticky_ = false;
   int messagesShown_ = 0;
+  Timer countdown_;
 };
 
 const RegisterView<TipsView> registration(routes::TipsView);
