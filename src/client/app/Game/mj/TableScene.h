@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "client/app/Game/mj/HandEnd.h"
 #include "client/app/Game/mj/MJPlayerNode.h"
 #include "client/app/Game/mj/Records.h"
 #include "client/global.h"
@@ -34,9 +35,19 @@ inline constexpr int kMines = 8;           // Jiangxi: the lower wild tiles turn
 inline constexpr int kMirror = 128;        // Jiangxi: there are no lower wild tiles
 }  // namespace rule
 
-// What the table view and the seats need of the scene that owns them, be it the Sichuan or the Jiangxi one.
+// A result popup that has a wheel button of its own.
+class WheelInResult {
+ public:
+  virtual void updateZhuanPanNum(const WheelCounter& counter) = 0;
+
+ protected:
+  ~WheelInResult() = default;
+};
+
+// What the table view, the seats and the result popups need of the scene that owns them, Sichuan or Jiangxi.
 class TableScene : public GameControl {
  public:
+  virtual void sendReadyMsg() = 0;
   virtual void sendOutCardMsg(TileValue tile) = 0;
   virtual void sendActionMsg(int operation, TileValue tile, TilePair chow = {}) = 0;
   virtual void sendTrusteeMsg(bool trustee) = 0;
@@ -84,6 +95,9 @@ class TableScene : public GameControl {
   bool bPurse = false;      // the player has yet to decide whether to recharge
   bool gameisend = false;   // the hand is over and the others may have left
   bool bSend200_4 = false;  // the server knows that the wild tiles of this hand have been shown
+
+  ScoreFlow gameStream;                  // of the running hand
+  std::shared_ptr<HandEnd> GameEndData;  // of the last hand; null until one has ended
 
   double speed = 1;    // seconds for a step of a replay
   bool isPlay = true;  // the viewer has not paused it
