@@ -46,6 +46,8 @@ class MJGameView : public Node {
   void oprateCard(int seat, WeaveItem meld);
   void oprateHuInfo(int seat, const HuResult& win);
   void hideCardPoint();
+  // Plays a voice of this table, such as "Peng" or a tile's "1_5".
+  void say(const std::string& call) const;
 
   // The cover that lies over the player's hand while the server plays for him. Showing it hides the bar.
   void showTrustee(bool shown);
@@ -88,17 +90,16 @@ class MJGameView : public Node {
  private:
   void removeLastOutCard(TileValue tile);
   void takeFromHand(int seat, const Tiles& tiles);
-  void takeDiscardFromHand(int seat, TileValue tile);
   void makeKong(int seat, WeaveItem kong);
   void takeWinningTile(const HuResult& win);
   Effect effectOfWinOnDiscard(const HuResult& win) const;
-  void say(const std::string& call) const;
   void refreshResource();
 
   Node* tuoguanNode_;
   Node* pickUp_;
   int outCardPlayerIndex_ = kNoSeat;  // whose discard may still be claimed
-  std::optional<TileValue> placedDiscard_;
+  std::optional<TileValue> placedDiscard_;  // shown at the touch, and not yet echoed
+  std::optional<std::pair<int, TileValue>> wonTile_;  // the seat and tile of a win that nobody has drawn after
 };
 
 }  // namespace parlour::mj

@@ -22,6 +22,7 @@ class JingDisplay {
   // Shows both pairs in their places at once.
   void setJingInfo(TilePair upper, TilePair lower);
   TilePair getJingInfo() const { return upper_; }
+  bool isWild(TileValue tile) const { return isTile(tile) && (tile == upper_[0] || tile == upper_[1]); }
   TilePair lowerPair() const { return lower_; }
   bool upperShown() const;
   bool lowerShown() const;
@@ -44,6 +45,7 @@ class JingDisplay {
   void showWord(std::string_view image);
   void hideWord();
   void goOn();
+  void showBanner();
   void complete();
 
   void showRound(const JingScore& round);

@@ -35,7 +35,7 @@ class SwapThree {
   void dealReceivedTiles(const Tiles& received);
   void finish();
   void huanAnimation(int direction);
-  void addStack(int seat, int direction, bool inPlay);
+  void addStack(int seat, int direction);
   void removeStacks();
 
   MJGameView& view_;

@@ -15,9 +15,14 @@ inline constexpr Color kDimmedTile{166, 166, 166};
 // The frame of one of the table's own pictures.
 inline std::string tableImage(std::string_view name) { return "game/mj/MJTable/" + std::string(name) + ".png"; }
 
+// Gives a tile of a layout its face, which is its child "Image_hua".
+inline void showFace(const Node* tile, TileValue value) { tile->child<Sprite>("Image_hua")->setImage(faceImage(value)); }
+
 // What the tile layout file holds for one kind of tile at a seat: "sp" the standing hand, "tp" a hand laid down, "cp"
 // the discards, "hp" the tiles won on and "pg" the melds.
 const Json& tileLayout(int seat, std::string_view kind);
+// The place of a record of that file, whose y runs downward.
+Vec2 placeIn(const Json& record);
 
 // One tile on screen, hanging from its top left corner: the body "di", the face "hua" and the wild mark "jing".
 class TileNode : public Node {
