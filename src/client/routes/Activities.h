@@ -11,9 +11,13 @@
 
 namespace parlour::routes {
 
+struct LotteryArgs {
+  bool atTable = false;  // each draw is also reported to the game server and counted off the table's button
+};
+
 inline constexpr Route<> ActivityView{"app.Lobby.ActivityView"};
 inline constexpr Route<> ActivityBattleView{"app.Lobby.ActivityBattleView"};
-inline constexpr Route<> ActivityLotteryView{"app.Lobby.ActivityLotteryView"};
+inline constexpr Route<LotteryArgs> ActivityLotteryView{"app.Lobby.ActivityLotteryView"};
 inline constexpr Route<> ActivityDuoBaoView{"app.Lobby.ActivityDuoBaoView"};
 inline constexpr Route<> NewbieGiftView{"app.Lobby.Activity.NewbieGiftView"};
 inline constexpr Route<> FirstRechargeView{"app.Lobby.FirstRechargeView"};
