@@ -97,8 +97,8 @@ class MJGameView : public Node {
 
   Node* tuoguanNode_;
   Node* pickUp_;
-  int outCardPlayerIndex_ = kNoSeat;  // whose discard may still be claimed
-  std::optional<TileValue> placedDiscard_;  // shown at the touch, and not yet echoed
+  int outCardPlayerIndex_ = kNoSeat;                  // whose discard may still be claimed
+  std::optional<TileValue> placedDiscard_;            // shown at the touch, and not yet echoed
   std::optional<std::pair<int, TileValue>> wonTile_;  // the seat and tile of a win that nobody has drawn after
 };
 

@@ -72,7 +72,8 @@ bool MJPlayerNode::facesLeft() const { return lPos == kRight || lPos == kTop; }
 
 void MJPlayerNode::openProfile() const {
   if (GConfig->G_IOSAudit || scene_.atMatch() || scene_.isReplay || !info) return;
-  if (scene_.gameisend && info->dwUserID != GlobalUserItem->dwUserID) return showFlyTips("当前玩家已离开，无法查看信息");
+  if (scene_.gameisend && info->dwUserID != GlobalUserItem->dwUserID)
+    return showFlyTips("当前玩家已离开，无法查看信息");
   AudioUtils->playClick();
   openUI(routes::MyheadView, {.userId = info->dwUserID, .display = routes::ProfileDisplay::AtTable});
 }

@@ -187,7 +187,8 @@ void SwapThree::addStack(int seat, int direction) {
   const Stack& stack = kStacks[seat];
   const Vec2 way = travel(seat, direction);
   for (int number = 1; number <= kSwapped; ++number) {
-    auto* tile = view_.node->addChild(std::make_unique<Sprite>(stackImage(seat, number)), 10 + stack.orderStep * number);
+    auto* tile =
+        view_.node->addChild(std::make_unique<Sprite>(stackImage(seat, number)), 10 + stack.orderStep * number);
     const Vec2 home = stack.centre + stack.step * static_cast<float>(number - 2);
     tile->setPosition(home);
     tile->setScale(seat == kTop ? 0.8f : 1);

@@ -1,7 +1,7 @@
 #include "client/app/Game/mj/table/TableButtons.h"
 
-#include "client/app/Game/mj/MJGameView.h"
 #include "client/app/DataCenter.h"
+#include "client/app/Game/mj/MJGameView.h"
 #include "client/extend/ui.h"
 #include "client/net/AllGameManager.h"
 #include "client/packages/mvc/mvc.h"

@@ -16,7 +16,9 @@ inline constexpr Color kDimmedTile{166, 166, 166};
 inline std::string tableImage(std::string_view name) { return "game/mj/MJTable/" + std::string(name) + ".png"; }
 
 // Gives a tile of a layout its face, which is its child "Image_hua".
-inline void showFace(const Node* tile, TileValue value) { tile->child<Sprite>("Image_hua")->setImage(faceImage(value)); }
+inline void showFace(const Node* tile, TileValue value) {
+  tile->child<Sprite>("Image_hua")->setImage(faceImage(value));
+}
 
 // What the tile layout file holds for one kind of tile at a seat: "sp" the standing hand, "tp" a hand laid down, "cp"
 // the discards, "hp" the tiles won on and "pg" the melds.
