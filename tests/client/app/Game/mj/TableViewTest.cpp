@@ -1,0 +1,217 @@
+#include "FakeTable.h"
+#include "support/Journey.h"
+
+namespace parlour::mj {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TableView : public test::Journey {
+ protected:
+  // The player holds these, and has just drawn the last.
+  void deal(GameKindID kind = GameKindID::MJ, bool replay = false) {
+    launch();
+    table = &test::FakeTable::open(kind, replay);
+    view = table->gameView;
+    hand = view->card2d[kBottom];
+    view->initHandCard(kBottom, {0x01, 0x02, 0x03, 0x05, 0x05, 0x11, 0x12, 0x13, 0x17, 0x18, 0x21, 0x22, 0x23, 0x04});
+    for (const int seat : {kRight, kTop, kLeft}) view->initHandCardWithCount(seat, 13);
+  }
+  void giveTurn() { view->dial.setCurPlayer(kBottom, 15); }
+  TileNode& tile(int index) const { return *hand->handCardNodes.at(index); }
+  Vec2 placeOf(int index) const { return tile(index).toWorld({45, -65}); }
+  void tapTile(int index) { player.tapAt(placeOf(index)); }
+  void dragUp(int index, float distance) { player.drag(placeOf(index), placeOf(index) + Vec2(0, distance)); }
+  void playByTaps(int index) {
+    tapTile(index);
+    tapTile(index);
+  }
+
+  test::FakeTable* table = nullptr;
+  MJGameView* view = nullptr;
+  Card2d* hand = nullptr;
+};
+
+TEST_F(TableView, ATapRaisesOneTileAndLightsItsLikeAndASecondDiscardsOnlyOnTurn) {
+  deal();
+  view->initOutCard(kTop, {0x05});
+  const Node* like = view->card2d[kTop]->outCardNodes[0]->child("di");
+  tapTile(0);
+  tapTile(3);
+  EXPECT_FALSE(tile(0).raised());
+  EXPECT_TRUE(tile(3).raised());
+  EXPECT_NE(like->color(), kWhite);
+
+  tapTile(3);
+  EXPECT_FALSE(tile(3).raised());
+  EXPECT_EQ(like->color(), kWhite);
+  EXPECT_THAT(table->sent, IsEmpty());
+
+  giveTurn();
+  view->hints.showHuInfo({0x04});
+  playByTaps(13);
+  playByTaps(0);
+  EXPECT_THAT(table->sent, ElementsAre("hint 04", "discard 04"));
+}
+
+TEST_F(TableView, ADragDiscardsOnlyFromHighEnoughAndNotAcrossARedraw) {
+  deal();
+  giveTurn();
+  dragUp(2, 190);
+  EXPECT_EQ(tile(2).position(), tile(2).sPos);
+
+  player.press(placeOf(2));
+  player.moveTo({600, 400}, 0.2);
+  view->getCard(kBottom);
+  player.moveTo({600, 450}, 0.2);
+  player.release();
+  EXPECT_THAT(table->sent, IsEmpty());
+
+  dragUp(2, 210);
+  EXPECT_THAT(table->sent, ElementsAre("discard 03"));
+}
+
+TEST_F(TableView, NothingIsDiscardedWhileTheHandIsNotThePlayersToPlay) {
+  const struct {
+    const char* why;
+    GameKindID kind;
+    bool replay;
+    std::function<void()> arrange;
+  } cases[] = {
+      {"replay", GameKindID::MJ, true, [] {}},
+      {"trustee", GameKindID::MJ, false, [this] { view->showTrustee(true); }},
+      {"missing suit held", GameKindID::MJ, false, [this] { view->setQueValue(kBottom, 2); }},
+      {"choosing the suit", GameKindID::MJ, false, [this] { table->gameStatus = phase::kMissingSuit; }},
+      {"won", GameKindID::XLCH, false, [this] { hand->huCard.emplace_back(0x19); }},
+      {"wild tiles on show", GameKindID::JXMJ, false, [this] { view->bPlayJingAction = JingAction::Showing; }},
+  };
+  for (const auto& [why, kind, replay, arrange] : cases) {
+    deal(kind, replay);
+    giveTurn();
+    arrange();
+    playByTaps(1);
+    dragUp(1, 300);
+    EXPECT_THAT(table->sent, IsEmpty()) << why;
+  }
+}
+
+TEST_F(TableView, TheOwnDiscardIsRecordedOnceWheneverAndHoweverTheServerAnswers) {
+  for (const auto& [delay, played] : {std::pair{0.1, 0x01}, {2.0, 0x01}, {0.1, 0x04}, {2.0, 0x04}}) {
+    deal();
+    giveTurn();
+    playByTaps(0);
+    player.wait(delay);
+    view->outCard(kBottom, played);
+    player.wait(1);
+    EXPECT_THAT(hand->outCards, ElementsAre(played));
+    EXPECT_EQ(hand->outCardNodes.size(), 1u);
+    EXPECT_EQ(hand->handCards.size(), 13u);
+    EXPECT_EQ(std::ranges::count(hand->handCards, played), 0);
+  }
+}
+
+TEST_F(TableView, TheSwapTakesThreeOfOneSuitOnceAndLeavesTheHandClean) {
+  deal();
+  table->gameStatus = phase::kSwap;
+  view->swap.showHuan(true);
+  view->swap.standHuanCards({0x05, 0x05, 0x01});
+  const Vec2 confirm = player.centerOf("btn_sure");
+  tapTile(1);  // a fourth
+  tapTile(0);  // put back
+  tapTile(5);  // another suit
+  player.tapAt(confirm);
+  tapTile(2);
+  player.tapAt(confirm);
+  player.tapAt(confirm);
+  EXPECT_THAT(table->sent, ElementsAre("swap 05 05 03"));
+
+  view->swap.huanEnd({0x29, 0x29, 0x28}, {0x05, 0x05, 0x03}, 1);
+  player.wait(3);
+  EXPECT_TRUE(tile(13).raised());
+  player.wait(2);
+  EXPECT_EQ(view->card2d[kLeft]->handCards.size(), 13u);
+  ASSERT_EQ(hand->handCards.size(), 14u);
+  for (const auto& each : hand->handCardNodes) EXPECT_TRUE(!each->raised() && each->child("di")->color() == kWhite);
+}
+
+TEST_F(TableView, RestingTilesKeepTheirPlacesBesideAMeld) {
+  deal();
+  EXPECT_EQ(tile(12).x(), 1080);
+  EXPECT_EQ(tile(13).x(), 1190);
+  view->outCard(kBottom, 0x04);
+  view->outCard(kLeft, 0x05);
+  view->oprateCard(kBottom, {.cbWeaveKind = kPong, .cbCenterCard = 0x05, .wProvideUser = 3});
+  EXPECT_THAT(view->card2d[kLeft]->outCards, IsEmpty());
+  EXPECT_EQ(tile(0).x(), -1020);
+  EXPECT_EQ(tile(10).x(), -100);
+  view->outCard(kBottom, 0x23);
+  EXPECT_EQ(tile(0).x(), -1020);
+  EXPECT_EQ(tile(9).x(), -210);
+}
+
+TEST_F(TableView, AWinTakesItsTileFromTheDiscardsOnceOrRobsAKong) {
+  deal();
+  view->initOutCard(kRight, {0x19, 0x19});
+  view->oprateHuInfo(kTop, {.wChiHuUser = 2, .wProviderUser = 1, .cbChiHuCard = 0x19, .cbWinOrder = 1});
+  view->oprateHuInfo(kLeft, {.wChiHuUser = 3, .wProviderUser = 1, .cbChiHuCard = 0x19, .cbWinOrder = 2});
+  EXPECT_THAT(view->card2d[kRight]->outCards, ElementsAre(0x19));
+
+  view->initHandCardWithCount(kRight, 10, {{.cbWeaveKind = kKong, .cbCenterCard = 0x16}});
+  view->oprateHuInfo(kBottom, {.wChiHuUser = 0, .wProviderUser = 1, .cbChiHuCard = 0x16});
+  EXPECT_EQ(view->card2d[kRight]->specialCardNodes.size(), 3u);
+  EXPECT_THAT(view->card2d[kRight]->outCards, ElementsAre(0x19));
+}
+
+TEST_F(TableView, DiscardsThatOverflowLeaveTheNextSeatsOwnAlone) {
+  deal();
+  view->initOutCard(kRight, {0x11, 0x12});
+  for (const int seat : {kBottom, kLeft}) view->initOutCard(seat, Tiles(32, 0x01));
+  EXPECT_EQ(view->card2d[kRight]->child("cp")->childCount(), 4);
+  view->initOutCard(kRight, {0x11});
+  EXPECT_EQ(view->card2d[kRight]->child("cp")->childCount(), 3);
+  view->outCard(kLeft, 0x02);
+  player.wait(1);
+  EXPECT_EQ(view->card2d[kLeft]->outCards.size(), 33u);
+  EXPECT_EQ(view->card2d[kLeft]->outCardNodes.size(), 30u);
+}
+
+TEST_F(TableView, TheBarSendsTheOnlyChoiceAndAsksWhenThereAreSeveral) {
+  deal(GameKindID::JXMJ);
+  view->bar.showActionView({kChow | kKong, 0x04, {0x05}, 1, {0x02, 0x03}});
+  player.tap("Button_chi");
+  player.tap("Button_gang");
+  view->bar.showActionView({kChow | kKong, 0x04, {0x05, 0x17}, 2, {0x02, 0x03, 0x03, 0x05}});
+  player.tap("Button_chi");
+  player.tap("Node_choose_Chi/Button_2");
+  player.tap("Button_gang");
+  player.tap("Node_choose/Button_2");
+  player.tap("Button_guo");
+  EXPECT_THAT(table->sent, ElementsAre("operate 1 04 02 03", "operate 16 05 00 00", "operate 1 04 03 05",
+                                       "operate 16 17 00 00", "operate 0 04 00 00"));
+  EXPECT_FALSE(player.seesNode("Node_action"));
+}
+
+TEST_F(TableView, WildTileRoundsWaitTheirTurnAndALateEndDoesNotReopenTheHand) {
+  deal(GameKindID::JXMJ);
+  table->gameStatus = phase::kWaiting;
+  table->wBankerUser = 0;
+  view->jing.setJingTag(TilePair{0x05, 0x06});
+  view->jing.runShangJingAction();
+  const JingScore round{0, {{{0x05, 0x06}, {2, 0}, 0, 0, 12}}};
+  view->jing.updateJingScore(round);
+  view->jing.updateJingScore(round);
+  player.wait(17);
+  EXPECT_EQ(table->player[kBottom]->score, 24);
+  EXPECT_FALSE(table->bSend200_4);
+  player.wait(1);
+  EXPECT_TRUE(table->bSend200_4 && view->canOperateCard);
+
+  view->canOperateCard = false;
+  view->jing.updateJingScore(JingScore{.cbJingType = 99});
+  table->gameStatus = phase::kHandOver;
+  player.wait(7);
+  EXPECT_EQ(table->gameStatus, phase::kHandOver);
+  EXPECT_FALSE(view->canOperateCard);
+}
+
+}  // namespace parlour::mj

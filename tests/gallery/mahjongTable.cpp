@@ -1,0 +1,204 @@
+#include "client/app/Game/mj/FakeTable.h"
+#include "client/net/AllGameManager.h"
+#include "gallery/Scene.h"
+
+namespace parlour::test {
+
+using namespace mj;
+
+namespace {
+
+const Tiles kOpeningHand{0x01, 0x02, 0x03, 0x05, 0x07, 0x09, 0x11, 0x13, 0x14, 0x18, 0x22, 0x25, 0x27};
+
+WeaveItem pong(TileValue tile) { return {kPong, tile}; }
+WeaveItem kong(TileValue tile, bool open = true) { return {kKong, tile, open}; }
+
+// Lays positions out by hand, since no short game reaches the fullest ones.
+class StagedTable : public Scene {
+ protected:
+  void open(GameKindID kind, bool replay = false, std::vector<int> taken = {kBottom, kRight, kTop, kLeft}) {
+    launch();
+    seats = std::move(taken);
+    path = routes::tableSceneOf(kind)->path;
+    table = &FakeTable::open(kind, replay);
+    view = table->gameView;
+    constexpr BySeat<const char*> kNames{{"小满", "锦江老茶客", "阿豆", "青城山下"}};
+    for (const int seat : seats) {
+      table->player[seat]->setInfo({.szNickName = kNames[seat], .szThirdPartyUrl = std::to_string(2 * seat - 1)},
+                                   41'935 * seat - 33'000);
+      view->initHandCardWithCount(seat, 13);
+    }
+    view->initHandCard(kBottom, kOpeningHand);
+    table->player[seats[1]]->setZhuangStatus(true);
+    view->counters.choosePanel();
+    view->counters.setGameCount(3, 8);
+    view->counters.setCardCount(55);
+  }
+
+  Tiles randomTiles(int count) {
+    Tiles tiles;
+    while (std::ssize(tiles) < count) {
+      const TileValue tile = random.between(1, table->isJiangxi() ? 0x37 : 0x29);
+      if (isTile(tile)) tiles.push_back(tile);
+    }
+    return tiles;
+  }
+
+  void layDiscards(int count) {
+    for (const int seat : seats) view->initOutCard(seat, randomTiles(count));
+  }
+
+  void markSuits() {
+    for (const int seat : seats) table->player[seat]->setQueIcon(seat % kNumberedSuits, true);
+  }
+
+  void picture(const std::string& state = "") { shotNow(path, state); }
+
+  TableScene* table = nullptr;
+  MJGameView* view = nullptr;
+  std::vector<int> seats;
+  std::string path;
+  Random random;
+};
+
+}  // namespace
+
+GALLERY_F(StagedTable, SichuanOpening) {
+  open(GameKindID::MJ);
+  view->runStartAnimation([] {});
+  player.wait(0.8);
+  picture("start");
+  player.wait(1);
+  for (const int seat : seats) table->player[seat]->setHuanStatus(seat == kTop ? Progress::Chosen : Progress::Choosing);
+  view->swap.showHuan(true);
+  view->swap.standHuanCards({0x22, 0x25, 0x27});
+  view->dial.setCurPlayer(kNoSeat, 15);
+  view->playFeeAction(300, 16);
+  picture("swap");
+
+  view->swap.huanEnd({0x04, 0x04, 0x06}, {0x22, 0x25, 0x27}, 3);
+  player.wait(0.4);
+  picture("exchange");
+  player.wait(5);
+  view->que.showQue(true, 2);
+  for (const int seat : seats) table->player[seat]->setQueStatus(seat == kLeft ? Progress::Chosen : Progress::Choosing);
+  view->buttons.showRulePanel();
+  picture("missing-suit");
+}
+
+GALLERY_F(StagedTable, SichuanPlay) {
+  open(GameKindID::MJ);
+  markSuits();
+  layDiscards(13);
+  view->initHandCard(kBottom, {0x02, 0x03, 0x04, 0x07, 0x07, 0x07, 0x21, 0x22, 0x23, 0x28}, {pong(0x25)});
+  view->initHandCardWithCount(kRight, 7, {pong(0x09), kong(0x11)});
+  view->initHandCardWithCount(kTop, 10, {kong(0x16, false)});
+  view->initHandCardWithCount(kLeft, 11, {pong(0x01)});
+  view->outCard(kLeft, 0x07);
+  view->dial.setCurPlayer(kLeft, 12);
+  player.wait(0.7);
+  view->bar.showActionView({kPong | kKong | kWin, 0x07});
+  picture();
+
+  view->bar.hide();
+  view->getCard(kBottom, 0x05);
+  view->dial.setCurPlayer(kBottom, 15);
+  view->hints.showHuInfo({0x28, 0x02, 0x05});
+  player.tapAt(view->card2d[kBottom]->handCardNodes[9]->toWorld({45, -65}));
+  view->hints.showHuCards(HuHint{4, {{0x02, 2, 3}, {0x05, 1, 2}, {0x06, 16, 0}, {0x28, 4, 1}}});
+  table->player[kRight]->showMsg("催啥子嘛，让我再想一下");
+  picture("hints");
+
+  view->hints.closePanel();
+  view->oprateHuInfo(kTop, {2, 2, 0x13});
+  player.wait(3);
+  view->oprateCard(kLeft, {kKong, 0x01});
+  view->outCard(kRight, 0x24);
+  view->bar.showActionView({kKong, 0, {0x07, 0x25}});
+  player.tap("Button_gang");
+  table->player[kRight]->updateScore(-12'000);
+  table->player[kLeft]->updateScore(24'000);
+  player.wait(0.3);
+  picture("kong");
+}
+
+GALLERY_F(StagedTable, BloodFlow) {
+  launch();
+  AllGameManager->bPickup = true;
+  AllGameManager->matchParam1.emplace().lCellScore = 200;
+  open(GameKindID::XLCH);
+  markSuits();
+  layDiscards(30);
+  for (const int seat : seats) {
+    for (const TileValue tile : randomTiles(8)) view->card2d[seat]->huCard.emplace_back(tile);
+    view->initHandCard(seat, Tiles(2, seat == kBottom ? 0x15 : kHiddenTile),
+                       {pong(0x01), kong(0x12), kong(0x23, false), pong(0x29)});
+    view->getCard(seat, seat == kBottom ? 0x15 : kHiddenTile);
+  }
+  view->wheel.updateZhuanPanNum({0, 3});
+  view->dial.setCurPlayer(kRight, 9);
+  table->player[kLeft]->setUserStatus(SeatStatus::Conceded);
+  table->player[kTop]->isTuoGuan(true);
+  picture("blood-flow");
+
+  view->showTrustee(true);
+  view->effects.playAnimation(kTop, Effect::SelfDrawn);
+  view->effects.playAnimation(kLeft, Effect::Rain);
+  view->effects.playAnimation(kRight, Effect::LaterWin);
+  player.wait(0.4);
+  picture("effects");
+
+  player.wait(1);
+  table->clearView();
+  view->clearView();
+  view->showPickUpPanel();
+  picture("matching");
+}
+
+GALLERY_F(StagedTable, SichuanReplay) {
+  open(GameKindID::MJ, true);
+  markSuits();
+  layDiscards(8);
+  view->initHandCard(kRight, randomTiles(10), {pong(0x14)});
+  view->initHandCard(kTop, randomTiles(14));
+  view->initHandCard(kLeft, randomTiles(7), {pong(0x26), kong(0x08)});
+  view->dial.setCurPlayer(kTop, 0);
+  picture("replay");
+}
+
+GALLERY_F(StagedTable, Jiangxi) {
+  open(GameKindID::JXMJ, false, {kBottom, kRight, kLeft});
+  table->wBankerUser = 1;
+  view->jing.setJingTag(TilePair{0x35, 0x36});
+  view->initHandCard(kBottom, {0x35, 0x36, 0x02, 0x03, 0x05, 0x06, 0x11, 0x17, 0x31, 0x37},
+                     {{kChow, 0x25, true, 0, 0, {0x24, 0x26}}});
+  view->jing.runShangJingAction();
+  player.wait(3.55);
+  picture("reveal");
+  player.wait(3);
+  layDiscards(16);
+  view->bar.showActionView({kChow, 0x04, {}, 3, {0x02, 0x03, 0x03, 0x05, 0x05, 0x06}});
+  picture();
+  player.tap("Button_chi");
+  picture("chow");
+
+  view->bar.hide();
+  const Tiles wild{0x35, 0x36};
+  view->jing.updateJingScore(JingScore{0, {{wild, {1, 1}, 0, 0, -4}, {wild, {3, 2}, 3, 2, 32}, {}, {wild, {0, 1}}}});
+  picture("scoring");
+  player.wait(3);
+  picture("marks");
+}
+
+GALLERY_F(StagedTable, Panels) {
+  open(GameKindID::MJ);
+  auto* layout = dynamic_cast<View*>(table)->layout();
+  for (auto name : {"Node_waitLayer", "Node_waitOther", "Node_matchEnd"}) {
+    layout->child(name)->setVisible(true);
+    for (int i : kSeats) layout->child(fmt::format("Node_waitLayer/Panel_root/player_{}", i))->setVisible(true);
+    picture(name);
+    layout->child(name)->setVisible(false);
+  }
+}
+
+}  // namespace parlour::test
