@@ -30,7 +30,10 @@ def standing(body, x, y):
 def melds(seat, place):
     """`place` gives a tile's corner from the number of its meld and its own, counted over all melds."""
     slots = {i: lying(seat, *place(i // 3, i)) for i in range(12)}
-    return slots | {101 + 3 * m: lying(seat, *place(m, 3 * m + 1), layer=1) for m in range(4)}
+    for meld in range(4):  # At the sides a kong's fourth tile juts out, or it would read as part of the column.
+        x, y = place(meld, 3 * meld + 1)
+        slots[101 + 3 * meld] = lying(seat, x - 12 if seat in ("left", "right") else x, y, layer=1)
+    return slots
 
 
 def wins(seat, room, place, scale=1):

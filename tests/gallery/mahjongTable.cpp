@@ -84,6 +84,17 @@ GALLERY_F(StagedTable, SichuanOpening) {
   for (const int seat : seats) table->player[seat]->setQueStatus(seat == kLeft ? Progress::Chosen : Progress::Choosing);
   view->buttons.showRulePanel();
   picture("missing-suit");
+
+  view->que.showQue(false);
+  view->buttons.hideRulePanel();
+  for (const int seat : seats) {
+    table->player[seat]->setQueStatus(Progress::Hidden);
+    table->player[seat]->setQueIcon(seat % kNumberedSuits);
+  }
+  view->setQueValue(kBottom, 1);
+  view->dial.setCurPlayer(kBottom, 15);
+  view->getCard(kBottom, 0x08);
+  picture("suits-named");
 }
 
 GALLERY_F(StagedTable, SichuanPlay) {
@@ -108,6 +119,13 @@ GALLERY_F(StagedTable, SichuanPlay) {
   view->hints.showHuCards(HuHint{4, {{0x02, 2, 3}, {0x05, 1, 2}, {0x06, 16, 0}, {0x28, 4, 1}}});
   table->player[kRight]->showMsg("催啥子嘛，让我再想一下");
   picture("hints");
+
+  HuHint many;
+  for (const TileValue tile : randomTiles(13)) many.keHuDataList.push_back({tile, 128, 2});
+  view->hints.closePanel();
+  view->hints.showHuCards(many);
+  table->player[kBottom]->showMsg("下叫咯，好生点打");
+  picture("many-hints");
 
   view->hints.closePanel();
   view->oprateHuInfo(kTop, {2, 2, 0x13});
@@ -149,7 +167,6 @@ GALLERY_F(StagedTable, BloodFlow) {
   picture("effects");
 
   player.wait(1);
-  table->clearView();
   view->clearView();
   view->showPickUpPanel();
   picture("matching");
@@ -188,17 +205,6 @@ GALLERY_F(StagedTable, Jiangxi) {
   picture("scoring");
   player.wait(3);
   picture("marks");
-}
-
-GALLERY_F(StagedTable, Panels) {
-  open(GameKindID::MJ);
-  auto* layout = dynamic_cast<View*>(table)->layout();
-  for (auto name : {"Node_waitLayer", "Node_waitOther", "Node_matchEnd"}) {
-    layout->child(name)->setVisible(true);
-    for (int i : kSeats) layout->child(fmt::format("Node_waitLayer/Panel_root/player_{}", i))->setVisible(true);
-    picture(name);
-    layout->child(name)->setVisible(false);
-  }
 }
 
 }  // namespace parlour::test

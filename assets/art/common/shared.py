@@ -30,7 +30,7 @@ frames.update(
     Button_Green_Common_1=button("jade", 180, 60, r=12),
     Bg_Button_Angle=canvas(180, 60, path("M78 48L90 59L102 48Z", "#d2841a", "goldEdge"), button("gold", 180, 58, r=12)),
     Bg_Btn_Yellow_Square=button("paper", 180, 60, r=12),
-    Bg_Black=box(90, 90, "#000000b0", 18),
+    Bg_Black=box(90, 90, "#000000d4", 18),
     Bg_TextInput=well(96, 56, "#fffdf6", "#c9a25c", 12),
     dikuang_2=well(80, 74, "#fffaec", "#c9a25c"),
     tubiaodi=box(88, 88, radial("#fffdf6", "#f3d999", r=0.7), 14, "#d9a441"),

@@ -14,7 +14,7 @@ def cloth(light, dark, name):
     return canvas(w, h, rect(0, 0, w, h, radial(light, (0.55, blend(light, dark, 0.42)), dark, y=0.46, r=0.72)),
                   waves(w, h, opacity=0.028),
                   circle(w / 2, 345, 232, None, weave, 2), circle(w / 2, 345, 222, None, weave, 6),
-                  text(name, w / 2, 476, 54, "#00000026", "kai", spacing=14),
+                  text(name, w / 2, 566, 38, "#00000026", "kai", spacing=14),
                   rect(214, 104, w - 428, 492, None, 34, "#ffe08a22", 2),
                   blur(9, rect(0, 0, w, h + 40, None, 30, "#000000aa", 30)),
                   rect(0, 0, w, h + 40, None, 24, "#3a160c", 22), rect(0, 0, w, h + 40, None, 24, "#68301a", 12),
@@ -46,7 +46,7 @@ def plate(tone, label, size=34, w=None):
 def note(label, done=False):
     """What a seat is busy with."""
     mark = glyph("check", 22, "#8ff0b8").at(104, 21) if done else [circle(94 + 9 * i, 27, 2.6, "gold") for i in range(3)]
-    return canvas(130, 42, rect(1, 1, 128, 40, "#04201cb0", 20, "#ffe08a66", 1.2),
+    return canvas(130, 42, rect(1, 1, 128, 40, "#04201ce8", 20, "#ffe08a66", 1.2),
                   text(label, 52, 20, 22, "mint" if done else "gold"), mark)
 
 

@@ -125,7 +125,7 @@ void MJPlayerNode::updateScore(std::int64_t change) {
   setScore(saturatedSum(score, change));
   auto* figure = node->child<Label>(change >= 0 ? "Text_score_win" : "Text_score_lose");
   mark(change >= 0 ? "Text_score_lose" : "Text_score_win", false);
-  figure->setText(amountText(change, true));
+  figure->setText(amountText(change, change >= 0));
   figure->stopAllActions();
   figure->setOpacity(255);
   figure->setY(0);

@@ -191,6 +191,18 @@ TEST_F(TableView, TheBarSendsTheOnlyChoiceAndAsksWhenThereAreSeveral) {
   EXPECT_FALSE(player.seesNode("Node_action"));
 }
 
+TEST_F(TableView, AScoreChangeFloatsWithItsSign) {
+  deal();
+  MJPlayerNode& seat = *table->player[kLeft];
+  seat.setInfo({.szNickName = "青城山下白素贞"}, 500);
+  seat.updateScore(-12'000);
+  EXPECT_EQ(player.textOf("player_4/Text_score_lose"), "-1.20w");
+  seat.updateScore(0);
+  EXPECT_EQ(player.textOf("player_4/Text_score_win"), "+0");
+  EXPECT_EQ(player.textOf("player_4/Text_score"), "-1.15w");
+  EXPECT_EQ(player.textOf("player_4/Text_name"), "青城山下..");
+}
+
 TEST_F(TableView, WildTileRoundsWaitTheirTurnAndALateEndDoesNotReopenTheHand) {
   deal(GameKindID::JXMJ);
   table->gameStatus = phase::kWaiting;
