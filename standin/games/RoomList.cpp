@@ -23,7 +23,7 @@ struct Game {
 constexpr Game kGames[] = {
     {kinds::kBloodBattle, "血战到底", {.subGame = 0, .playRule = 554, .cap = 16}, 4, 6},
     {kinds::kBloodFlow, "血流成河", {.subGame = 1, .playRule = 554, .cap = 16}, 4, 4},
-    {kinds::kJiangxi, "江西麻将", {.subGame = 0, .playRule = 37381, .cap = 0}, 4, 4},
+    {kinds::kJiangxi, "江西麻将", {.subGame = 0, .playRule = 49669, .cap = 0}, 4, 4},
     {kinds::kLandlord, "经典斗地主", {.subGame = 0, .playRule = 12, .cap = 64}, 3, 6},
     {kinds::kHappyLandlord, "欢乐斗地主", {.subGame = 1, .playRule = 14, .cap = 64}, 3, 4},
 };

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string_view>
+
+#include "client/app/Game/mj/rules/Tile.h"
+
+// What a heap of tiles amounts to.
+namespace parlour::standin::mahjong {
+
+using namespace mj;
+
+// "123m 55s 9p 17z": characters, bamboo, dots, and the honours from east to white.
+Tiles parseTiles(std::string_view text);
+// One tile of each value in the suits from `first` to `last`.
+Tiles tilesOfSuits(int first, int last);
+int countOf(const Tiles& tiles, TileValue tile);
+int countOfSuit(const Tiles& tiles, int suit);
+
+// Standing tiles, apart from those that may stand for any other.
+struct Shape {
+  Tiles tiles;
+  int wildTiles = 0;
+
+  bool isSetsAndPair() const;
+  bool isTripletsAndPair() const;
+  bool isSevenPairs() const;
+  bool isComplete() const { return isSetsAndPair() || isSevenPairs(); }
+};
+
+}  // namespace parlour::standin::mahjong
