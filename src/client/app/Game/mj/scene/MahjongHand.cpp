@@ -1,0 +1,256 @@
+// The half of `MahjongScene` that follows a hand from its deal or snapshot to its end.
+
+#include <algorithm>
+
+#include "client/app/Game/mj/scene/Decode.h"
+#include "client/app/Game/mj/scene/MahjongScene.h"
+#include "client/model/GlobalUserItem.h"
+#include "client/routes/Rooms.h"
+
+namespace parlour::mj {
+namespace {
+
+constexpr int kDealtTiles = 13;
+constexpr double kSecondsBeforeSettlement = 1;
+constexpr double kSecondsBeforeLadder = 5;
+
+// The popups read the session's record, so it is not enough that the seat shows the alias.
+void hideIdentity(TableUserItem& user) {
+  if (user.dwUserID == GlobalUserItem->dwUserID) return;
+  user.szNickName = MJPlayerNode::kMatchAlias;
+  user.szThirdPartyUrl.clear();
+}
+
+}  // namespace
+
+void MahjongScene::configure(const GameConfig& config) {
+  gameConfig = config;
+  PLAYER_COUNT_ = playersOf(config).value_or(PLAYER_COUNT_);
+  // The users who came before the rules were seated as at a table of four.
+  const std::vector<int> inPlay = seatsInPlay();
+  for (const auto& seat : player) {
+    if (std::ranges::count(inPlay, seat->lPos) > 0) continue;
+    seat->setExist(false);
+    seat->info.reset();
+  }
+}
+
+void MahjongScene::showGameCount() {
+  gameView->counters.setGameCount(gameConfig.wHadPlayCount, gameConfig.wPlayCountRule);
+}
+
+void MahjongScene::showCounters() {
+  gameView->counters.setCardCount(leftCardCount_);
+  if (atMatch()) gameView->counters.setCurRank();
+  gameView->counters.choosePanel();
+}
+
+void MahjongScene::sceneFree(int handsPlayed, const Scores& totals) {
+  const bool waiting = handsPlayed == 0;
+  bStart = false;
+  gameStatus = waiting ? phase::kWaiting : phase::kHandOver;
+  gameStream.clear();
+  waitLayer->setVisible(false);
+  for (const auto& seat : player) seat->setExist(false);
+
+  for (int chair = 0; chair < PLAYER_COUNT_; ++chair) {
+    const TableUser user = userAt(chair);
+    if (!user) continue;
+    user->lUserTmpScore = totals(chair);
+    if (!waiting) seatBetweenHands(chair, *user, totals(chair));
+    if (chair == myChairID() && user->cbUserStatus != zq::US_READY && (waiting || !atMatch())) sendReadyMsg();
+  }
+  if (waiting) {
+    if (AllGameManager->roomInfo) roomInfo = AllGameManager->roomInfo;
+    std::string rules;
+    for (const std::string& rule : ruleLine()) rules += rule + " ";
+    waitingRoom_->show(rules);
+  }
+  if (atMatch()) gameView->counters.setCurRank();
+  showGameCount();
+}
+
+void MahjongScene::seatBetweenHands(int chair, TableUserItem& user, std::int64_t total) {
+  if (atMatch()) hideIdentity(user);
+  playerAt(chair)->setInfo(user, total);
+}
+
+void MahjongScene::beginRestore() {
+  bStart = true;
+  bShowHuTip = true;
+  gameStream.clear();
+  waitLayer->setVisible(false);
+  StartGameBtn->setVisible(false);
+}
+
+void MahjongScene::restoreChair(int chair, TableUserItem& user, const ChairState& state) {
+  MJPlayerNode& seat = *playerAt(chair);
+  if (atMatch()) {
+    hideIdentity(user);
+  } else {
+    user.lUserTmpScore = user.lScore = state.score;
+  }
+  seat.setInfo(user, state.score);
+  if (seat.lPos == kBottom) {
+    gameView->initHandCard(seat.lPos, state.hand, state.melds);
+  } else {
+    gameView->initHandCardWithCount(seat.lPos, state.handSize, state.melds);
+  }
+  gameView->initOutCard(seat.lPos, state.discards);
+  seat.setZhuangStatus(chair == wBankerUser);
+  seat.setUserStatus(state.status);
+  setTrustee(chair, state.trustee);
+  if (seat.lPos == kBottom && state.status != SeatStatus::None) RePickBtn->setVisible(true);
+}
+
+void MahjongScene::prepareDeal() {
+  bStart = true;
+  if (atPickup()) gameView->hidePickUpPanel();
+  closeUI(routes::MatchEliminateEndView);
+  AllGameManager->EliminateEnd.reset();
+  waitOther->setVisible(false);
+}
+
+void MahjongScene::playOpening(std::function<void()> deal, std::function<void()> then) {
+  gameView->playstartAction = true;
+  clearView();
+  gameView->runStartAnimation([this, deal = std::move(deal), then = std::move(then)] {
+    gameView->playstartAction = false;
+    deal();
+    for (const auto& held : std::exchange(gameView->callbackArr, {})) held();
+    if (!atMatch() && !isReplay) gameConfig.wHadPlayCount = saturatedCast<int>(gameConfig.wHadPlayCount + 1.0);
+    showGameCount();
+    if (then) then();
+  });
+}
+
+void MahjongScene::whenDealt(std::function<void()> action) {
+  if (!gameView->playstartAction) return action();
+  gameView->callbackArr.push_back(std::move(action));
+}
+
+void MahjongScene::dealHands(Turn first, int banker, const Hands& hands) {
+  closeUI(traits.settlement);
+  if (atPickup()) pickUp_->hideSeekButtons();
+  waitLayer->setVisible(false);
+  gameStream.clear();
+  startData_ = std::move(first);
+  bShowHuTip = true;
+  for (int chair = 0; chair < PLAYER_COUNT_; ++chair) {
+    MJPlayerNode& seat = *playerAt(chair);
+    seat.setReadyStatus(false);
+    seat.setZhuangStatus(chair == banker);
+    if (isReplay || seat.lPos == kBottom) {
+      gameView->initHandCard(seat.lPos, hands(chair));
+    } else {
+      gameView->initHandCardWithCount(seat.lPos, chair == banker ? kDealtTiles + 1 : kDealtTiles);
+    }
+  }
+  showCounters();
+}
+
+void MahjongScene::openTurn(std::int64_t seconds, std::optional<HandSort> sort) {
+  if (startData_.offer.cbActionMask > 0) {
+    gameView->bar.showActionView(startData_.offer);
+  } else if (startData_.wCurrentUser == myChairID()) {
+    gameView->canOperateCard = true;
+    gameView->card2d[kBottom]->showHandCards(sort);
+  }
+  gameView->dial.setCurPlayer(SwitchViewChairID(startData_.wCurrentUser), seconds);
+}
+
+void MahjongScene::discard(int chair, TileValue tile) {
+  gameView->curPlayer = kNoSeat;
+  gameView->outCard(SwitchViewChairID(chair), tile);
+  if (chair != myChairID()) return;
+  gameView->canOperateCard = false;
+  gameView->hints.closePanel();
+}
+
+void MahjongScene::drawTile(int chair, const Offer& drawn) {
+  const int seat = SwitchViewChairID(chair);
+  gameView->bar.hideBar();
+  if (seat == kBottom) {
+    gameView->canOperateCard = true;
+    gameView->bar.hide();
+    gameView->hints.showHuCards(std::nullopt);
+    if (drawn.cbActionMask > 0) gameView->bar.showActionView(drawn);
+  }
+  gameView->getCard(seat, seat == kBottom || isReplay ? drawn.cbActionCard : kHiddenTile);
+  if (leftCardCount_ > 0) --leftCardCount_;
+  gameView->dial.setCurPlayer(seat, dwOperateTime);
+  gameView->counters.setCardCount(leftCardCount_);
+}
+
+void MahjongScene::claim(const WeaveItem& meld) {
+  const int seat = SwitchViewChairID(meld.wOperateUser);
+  if (meld.cbWeaveKind > 0) gameView->dial.setCurPlayer(seat, dwOperateTime);
+  gameView->oprateCard(seat, meld);
+}
+
+void MahjongScene::offer(const Offer& operations) {
+  if (!isReplay) gameView->bar.showActionView(operations);
+}
+
+void MahjongScene::onOwnTurnOffer(const pb::sUserAction_200_126& action) {
+  const Offer operations = offerOf(action.cbactionmask(), action.cbactioncard(), action.gangcardresult());
+  if (operations.cbActionMask > 0) whenDealt([this, operations] { offer(operations); });
+}
+
+void MahjongScene::onActionWait(const pb::sActionWait_200_125& wait) {
+  if (wait.biswait()) gameView->bar.hide();
+}
+
+void MahjongScene::onFlowRecord(const pb::sFLOWRECORD_200_109& row) { gameStream.push_back(flowOf(row)); }
+
+void MahjongScene::showArrows(Tiles marked) {
+  whenDealt([this, marked = std::move(marked)] { gameView->hints.showHuInfo(marked); });
+}
+
+void MahjongScene::setTrustee(int chair, bool trustee) {
+  MJPlayerNode* seat = playerAt(chair);
+  if (!seat) return;
+  seat->isTuoGuan(trustee);
+  if (seat->lPos == kBottom) gameView->showTrustee(trustee);
+}
+
+void MahjongScene::closeHand(HandEnd end, SharedMessage message) {
+  gameView->hints.closePanel();
+  closeUI(traits.settlement);
+  gameView->showTrustee(false);
+  for (const auto& seat : player) seat->isTuoGuan(false);
+  bStart = false;
+  gameStatus = phase::kHandOver;
+  bFinish = end.bFinish;
+  end.showBigEnd = vote_.isOpen();
+  GameEndData = std::make_shared<HandEnd>(std::move(end));
+  endMessage_ = std::move(message);
+}
+
+TableUser MahjongScene::showTotal(int chair, bool asGold) {
+  MJPlayerNode& seat = *playerAt(chair);
+  if (!seat.info) return GameSession::newUser();
+  const TableUser copy = std::make_shared<TableUserItem>(*seat.info);
+  const std::int64_t total = GameEndData->chairs.at(chair).lUserTmpScore;
+  if (const TableUser user = AllGameManager->GetUserItem(copy->dwUserID); user && !isReplay) {
+    user->lUserTmpScore = user->lScore = total;
+    if (asGold) user->lGrade = total;
+  }
+  // Not the whole record again: its status is as old as the seating, and would bring back the ready mark.
+  seat.setScore(total);
+  return copy;
+}
+
+// To the settlement, or in an elimination match to the ladder. Unless the room is over, the tiles stay in view first.
+void MahjongScene::leadOn(std::vector<TableUser> users) {
+  HandResult hand = lastHand();
+  hand.users = isReplay ? replay_->getReplayUserItems() : std::move(users);
+  const auto settle = [this, hand] { openUI(traits.settlement, hand); };
+  if (!hasHandsLeft() && !atPickup() && !atMatch()) return settle();
+
+  AllGameManager->endTime = Link::getCurTimestamp();
+  if (!matchPanels_->isElimination()) return after(kSecondsBeforeSettlement, settle);
+  after(kSecondsBeforeLadder, [this, hand] { matchPanels_->showLadder(hand); });
+}
+
+}  // namespace parlour::mj
