@@ -86,11 +86,12 @@ def typeface(path, face):
     _declare(CATALOGUE.fonts, path, face)
 
 
-def bitmap_font(path, characters, size=40, look="gold", font="sans", drawn_as=None):
-    """`drawn_as` maps a character to the lettering that stands for it, such as {"w": "万"}."""
+def bitmap_font(path, characters, size=40, look="gold", font="sans", drawn_as=None, looks=None):
+    """`drawn_as` maps a character to the lettering that stands for it, such as {"w": "万"}, and `looks` gives
+    single characters a look of their own."""
     shown = {each: each for each in characters} | (drawn_as or {})
     frames = sheet(path.removesuffix(".fnt") + "_glyphs", prefix=path.removesuffix(".fnt") + "/")
-    glyphs = {each: {"frame": frames.add(f"{ord(each):x}", word(label, size, look, font)),
+    glyphs = {each: {"frame": frames.add(f"{ord(each):x}", word(label, size, (looks or {}).get(each, look), font)),
                      "advance": round(text_width(label, size, font) + size * 0.06)} for each, label in shown.items()}
     data(path, {"lineHeight": word("0", size, look, font).h, "glyphs": glyphs})
 

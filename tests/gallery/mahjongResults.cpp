@@ -1,0 +1,59 @@
+#include "client/app/Game/mj/StagedResults.h"
+#include "gallery/Scene.h"
+
+namespace parlour::test {
+
+GALLERY(SichuanSettlement) {
+  set("bQuick", "false");
+  launch();
+  StagedResult result(GameKindID::MJ);
+  openUI(routes::MJGameEndView, result.hand);
+  shot(routes::MJGameEndView);
+
+  closeUI(routes::MJGameEndView);
+  std::swap(result.chair(0), result.chair(2));
+  result.record->bFinish = 1;
+  openUI(routes::MJGameEndView, result.hand);
+  shot(routes::MJGameEndView, "lost");
+  player.tap("Button_ok");
+  shot(routes::MJGameEndView, "final");
+}
+
+GALLERY(JiangxiSettlement) {
+  set("bQuick", "false");
+  launch();
+  StagedResult result(GameKindID::JXMJ);
+  AllGameManager->bPickup = true;
+  result.table.gameView->wheel.updateZhuanPanNum({0, 2});
+  openUI(routes::JXMJGameEndView, result.hand);
+  shot(routes::JXMJGameEndView);
+
+  closeUI(routes::JXMJGameEndView);
+  AllGameManager->bPickup = false;
+  result.record->bFinish = 1;
+  result.record->showBigEnd = true;
+  openUI(routes::JXMJGameEndView, result.hand);
+  shot(routes::JXMJGameEndView, "final");
+}
+
+GALLERY(FreeTableResult) {
+  launch();
+  StagedResult result(GameKindID::XLCH);
+  AllGameManager->bPickup = true;
+  result.table.gameView->wheel.updateZhuanPanNum({1, 2});
+  const auto popup = openUI(routes::MJGameEndNode, {result.hand});
+  shot(routes::MJGameEndNode, "stream");
+  result.chair(0).wonTiles = {0x06, 0x03, 0x06};
+  popup->showGameEnd(result.hand);
+  shot(routes::MJGameEndNode);
+  std::swap(result.chair(0), result.chair(2));
+  popup->showGameEnd(result.hand);
+  shot(routes::MJGameEndNode, "lost");
+
+  closeUI(routes::MJGameEndNode);
+  result.table.gameStream.clear();
+  openUI(routes::MJGameEndNode, {result.hand});
+  shot(routes::MJGameEndNode, "empty");
+}
+
+}  // namespace parlour::test
