@@ -58,7 +58,8 @@ struct StagedResult {
                            {6, 0, 1, 0, {0, 0, 0, 0}, {}},
                            {3, 2, 2, -200, {0, 0, 0, 1}, {}},
                            {2, 64 + 2097152, 16, 23'100, {0, 0, 1, 1}, {0, 0, 4, 0}}};
-    chair(2).flowRecord = {{3, 1, 2, -200, {1, 0, 0, 0}, {}}, {2, 64, 16, -12'145, {1, 0, 0, 0}, {0, 0, 4, 0}}};
+    // As chair 0 would see it, for the pictures that swap the two.
+    chair(2).flowRecord = {{3, 1, 2, -200, {0, 0, 1, 0}, {}}, {2, 64, 16, -12'145, {0, 0, 1, 0}, {4, 0, 0, 0}}};
     table.gameStream = chair(0).flowRecord;
   }
 
