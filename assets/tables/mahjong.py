@@ -52,8 +52,8 @@ def kinds(seat, **tables):
     for kind, table in slots.items():
         first = slots["sp" if kind == "tp" else kind][0]
         x, y = first["x"], first["y"]
-        result[kind] = {"x": WIDTH - x if seat == "left" else x, "y": y,
-                        "c": {number: slot | {"x": slot["x"] - x, "y": slot["y"] - y} for number, slot in table.items()}}
+        measured = {number: slot | {"x": slot["x"] - x, "y": slot["y"] - y} for number, slot in table.items()}
+        result[kind] = {"x": WIDTH - x if seat == "left" else x, "y": y, "c": measured}
     return result
 
 

@@ -32,7 +32,8 @@ burst("maj_zimo", "自摸", "grand", "#ffe08a", "chuxian_zimo")
 burst("maj_yipaodx", "一炮多响", "grand", "#ff8a50")
 burst("maj_hujiaozy", "呼叫转移", "red", "#ffe08a")
 burst("maj_xiayu", "下雨", "blue", "#8fd4f5", "Animation1", rain, {"offset": [(0, (10, 70)), (1.2, (-10, 10))]})
-burst("maj_guaf", "刮风", "jade", "#8ff0b8", "Animation1", wind, {"offset": [(0, (-110, 0)), (1.2, (90, 0), "sineOut")]})
+burst("maj_guaf", "刮风", "jade", "#8ff0b8", "Animation1", wind,
+      {"offset": [(0, (-110, 0)), (1.2, (90, 0), "sineOut")]})
 
 LEAVE = [(0, 0), (0.2, 255), (1.2, 255), (1.5, 0)]
 

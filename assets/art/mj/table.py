@@ -45,7 +45,8 @@ def plate(tone, label, size=34, w=None):
 
 def note(label, done=False):
     """What a seat is busy with."""
-    mark = glyph("check", 22, "#8ff0b8").at(104, 21) if done else [circle(94 + 9 * i, 27, 2.6, "gold") for i in range(3)]
+    dots = [circle(94 + 9 * i, 27, 2.6, "gold") for i in range(3)]
+    mark = glyph("check", 22, "#8ff0b8").at(104, 21) if done else dots
     return canvas(130, 42, rect(1, 1, 128, 40, "#04201ce8", 20, "#ffe08a66", 1.2),
                   text(label, 52, 20, 22, "mint" if done else "gold"), mark)
 
@@ -94,7 +95,8 @@ for number, (character, tone) in enumerate(SUITS):
     table[f"ding{3 - number}"] = disc(tone, 48, character)
     table[f"room_S_{2 - number}"] = disc(tone, 44).holding(word(character, 21, "on" + tone.title()), dy=-1)
 
-TITLES = dict(Shang="上精", Xia="下精", HuiTouYiXiao="回头一笑", ZhaoJingZi="照镜子", TongYiShouGe="同一首歌", MaiLei="埋雷")
+TITLES = dict(Shang="上精", Xia="下精", HuiTouYiXiao="回头一笑", ZhaoJingZi="照镜子",
+              TongYiShouGe="同一首歌", MaiLei="埋雷")
 table.words(52, "grand", **{f"BigText_{name}": title for name, title in TITLES.items()})
 table.words(56, "gold", BigText_DingJingZhong="定精中…",
             **{f"BigText_{name}_y": TITLES[name] for name in ("Shang", "Xia", "ZhaoJingZi", "TongYiShouGe")})
