@@ -1,6 +1,11 @@
-#include "client/app/Game/mj/FakeTable.h"
+#include "client/app/Game/mj/MJGameView.h"
 #include "client/net/AllGameManager.h"
+#include "client/packages/mvc/mvc.h"
+#include "client/routes/TableScenes.h"
 #include "gallery/Scene.h"
+#include "proto/immediateMatch.pb.h"
+#include "standin/games/PrivateRooms.h"
+#include "support/MahjongPlayer.h"
 
 namespace parlour::test {
 
@@ -19,8 +24,16 @@ class StagedTable : public Scene {
   void open(GameKindID kind, bool replay = false, std::vector<int> taken = {kBottom, kRight, kTop, kLeft}) {
     launch();
     seats = std::move(taken);
-    path = routes::tableSceneOf(kind)->path;
-    table = &FakeTable::open(kind, replay);
+    GlobalUserItem->dwGameID = kind;
+    AllGameManager->_wChairID = AllGameManager->_matchMyChairID = 0;
+    const routes::TableRoute route = *routes::tableSceneOf(kind);
+    path = route.path;
+    table = &dynamic_cast<TableScene&>(*switchUI(route, {replay ? std::make_shared<ReplayData>() : nullptr}));
+    table->bStart = true;
+    table->gameStatus = phase::kPlay;
+    table->gameConfig = {.wPlayRule = rule::kSwapThree, .wMaxFanRule = 16, .wPlayCountRule = 8};
+    table->dwOperateTime = 15;
+    table->StartGameBtn->setVisible(false);
     view = table->gameView;
     constexpr BySeat<const char*> kNames{{"小满", "锦江老茶客", "阿豆", "青城山下"}};
     for (const int seat : seats) {
@@ -167,8 +180,9 @@ GALLERY_F(StagedTable, BloodFlow) {
   picture("effects");
 
   player.wait(1);
-  view->clearView();
-  view->showPickUpPanel();
+  table->clearView();
+  table->hideOtherPlayer();
+  table->showPickUpPanel();
   picture("matching");
 }
 
@@ -205,6 +219,39 @@ GALLERY_F(StagedTable, Jiangxi) {
   picture("scoring");
   player.wait(3);
   picture("marks");
+}
+
+GALLERY_F(StagedTable, Match) {
+  launch();
+  AllGameManager->bConnectMatch = true;
+  AllGameManager->_10_19 = MatchRank{12, 48};
+  open(GameKindID::MJ);
+  layDiscards(5);
+  view->counters.setCurRank();
+  view->updateWarfareGetExp(20);
+  picture("match");
+
+  table->bStart = false;
+  table->waitOther->setVisible(true);
+  table->waitOther->child<Label>("Text_Table")->setText("3");
+  picture("other-tables");
+
+  pb::CMDGRMatchResult_10_9 result;
+  result.set_wmatchrank(3);
+  result.set_dwrewardcurrencytype("6,1");
+  result.set_lrewardcurrencynum("20000,2");
+  table->handleMsg("CMDGRMatchResult_10_9", result);
+  player.wait(6);
+  picture("match-end");
+}
+
+GALLERY(TwoPlayerRoom) {
+  MahjongPlayer mahjong(*this);
+  standin.area<standin::PrivateRooms>().secondsUntilBots = 5;
+  mahjong.createRoom(toInt(GameKindID::MJ), {.subGame = 4, .cap = 16, .hands = 8});
+  shot(routes::MJGameScene, "waiting-room");
+  for (int moves = 0; moves < 6 && mahjong.awaitMove(); ++moves) mahjong.move();
+  shot(routes::MJGameScene, "two-players");
 }
 
 }  // namespace parlour::test

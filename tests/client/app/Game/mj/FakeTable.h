@@ -55,9 +55,7 @@ class FakeTable : public ViewBase, public mj::TableScene {
   void sendTrusteeMsg(bool) override {}
   void sendExitMsg(bool) override {}
   void sendDismissMsg() override {}
-  std::vector<std::string> getRuleTable() const override {
-    return {"8局", "3番", "换三张", "自摸加底", "点杠花(自摸)"};
-  }
+  std::vector<std::string> getRuleTable() const override { return {}; }
   std::map<int, std::string> chatMsg() const override { return {}; }
   void gameReplay() override {}
   void showWheelInResult(const mj::WheelCounter&) override {}
