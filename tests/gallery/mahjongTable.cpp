@@ -250,6 +250,7 @@ GALLERY(TwoPlayerRoom) {
   standin.area<standin::PrivateRooms>().secondsUntilBots = 5;
   mahjong.createRoom(toInt(GameKindID::MJ), {.subGame = 4, .cap = 16, .hands = 8});
   shot(routes::MJGameScene, "waiting-room");
+  player.waitUntil([&] { return mahjong.scene().bStart; });
   for (int moves = 0; moves < 6 && mahjong.awaitMove(); ++moves) mahjong.move();
   shot(routes::MJGameScene, "two-players");
 }
