@@ -1,11 +1,10 @@
 #include "client/app/Game/mj/MJGameView.h"
 #include "client/net/AllGameManager.h"
 #include "client/packages/mvc/mvc.h"
+#include "client/routes/Rooms.h"
 #include "client/routes/TableScenes.h"
 #include "gallery/Scene.h"
 #include "proto/immediateMatch.pb.h"
-#include "standin/games/PrivateRooms.h"
-#include "support/MahjongPlayer.h"
 
 namespace parlour::test {
 
@@ -245,14 +244,20 @@ GALLERY_F(StagedTable, Match) {
   picture("match-end");
 }
 
-GALLERY(TwoPlayerRoom) {
-  MahjongPlayer mahjong(*this);
-  standin.area<standin::PrivateRooms>().secondsUntilBots = 5;
-  mahjong.createRoom(toInt(GameKindID::MJ), {.subGame = 4, .cap = 16, .hands = 8});
-  shot(routes::MJGameScene, "waiting-room");
-  player.waitUntil([&] { return mahjong.scene().bStart; });
-  for (int moves = 0; moves < 6 && mahjong.awaitMove(); ++moves) mahjong.move();
-  shot(routes::MJGameScene, "two-players");
+GALLERY_F(StagedTable, TwoPlayers) {
+  open(GameKindID::JXMJ, false, {kBottom, kTop});
+  view->jing.setJingInfo({0x13, 0x14}, {0x21, 0x22});
+  layDiscards(41);
+  picture("two-players");
+}
+
+GALLERY(WaitingRoom) {
+  player.logIn();
+  GlobalUserItem->dwGameID = GameKindID::MJ;
+  openUI(routes::CreateRoomView);
+  player.tap("Image_create");
+  player.waitUntil([] { return AllGameManager->_UserList.size() == 3; });
+  shotNow(routes::MJGameScene, "waiting-room");
 }
 
 }  // namespace parlour::test
