@@ -1,0 +1,151 @@
+#include "client/app/Game/fish2d/FishNode.h"
+
+#include "client/app/Game/fish2d/Effects.h"
+
+namespace parlour::fish {
+namespace {
+
+constexpr int kLastSmallType = 19;
+constexpr int kShadowOpacity = 100;
+constexpr int kFlashTag = 1;
+constexpr double kRemovalDelay = 0.25;
+
+std::string_view firstPictureOf(int artType) { return artType <= kLastSmallType ? kClearDot : "Bird20_01.png"; }
+
+}  // namespace
+
+FishNode::FishNode(int artType) : Sprite(firstPictureOf(artType)), mType(artType) {}
+
+void FishNode::reset() {
+  dropMove();
+  mFishModel.reset();
+  mIsPause = false;
+  waited_ = 0;
+  mLock.reset();
+  setColor(kWhite);
+  setOpacity(255);
+  setFlippedX(false);
+  setScale(1);
+  setRotation(0);
+  setAnchor({0.5, 0.5});
+}
+
+void FishNode::dropMove() {
+  unScheduleFish();
+  mFishMove.reset();
+}
+
+void FishNode::appear(Sprite& sprite, bool shadow, double seconds) {
+  sprite.setColor(shadow ? kBlack : kWhite);
+  sprite.setOpacity(0);
+  sprite.runAction(act::fadeTo(seconds, shadow ? kShadowOpacity : 255));
+}
+
+void FishNode::born(bool shadow) {
+  stopAllActions();
+  const FrameAnimation* swimming = findFishAnimation(mType);
+  if (!swimming) return;
+  loopAnimation(*this, swimming);
+  mBirdSize = size();
+  appear(*this, shadow, 0.5);
+}
+
+void FishNode::death() {
+  stopAllActions();
+  dropMove();
+  loopAnimation(*this, findFishDeadAnimation(mType), 5);
+}
+
+void FishNode::flashRed(Node& node, double seconds) {
+  node.stopActionByTag(kFlashTag);
+  node.setColor(kRed);
+  node.runAction(act::sequence({act::delay(seconds), act::tintTo(0, kWhite)}), kFlashTag);
+}
+
+void FishNode::setHitRed(double seconds) { flashRed(*this, seconds); }
+
+void FishNode::setRed() {
+  stopAllActions();
+  loopAnimation(*this, findFishAnimation(mType));
+  appear(*this, false, 1);
+  setColor(kRed);
+}
+
+void FishNode::swim(FishRecord fish, std::unique_ptr<Action_Bird_Move> move, std::function<void()> onGone) {
+  mFishModel = std::move(fish);
+  mFishMove = std::move(move);
+  onGone_ = std::move(onGone);
+  if (!m_schedule.active()) m_schedule = everyFrame([this](float seconds) { update(seconds); });
+}
+
+void FishNode::setMoveSpeed(float speed) {
+  if (mFishMove) mFishMove->setSpeed(speed);
+}
+
+void FishNode::update(float seconds) {
+  if (mIsPause) return;
+  waited_ += seconds;
+  if (waited_ < mFishModel->path_delay_) return;
+  mFishMove->isDone() ? hillAndDestory() : mFishMove->step(*mFishModel, seconds);
+}
+
+void FishNode::hillAndDestory() {
+  unScheduleFish();
+  mFishModel->live_ = false;
+  setVisible(false);
+  if (mFishModel->shadow_) mFishModel->shadow_->setVisible(false);
+  if (mFishModel->effect_) mFishModel->effect_->setVisible(false);
+  after(kRemovalDelay, onGone_);
+}
+
+bool FishNode::touches(Vec2 point, float radius) const {
+  const auto box = mFishModel ? hitBoxOf(mFishModel->type_, mFishModel->item_) : std::nullopt;
+  return box && compute_collision(getScenePostion(), *box, toNetRotation(rotation()), point, radius);
+}
+
+void FishNode::setLock(bool locked, int chair) {
+  if (inRange(chair, 0, GAME_PLAYER - 1)) mLock[chair] = locked;
+}
+
+Vec2 SpecialFishNode::getFishPostion(int member) const {
+  constexpr float kRadii[] = {0, 0, 80, 85, 95};
+  const int onRing = std::min(mFishNum, 4);
+  if (member >= onRing) return {};
+  const float angle = toRadians(360.f * static_cast<float>(member) / static_cast<float>(onRing));
+  return Vec2(std::cos(angle), std::sin(angle)) * kRadii[onRing];
+}
+
+void SpecialFishNode::addMembers(Node& holder, const FrameAnimation* animation, double speed) const {
+  holder.removeAllChildren();
+  for (int member = 0; member < mFishNum; ++member) {
+    auto* sprite = holder.add<Sprite>();
+    sprite->setPosition(holder.anchorInPoints() + getFishPostion(member));
+    loopAnimation(*sprite, animation, speed);
+  }
+}
+
+void SpecialFishNode::setEffect(Node& effect, const FrameAnimation* animation) const { addMembers(effect, animation, 1); }
+
+void SpecialFishNode::reset() {
+  FishNode::reset();
+  removeAllChildren();
+  mFishNum = 0;
+}
+
+void SpecialFishNode::born(bool shadow) {
+  stopAllActions();
+  addMembers(*this, findFishAnimation(getType()), 1);
+  for (Node* member : children()) appear(static_cast<Sprite&>(*member), shadow, 1);
+}
+
+void SpecialFishNode::death() {
+  stopAllActions();
+  dropMove();
+  addMembers(*this, findFishDeadAnimation(getType()), 2);
+}
+
+void SpecialFishNode::setHitRed(double seconds) {
+  for (Node* member : children()) flashRed(*member, seconds);
+}
+
+}  // namespace parlour::fish

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Stage.h"
+
+namespace parlour::fish {
+
+// Nodes kept for reuse, last in, first out. Fish, bullets, nets and coins come and go many times a second.
+template <class T>
+class ObjectPool {
+ public:
+  explicit ObjectPool(std::function<std::unique_ptr<T>()> make = [] { return std::make_unique<T>(); })
+      : make_(std::move(make)) {}
+
+  T* createObject(Node& parent, int zOrder = 0) {
+    if (freeCount() > kMostFree) clearObject(kTrimmedTo);
+    if (free_.empty()) free_.push_back(make_());
+    auto* node = static_cast<T*>(parent.addChild(std::move(free_.back()), zOrder));
+    free_.pop_back();
+    node->setVisible(true);
+    return node;
+  }
+
+  // A node may give itself back from inside its own action.
+  void destroyObject(T* node) {
+    if (!node || !node->alive() || !node->parent()) return;
+    node->stopAllActions();
+    node->setVisible(false);
+    free_.push_back(node->detach());
+  }
+
+  // When more than `limit` nodes are free, drops them until fewer than `limit` are.
+  void clearObject(int limit) {
+    if (freeCount() <= limit) return;
+    for (; !free_.empty() && freeCount() >= limit; free_.pop_back()) {
+      free_.back()->removeFromParent();
+      stage().bury(std::move(free_.back()));
+    }
+  }
+
+  int freeCount() const { return static_cast<int>(free_.size()); }
+
+ private:
+  static constexpr int kMostFree = 25;
+  static constexpr int kTrimmedTo = 10;
+
+  std::function<std::unique_ptr<T>()> make_;
+  std::vector<std::unique_ptr<Node>> free_;
+};
+
+}  // namespace parlour::fish
