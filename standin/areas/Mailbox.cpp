@@ -36,7 +36,7 @@ std::vector<Mail> welcomeLetters(std::int64_t now) {
            "全新赛季现已开启！完成对局即可获得赛季经验，提升段位还能领取金豆、房卡和宝箱，快去比赛场一展身手吧。",
        .sentAt = now - kSecondsPerDay - 560},
       {.title = "欢迎礼包",
-       .content = "欢迎来到雅集棋牌！我们为您准备了一份见面礼，请及时领取。祝您手气长红，把把自摸！",
+       .content = "欢迎来到青禾棋牌！我们为您准备了一份见面礼，请及时领取。祝您手气长红，把把自摸！",
        .attachment = {{{Gold, 3000}, {RoomCard, 2}}, {{10, 1}}},
        .sentAt = now - 1500},
   };

@@ -10,7 +10,7 @@ def logo(motto):
     tiles = [tile("1s", 128).at(508, 126, rotate=27), tile("发", 134).at(444, 100, rotate=13)]
     clouds = [cloud(170).at(96, 286), cloud(170).at(624, 286, flip=True)]
     return canvas(720, 380, shadow(cards, tiles, tile("中", 146).at(366, 84)), clouds,
-                  ribbon(motto, "red", 420, 74).at(360, 322), word("雅集棋牌", 142, "grand", spacing=-2).at(360, 212))
+                  ribbon(motto, "red", 420, 74).at(360, 322), word("青禾棋牌", 142, "grand", spacing=-2).at(360, 212))
 
 
 def login_button(tone, label, emblem):

@@ -12,8 +12,8 @@ namespace parlour::fish {
 template <class T>
 class ObjectPool {
  public:
-  explicit ObjectPool(std::function<std::unique_ptr<T>()> make = [] { return std::make_unique<T>(); })
-      : make_(std::move(make)) {}
+  ObjectPool() : make_([] { return std::make_unique<T>(); }) {}
+  explicit ObjectPool(std::function<std::unique_ptr<T>()> make) : make_(std::move(make)) {}
 
   T* createObject(Node& parent, int zOrder = 0) {
     if (freeCount() > kMostFree) clearObject(kTrimmedTo);
