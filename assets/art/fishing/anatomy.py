@@ -105,11 +105,11 @@ def scales(color, rows=9):
 
 
 def swimmer(w, h, phase, color, trim, profile=SLIM, girth=0.42, tail_kind="fork", fins=0.55, pattern=None, bill=0,
-            under=None, over=None, waves=0.6, tail_share=0.24):
+            under=None, over=None, eyes=True, waves=0.6, tail_share=0.24):
     """A fish w wide and h long. `pattern`, `under` and `over` draw on its Body."""
     body = Body(h * (0.5 - bill), h * (1 - bill - tail_share), w * girth, profile, phase,
                 min(w * 0.3, h * 0.07), waves)
-    flap, sw, r = 14 * math.sin(phase + 1), max(w / 45, 1), max(body.girth * 0.25, 2)
+    flap, sw, r = 14 * math.sin(phase + 1), max(w / 45, 1), min(max(body.girth * 0.25, 2), 6 + body.girth * 0.09)
     head = min(0.14, w * 0.36 / body.length)
     return [
         under and under(body),
@@ -125,7 +125,7 @@ def swimmer(w, h, phase, color, trim, profile=SLIM, girth=0.42, tail_kind="fork"
         body.outline("none", edge_of(color), sw),
         polygon(body.spine(0.34, 0.74, 0.02) + body.spine(0.68, 0.4, 0.22), trim, edge_of(trim), sw * 0.6),
         over(body) if over else [],
-        body.pair(head, eye(0, 0, r), side=0.66),
+        eyes and body.pair(head, eye(0, 0, r), side=0.66),
     ]
 
 
@@ -240,7 +240,7 @@ def clam(w, h, phase):
         return [path(f"M0 0C{w * 0.1} {-h * 0.62 * lift} {w * 0.8} {-h * 0.62 * lift} {w * 0.9} 0Z", lit(color),
                      edge_of(color), 3), clip(path(f"M0 0C{w * 0.1} {-h * 0.62 * lift} {w * 0.8} {-h * 0.62 * lift} "
                                                    f"{w * 0.9} 0Z", "#000"), ribs)]
-    return group(group(valve(0.8, "#f58fb8"), rotate=-27 - 9 * math.sin(phase)),
+    return group(group(valve(0.62, "#f58fb8"), rotate=-17 - 7 * math.sin(phase)),
                  ellipse(w * 0.46, 0, w * 0.42, h * 0.08, "#ffd0dc", "#b0567a"), halo(w * 0.7).at(w * 0.52, -h * 0.14),
                  circle(w * 0.52, -h * 0.14, h * 0.15, radial("#ffffff", "#f3e8ff", "#b9a6d8", x=0.38, y=0.32, r=0.7)),
                  valve(-0.6, "#e06a9c"), x=-w * 0.45, y=h * 0.2)
@@ -286,5 +286,5 @@ def mine_fish(w, h, phase):
     return [group(tail("fan", w * 0.18, h * 0.16, "#e8502e"), x=-r * 0.95, y=10, rotate=14 * math.sin(phase)),
             star(0, 10, r * 1.2, "gold", points=14, inner=0.78), circle(0, 10, r, lit("#3a4258"), "#10141f", 3),
             line(f"M0 {10 - r}q4 -22 24 -18", "#d9b27a", 5), sparkle(40 + 14 * math.sin(phase * 2)).at(28, -r - 8),
-            word("爆", 62, "grand").at(-r * 0.22, 20), eye(r * 0.55, -r * 0.15, 15),
+            icon("fire", 76).at(-r * 0.25, 18), eye(r * 0.55, -r * 0.15, 15),
             ellipse(r * 0.93, 26, 10, 8, "#e8502e", "#10141f")]

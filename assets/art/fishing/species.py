@@ -43,7 +43,7 @@ SPECIES = [
     (60, 100, creature(jellyfish, "#b48cf5")),
     (100, 180, fish("#ff5a36", GOLDEN, profile=PLUMP, girth=0.36, tail_kind="veil", tail_share=0.38, pattern=scales("#ffe08a"))),
     (140, 250, fish(GOLDEN, "#e08a1e", profile=POINTED, girth=0.27, tail_kind="moon", tail_share=0.2,
-                    pattern=spots("#fff0b0", 0.08), over=hammer(GOLDEN))),
+                    pattern=spots("#fff0b0", 0.08), over=hammer(GOLDEN), eyes=False)),
     (200, 180, creature(crab, "#7fd4f5", icon("snow", 76))),
     (180, 210, creature(turtle, GOLDEN, "#ffe08a")),
     (250, 120, creature(ray, GOLDEN, "#fff7e3")),
@@ -64,7 +64,7 @@ SPECIES = [
 def pose(kind, phase):
     """The game wants a fish facing down, and an upright one upside down."""
     w, h, draw = SPECIES[kind]
-    across, along = w * (1.16 if w > 150 else 1.5) + 12, h * 1.14 + 10
+    across, along = w * (1.3 if w > 150 else 1.5) + 12, h * 1.16 + 10
     return canvas(across, along, group(draw(w, h, phase), x=across / 2, y=along / 2, rotate=90 if kind not in UPRIGHT else 0,
                                        scale=(-1, -1) if kind in UPRIGHT else 1))
 
@@ -88,7 +88,7 @@ for kind in (28, 29):
 
 
 def lightning(beat):
-    bolt = [polar(70, 70, 56 + 9 * math.sin(i * 12.9 + beat * 2.1), i * 15) for i in range(24)]
+    bolt = [polar(70, 70, 56 + 9 * math.sin(i * 2.7 + beat * 2.1), i * 15) for i in range(24)]
     return canvas(140, 140, circle(70, 70, 62, radial("#7fd4ff00", "#7fd4ff55")),
                   glow(polygon(bolt, "none", "#eaf9ff", 3), color="#3fb0ff", radius=4))
 

@@ -1,0 +1,259 @@
+#include "standin/games/fishing/Fishing.h"
+
+#include "client/routes/Common.h"
+#include "client/routes/Lobby.h"
+#include "client/routes/TableScenes.h"
+#include "standin/games/Tables.h"
+#include "support/Angler.h"
+#include "support/Journey.h"
+
+namespace parlour::test {
+namespace {
+
+using fish::kGoldPerBean;
+using testing::Contains;
+using testing::HasSubstr;
+
+class Fishing : public Journey {
+ protected:
+  void sitAtCalmTable(int chair = 2) {
+    angler.calmTheSea();
+    angler.sitDown(chair);
+  }
+  // Above the player's cannon.
+  Vec2 ahead(float distance) { return angler.cannon(ownChair()).getPaotaiPos() + Vec2(0, distance); }
+  int ownChair() { return standin.area<standin::Tables>().playerChair; }
+  std::string ownGold() { return player.textOf(fmt::format("Image_Battery{}/AtlasLabel_Money", ownChair())); }
+  int shots() { return standin.game.count<pb::CMDCFire_200_201>(); }
+  void hold(Vec2 point, double seconds) {
+    player.press(point);
+    player.wait(seconds);
+    player.release();
+  }
+  void push(const standin::Outgoing& message) {
+    standin.game.push(message);
+    player.settle();
+  }
+
+  Angler angler{*this};
+  standin::Fishing& sea = standin.area<standin::Fishing>();
+};
+
+TEST_F(Fishing, AMinuteBesideTheRobotKeepsTheGoldInStepWithTheServer) {
+  standin.player().gold = 50000;
+  sea.secondsPerScene = 40;
+  angler.sitDown();
+  player.press({500, 400});
+  for (const Vec2 aim : {Vec2(1200, 300), Vec2(300, 200), Vec2(900, 600)}) player.moveTo(aim, 20);
+  player.release();
+  player.wait(5);
+
+  EXPECT_GT(shots(), 200);
+  EXPECT_GT(standin.game.count<pb::CMDCCatchFish_200_205>(), 100);
+  EXPECT_EQ(ownGold(), std::to_string(standin.player().gold));
+  EXPECT_TRUE(angler.cannon(0).visible());
+  EXPECT_THAT(host().audio.played, Contains(HasSubstr("catch.wav")));
+}
+
+TEST_F(Fishing, EverySpeciesSwimsAndDiesWithItsEffects) {
+  sitAtCalmTable();
+  std::vector<int> types(fish::MAX_BIRD_TYPE);
+  std::iota(types.begin(), types.end(), 0);
+  types.insert(types.end(), {40, 41, 42, 50, 51, 52, 53, 54});
+  for (const int type : types) angler.putFish(type + 1, type, {100 + type * 20, 400}, 3);
+  player.wait(1);
+  ASSERT_EQ(angler.fishes().size(), types.size());
+  const std::string before = angler.fishWithId(4)->image();
+  player.wait(0.1);
+  EXPECT_NE(angler.fishWithId(4)->image(), before);
+  EXPECT_NEAR(angler.fishWithId(4)->rotation(), 270, 0.1);
+  EXPECT_EQ(angler.fishWithId(25)->rotation(), 180);
+
+  const auto gold = angler.cannon(2).getGold();
+  for (const int type : types) angler.reportCatch(2, type + 1, 100);
+  player.wait(8);
+  EXPECT_EQ(angler.cannon(2).getGold(), gold + std::ssize(types) * 100 * kGoldPerBean);
+  EXPECT_THAT(angler.fishes(), testing::IsEmpty());
+  EXPECT_EQ(angler.layer("coinLayer").childCount(), 1) << "only the seat's hidden banner stays";
+}
+
+TEST_F(Fishing, AShotIsPaidAtOnceReboundsAndReportsItsHit) {
+  standin.player().gold = 5000;
+  sitAtCalmTable();
+  player.tap("Button_Cut");
+  EXPECT_EQ(player.textOf("Image_Battery2/AtlasLabel_CannonNum"), "1000");
+  player.tapAt({1000, 10});
+  EXPECT_EQ(shots(), 0) << "below the pivot";
+
+  standin.game.withhold<pb::CMDCFire_200_201>();
+  player.tapAt(ahead(300));
+  EXPECT_EQ(ownGold(), "4000");
+  player.wait(1);
+  ASSERT_EQ(angler.bullets().size(), 1);
+  EXPECT_NEAR(angler.bullets()[0]->rotation(), 90, 0.1) << "on its way back down";
+
+  angler.putFish(7, 77, ahead(400));
+  angler.putFish(8, 12, ahead(200));
+  player.waitUntil([&] { return angler.bullets().empty(); }, 2);
+  player.settle();
+  const auto report = standin.game.last<pb::CMDCCatchFish_200_205>();
+  EXPECT_EQ(std::tuple(report.chair_id(), report.fish_id_(), report.bullet_kind()), std::tuple(2u, 8, 9u));
+  EXPECT_EQ(angler.fishWithId(8)->color(), fish::kRed);
+}
+
+TEST_F(Fishing, FortyOneBulletsFlyAtMostAndASceneChangeHoldsFire) {
+  sitAtCalmTable();
+  pb::CMDSChangeScene_200_100 change;
+  change.set_scene_(2);
+  push(change);
+  hold(ahead(300), 6.5);
+  EXPECT_EQ(shots(), 1);
+  hold(ahead(300), 15);
+  EXPECT_EQ(shots(), 41);
+  EXPECT_EQ(static_cast<Sprite*>(angler.layer("sceneLayer").children()[0])->image(), "bg3.jpg");
+}
+
+TEST_F(Fishing, AnUpperChairSeesTheTableMirroredAlsoAfterAReconnection) {
+  sitAtCalmTable(0);
+  angler.putFish(1, 3, {200, 650});
+  player.tap("Button_Auto");
+  EXPECT_EQ(angler.fishWithId(1)->y(), 100);
+
+  standin.game.cut();
+  player.waitUntil([&] { return standin.game.count<pb::CmdGrLogonMobile_1_2>() == 2; });
+  player.wait(1);
+  const int before = shots();
+  player.wait(1);
+  EXPECT_GT(shots(), before) << "automatic fire goes on";
+  EXPECT_LT(angler.cannon(0).getPaotaiPos().y, 100);
+  EXPECT_GT(angler.cannon(3).getPaotaiPos().y, 650);
+}
+
+TEST_F(Fishing, AnotherSeatsShotsAreDrawnFromItsReportsAndReportNothing) {
+  sitAtCalmTable();
+  standin::Table& table = *standin.area<standin::Tables>().tableOf(standin.player());
+  sea.seatsRobot = false;
+  standin.game.withhold<pb::CMDCCatchFish_200_205>();
+  angler.reportCatch(1, 99, 30);
+  pb::CMDSSendBullet_200_109 shot;
+  shot.set_chair_id_(1);
+  shot.set_rotation_(0.5f);
+  shot.set_bullet_mulriple_(100 * kGoldPerBean);
+  shot.set_bullet_kind(fish::BULLET_DOUBLE);
+  shot.set_cur_gold_(777 * kGoldPerBean);
+  push(shot);
+  ASSERT_EQ(angler.bullets().size(), 2);
+  EXPECT_GT(angler.bullets()[0]->x(), angler.cannon(1).getPaotaiPos().x) << "his right is the player's right";
+  EXPECT_EQ(angler.cannon(1).getCannonLevel(), 6);
+  EXPECT_EQ(angler.cannon(1).getGold(), 777 * kGoldPerBean);
+
+  angler.putFish(5, 12, {200, 300});
+  shot.set_lock_bird_id_(5);
+  push(shot);
+  player.waitUntil([&] { return angler.bullets().empty(); }, 3);
+  EXPECT_EQ(standin.game.count<pb::CMDCCatchFish_200_205>(), 0);
+
+  table.seatBot(1);
+  player.waitForNode("Image_Battery1");
+  table.unseat(1);
+  player.wait(0.5);
+  EXPECT_FALSE(player.seesNode("Image_Battery1"));
+  EXPECT_FALSE(angler.cannon(1).isLockFish());
+}
+
+TEST_F(Fishing, LockTakesTheHighestTypeUntilAnotherFishIsTapped) {
+  sea.startingSkills = 1;
+  setScreenSize({1625, 750});
+  sitAtCalmTable();
+  angler.putFish(1, 11, {300, 300});
+  angler.putFish(2, 16, {600, 500});
+  angler.putFish(3, 13, {900, 400});
+  player.tap("Button_suo");
+  player.wait(1);
+  EXPECT_TRUE(player.sees("2号玩家使用技能5"));
+  EXPECT_EQ(standin.game.last<pb::CMDCFire_200_201>().lock_bird_id_(), 2);
+
+  player.tapAt(angler.fishWithId(1)->worldPosition());
+  player.wait(2);
+  EXPECT_EQ(standin.game.last<pb::CMDCCatchFish_200_205>().fish_id_(), 1);
+  angler.putFish(1, 2, {300, 300});
+  player.wait(0.2);
+  EXPECT_EQ(angler.cannon(2).getLockFishId(), 2) << "a reused id drops the lock";
+
+  player.wait(20);
+  EXPECT_FALSE(angler.cannon(2).isLockFish());
+  player.tap("Button_suo");
+  EXPECT_TRUE(player.sees("该道具已经用尽了~"));
+  EXPECT_EQ(standin.game.count<pb::CMDCUseProps_200_140>(), 1);
+}
+
+TEST_F(Fishing, AFreezeHoldsTheFishThatAreThereAndAReusedNodeStartsAfresh) {
+  sitAtCalmTable();
+  pb::CMDSSendBird_200_107 spawn;
+  pb::PathBird& entry = *spawn.add_send_bird();
+  entry.set_id_(1);
+  entry.set_type_(3);
+  entry.set_speed_(1);
+  entry.set_path_delay_(1);
+  push(spawn);
+  player.wait(4);
+  player.tap("Button_bingdong");
+  const Vec2 frozenAt = angler.fishWithId(1)->position();
+  player.wait(4.5);
+  EXPECT_EQ(angler.fishWithId(1)->position(), frozenAt);
+  player.wait(1);
+  EXPECT_NE(angler.fishWithId(1)->position(), frozenAt);
+
+  // The id comes again within the quarter second that a finished fish lingers.
+  player.waitUntil([&] { return !angler.fishWithId(1)->visible(); });
+  push(spawn);
+  player.wait(0.5);
+  ASSERT_TRUE(angler.fishWithId(1));
+  EXPECT_EQ(angler.fishWithId(1)->x(), -3000) << "it waits out its delay";
+
+  entry.set_path_id_(9999);
+  push(spawn);
+  player.wait(2);
+  EXPECT_TRUE(logged("not found fish path where pathid = 9999"));
+  EXPECT_FALSE(angler.fishWithId(1));
+}
+
+TEST_F(Fishing, RunningOutOfGoldOffersARechargeOnceAndExitLeadsToTheLobby) {
+  standin.player().gold = 2500;
+  sitAtCalmTable();
+  player.tap("Button_Cut");
+  hold(ahead(300), 2);
+  EXPECT_EQ(shots(), 2);
+  EXPECT_TRUE(player.sees("不足1000金豆\n无法继续游戏,是否前往充值"));
+  player.wait(10);
+  player.tapAt(ahead(300));
+  EXPECT_FALSE(player.isOpen(routes::TipsView));
+
+  player.tap("Button_Open");
+  player.wait(0.3);
+  player.tap("Button_help");
+  player.tap("Panel_Help/Button_Close");
+  player.tap("Button_Exit");
+  player.waitForView(routes::GameLobbyLayer);
+}
+
+TEST_F(Fishing, TheNextRunReadsThePathCacheAndADamagedCacheIsRebuilt) {
+  sitAtCalmTable();
+  const std::string bigPaths = host().store.getString("FISH_PATH_BIG");
+  EXPECT_EQ(host().store.getInteger("FISH_PATH_VERSION"), 100000);
+  host().store.setString("FISH_PATH_BIG", bigPaths.substr(0, 500));
+  // Only a path that comes from the cache can be this one.
+  host().store.setString("FISH_PATH_SCENE", R"({[0]={{["x"]=11,["y"]=22,["z"]=0}},[1]={}})");
+  restart();
+  player.logIn();
+  player.waitForNode("Button_Add");
+
+  pb::CMDSSendBird_200_107 spawn;
+  spawn.add_send_bird()->set_path_type_(4);
+  push(spawn);
+  EXPECT_EQ(angler.fishWithId(0)->position(), Vec2(11, 728));
+  EXPECT_EQ(host().store.getString("FISH_PATH_BIG"), bigPaths);
+}
+
+}  // namespace
+}  // namespace parlour::test
