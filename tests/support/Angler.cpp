@@ -39,6 +39,7 @@ void Angler::sitDown(int chair) {
   AllGameManager->joinGoldRoom(room.szServerAddr, room.wServerPort, GameSession::logonTo(GameKindID::FISH),
                                share(pb::SubGrUserChairReq_3_10()));
   rig_.player.waitForNode("Button_Add");
+  rig_.player.settle();
 }
 
 void Angler::putFish(int id, int type, Vec2 point, int item) {

@@ -1,8 +1,10 @@
 #include "standin/games/fishing/Fishing.h"
 
+#include "client/extend/TableText.h"
 #include "client/routes/Common.h"
 #include "client/routes/Lobby.h"
 #include "client/routes/TableScenes.h"
+#include "proto/GameServerProtobuf.pb.h"
 #include "standin/games/Tables.h"
 #include "support/Angler.h"
 #include "support/Journey.h"
@@ -243,7 +245,7 @@ TEST_F(Fishing, TheNextRunReadsThePathCacheAndADamagedCacheIsRebuilt) {
   EXPECT_EQ(host().store.getInteger("FISH_PATH_VERSION"), 100000);
   host().store.setString("FISH_PATH_BIG", bigPaths.substr(0, 500));
   // Only a path that comes from the cache can be this one.
-  host().store.setString("FISH_PATH_SCENE", R"({[0]={{["x"]=11,["y"]=22,["z"]=0}},[1]={}})");
+  host().store.setString("FISH_PATH_SCENE", TableToStr({{0.0, listOf({Table{{"x", 11.0}, {"y", 22.0}}})}, {1.0, Table()}}));
   restart();
   player.logIn();
   player.waitForNode("Button_Add");
