@@ -78,4 +78,7 @@ class Rig {
   std::unique_ptr<Client> client_;
 };
 
+// The folder of the baked assets.
+std::filesystem::path resourceFolder();
+
 }  // namespace parlour::test

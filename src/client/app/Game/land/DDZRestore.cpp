@@ -1,0 +1,127 @@
+#include "client/app/Game/land/DDZGameScene.h"
+#include "client/net/AllGameManager.h"
+
+namespace parlour::land {
+namespace {
+
+LandConfig configOf(const pb::LandStatus& status) {
+  LandConfig config{status.whadplaycount(), status.wtotalcount(), status.wsubgameid(), status.wplayrule(), status.wmaxfanrule()};
+  if (status.has_cbtimejiabei()) config.cbTimeJiaBei = status.cbtimejiabei();
+  if (status.has_cbtimeoutcard()) config.cbTimeOutCard = status.cbtimeoutcard();
+  if (status.has_cbtimecallscore()) config.cbTimeCallScore = status.cbtimecallscore();
+  if (status.has_cbtimeheadoutcard()) config.cbTimeHeadOutCard = status.cbtimeheadoutcard();
+  return config;
+}
+
+// The session keeps the record of an abandoned room when the player goes on to another kind of table.
+bool roomAwaitsFirstHand() {
+  const GameSession& session = *AllGameManager;
+  return session.roomInfo && session.roomInfo->dwPlayCount == 0 && !session.bPickup && !session.bConnectMatch;
+}
+
+}  // namespace
+
+void DDZGameScene::onSnapshot(const pb::SendGameScene_100_101& snapshot) {
+  backBtn->setVisible(false);
+  for (const auto& [form, restore] : {std::pair{&snapshot.statusfree(), &DDZGameScene::sceneFree},
+                                      {&snapshot.statuscall(), &DDZGameScene::sceneCall},
+                                      {&snapshot.statusplay(), &DDZGameScene::scenePlay},
+                                      {&snapshot.statusqiang(), &DDZGameScene::sceneQiang},
+                                      {&snapshot.statusjiabei(), &DDZGameScene::sceneJia}}) {
+    if (form->empty()) continue;
+    gameConfig = configOf(form->Get(0));
+    gameView.banker.refreshMultiple(form->Get(0).dwplayermutiple());
+    return (this->*restore)(form->Get(0));
+  }
+}
+
+void DDZGameScene::sceneFree(const pb::LandStatus& status) {
+  userItems.clear();
+  const bool waiting = roomAwaitsFirstHand();
+  setStatus(waiting ? kNotStarted : kHandOver);
+  waiting ? sceneWaiting() : closeUI(kWaitLayer);
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+    const TableUser user = getUserItems()[chair];
+    seatUser(chair, user, valueAt(status.lcollectscore(), chair));
+    const bool unready = user && chair == myChairID() && user->cbUserStatus != zq::US_READY;
+    if (unready && !AllGameManager->bConnectMatch) msg::sendReady();
+  }
+  userItems.clear();
+}
+
+void DDZGameScene::sceneWaiting() {
+  roomInfo = AllGameManager->roomInfo;
+  const auto waiting = openWaitLayer();
+  if (!waiting) return;
+  waiting->updateGameRule(gameConfig);
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+    playerAt(chair)->setDiZhuStatus(false);
+    playerAt(chair)->setTuoguan(false);
+    waiting->updatePlayer(chair, getUserItems()[chair]);
+  }
+}
+
+// What all snapshots of a running hand share. Whatever the table showed before may be of an earlier turn or hand.
+void DDZGameScene::restoreHand(const pb::LandStatus& status, Status phase) {
+  const bool landlordKnown = phase == kPlaying || phase == kDoubling;
+  clearView();
+  closeUI(kWaitLayer);
+  showMingStartNode(false);
+  setStatus(phase);
+  gameView.banker.showBankerCards(landlordKnown ? cardsIn(status.cbbankercard(), 0, 3) : Cards());
+  gameView.banker.refreshScore(phase == kCalling || phase == kPlaying ? status.cbbankerscore() : status.lcellscore());
+
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+    const TableUser user = getUserItems()[chair];
+    if (!user) continue;
+    const Seat seat = seatOf(chair);
+    const bool landlord = landlordKnown && chair == status.wbankeruser();
+    seatUser(chair, user, valueAt(status.lcollectscore(), chair));
+    if (seat == kOwnSeat || isReplay()) gameView.initHandCard(seat, getCardDataBy(chair, status.cbhandcarddata()));
+    const int dealt = landlord ? CARD_COUNT_MAX : CARD_COUNT_NORMAL;
+    gameView.area(seat).setHandCardCount(
+        phase == kPlaying ? std::min(valueAt(status.cbhandcardcount(), chair), CARD_COUNT_MAX) : dealt);
+    playerAt(chair)->setDiZhuStatus(landlord);
+    handleTrustee(chair, valueAt(status.cbusertrustee(), chair));
+  }
+  if (phase != kCalling) restoreOpenHands(status);
+}
+
+void DDZGameScene::restoreOpenHands(const pb::LandStatus& status) {
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+    if (valueAt(status.wopencardbeishu(), chair) <= 0) continue;
+    gameView.initHandCard(seatOf(chair), getCardDataBy(chair, status.cbhandcarddata()));
+  }
+}
+
+void DDZGameScene::sceneCall(const pb::LandStatus& status) {
+  restoreHand(status, kCalling);
+  if (status.wcurrentuser() == myChairID()) gameView.operators.showCallNode(status.cbbankerscore());
+}
+
+void DDZGameScene::scenePlay(const pb::LandStatus& status) {
+  restoreHand(status, kPlaying);
+  gameView.showPlay(seatOf(status.wturnwiner()), cardsIn(status.cbturncarddata()));
+  gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeOutCard);
+  showOperateNode(seatOf(status.wcurrentuser()));
+}
+
+void DDZGameScene::sceneQiang(const pb::LandStatus& status) {
+  restoreHand(status, kGrabbing);
+  if (status.wcurrentuser() == myChairID()) gameView.operators.showCallNode(0, status.wjiaobanker() == zq::INVALID_CHAIR);
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+    gameView.area(seatOf(chair)).showCallString(valueAt(status.cbjiaodizhu(), chair, kNoBid));
+    gameView.area(seatOf(chair)).showCallString(valueAt(status.cbqiangdizhu(), chair, kNoBid));
+  }
+}
+
+void DDZGameScene::sceneJia(const pb::LandStatus& status) {
+  restoreHand(status, kDoubling);
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+    const int choice = valueAt(status.cbplayerjiabeiaction(), chair);
+    gameView.area(seatOf(chair)).showJiaString(choice);
+    if (choice < 1 && seatOf(chair) == kOwnSeat) gameView.operators.showJiaNode(true);
+  }
+}
+
+}  // namespace parlour::land
