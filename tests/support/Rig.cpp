@@ -25,12 +25,6 @@ constexpr int kPollsBeforeYielding = 4;
 // Now and then a draw list is made, though nobody looks at it, so that the drawing code runs under the sanitizers.
 constexpr int kFramesPerDraw = 60;
 
-// The assets are baked beside the programs, and the tests lie one folder deeper.
-fs::path resourceFolder() {
-  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  return fs::exists(folder / "res") ? folder / "res" : folder.parent_path() / "res";
-}
-
 fs::path makeDataDir() {
   std::string pattern = fs::temp_directory_path() / "parlour-journey-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a data folder");
@@ -50,6 +44,12 @@ struct Configuration {
 };
 
 }  // namespace
+
+// The assets are baked beside the programs, and the tests lie one folder deeper.
+fs::path resourceFolder() {
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  return fs::exists(folder / "res") ? folder / "res" : folder.parent_path() / "res";
+}
 
 // One run of the program, put together as the desktop host does it.
 struct Rig::Client {

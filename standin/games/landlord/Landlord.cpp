@@ -197,7 +197,7 @@ class LandlordDealer : public Dealer {
     info.mutable_cbbankercard()->Add(hand_.bottom.begin(), hand_.bottom.end());
     table_.broadcast(reports_.withMultiples(info));
     for (const int person : table_.people()) sendCounter(person);
-    isHappy() && has(kDoubling) ? beginDoubling() : beginPlay();
+    isHappy() && has(kDoublingRule) ? beginDoubling() : beginPlay();
   }
 
   void sendCounter(int chair) {

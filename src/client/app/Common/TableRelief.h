@@ -2,7 +2,7 @@
 
 // What every table offers a player who has run out of gold.
 
-#include "client/routes/NetMessage.h"
+#include "client/net/Link.h"
 
 namespace parlour {
 

@@ -83,7 +83,7 @@ void DDZGameScene::onBankerInfo(const pb::CMDSBankerInfo_200_102& info) {
   gameView.banker.refreshMultiple(valueAt(info.dwusermutilple(), myChairID(), 1));
   gameView.hideAllPokerInfo();
   gameView.addCards(landlord, bottom);
-  if (gameConfig.isHappy() && gameConfig.has(kDoubling)) {
+  if (gameConfig.isHappy() && gameConfig.has(kDoublingRule)) {
     after(
         kSecondsToDoubling, [this] { gameView.operators.showJiaNode(true); }, kDoublingButtons);
   } else {

@@ -22,7 +22,7 @@ inline constexpr PokerCard kBigJoker = 0x4F;
 // The highest logic value that a line may hold.
 inline constexpr int kAceValue = 14;
 
-enum PlayRule { kNoShuffle = 1, kDoubling = 2, kCardCounter = 4, kOpenCards = 8 };
+enum PlayRule { kNoShuffle = 1, kDoublingRule = 2, kCardCounter = 4, kOpenCards = 8 };
 enum CallAction { kNoCall, kCall, kNoGrab, kGrab };
 inline constexpr int kNoBid = 255;
 

@@ -1,22 +1,17 @@
 #include "client/app/Game/mj/scene/MoneyFlow.h"
 
+#include "client/app/Common/TableRelief.h"
 #include "client/app/Common/msg.h"
 #include "client/app/Game/mj/scene/MahjongScene.h"
 #include "client/config.h"
 #include "client/net/MessageTable.h"
-#include "client/routes/Activities.h"
 #include "client/routes/Common.h"
-#include "client/routes/Shop.h"
 #include "proto/GameServerProtobuf.pb.h"
 
 namespace parlour::mj {
 namespace {
 
-constexpr Command kAskForRelief{11, 260};
-constexpr Command kTakeRelief{11, 261};
 constexpr int kHighestLevelWithRelief = 1;
-
-void openRecharge() { openUI(routes::RechargeView); }
 
 }  // namespace
 
@@ -47,26 +42,10 @@ void MoneyFlow::onDecided(int chair, std::int64_t balance, bool conceded) {
 
 void MoneyFlow::onReliefOffer(const pb::SUBGRBASEENSUREPARAMETER_11_262& relief) {
   const auto& room = AllGameManager->matchParam1;
-  if (relief.cbcantaketimes() == 0 || (room && room->wServerLevel > kHighestLevelWithRelief)) return askToRecharge();
-  const auto popup = openUI(routes::BankruptcyView);
-  if (!popup) return;
-  const int ordinal = saturatedCast<int>(1.0 + relief.cbtaketimes() - relief.cbcantaketimes());
-  popup->setData(relief.lscoreamount(), ordinal, relief.cbtaketimes());
-  popup->setOnYes([] { AllGameManager->send(kTakeRelief); });
-}
-
-void MoneyFlow::askToRecharge() const {
-  if (!scene_.bPurse) {
-    askYesNo("金豆不足！\n请前往充值。", openRecharge);
-    return;
-  }
-  askYesNo(
-      "金豆不足！\n请前往充值。\n(确认前往充值,取消马上认输)",
-      [command = scene_.traits.goToRecharge] {
-        AllGameManager->send(command);
-        openRecharge();
-      },
-      [command = scene_.traits.concede] { AllGameManager->send(command); });
+  const bool tooRich = room && room->wServerLevel > kHighestLevelWithRelief;
+  if (relief.cbcantaketimes() != 0 && !tooRich) return offerRelief(relief);
+  if (scene_.bPurse) return askToRechargeOrConcede(scene_.traits.goToRecharge, scene_.traits.concede);
+  askYesNo(kOutOfGoldText, openGoldRecharge);
 }
 
 void MoneyFlow::onReliefPaid(const pb::SUBGRPLAYERBERESULT_11_264& payment) {

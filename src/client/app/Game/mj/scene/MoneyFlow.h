@@ -34,7 +34,6 @@ class MoneyFlow {
   void onGoldChange(const pb::SUBSGOLDCHANGE_200_113& change);
   void onSeasonExperience(const pb::SUBGRWARORDERGETEXP_3_106& experience);
   void onWheelCounter(const pb::CMDGRActZPStatus_14_3& wheel);
-  void askToRecharge() const;
 
   MahjongScene& scene_;
 };

@@ -1,0 +1,47 @@
+#include "client/routes/Doudizhu.h"
+#include "client/routes/TableScenes.h"
+#include "gallery/Scene.h"
+#include "support/LandlordPlayer.h"
+
+namespace parlour::test {
+
+GALLERY(DouDiZhuClassic) {
+  LandlordPlayer cards(*this);
+  cards.stack("34567 99 JJJ QK AA 2 w 8", "W2T");
+  cards.join(standin::kinds::kLandlord, {.subGame = 0, .playRule = land::kCardCounter, .cap = 64});
+  shot("app.Game.wait.WaitLayer");
+  cards.awaitMove();
+  shot(routes::DDZGameScene, "bidding");
+  for (int move = 0; move < 3 && cards.awaitMove(); ++move) cards.move();
+  cards.awaitMove();
+  if (player.seesNode("Node_outcard/btn_1")) player.tap("Node_outcard/btn_1");
+  shot(routes::DDZGameScene);
+
+  cards.playHand();
+  player.wait(1);
+  shot(routes::DDZGameScene, "end");
+  player.waitForView(routes::DDZGameEndView);
+  shot(routes::DDZGameEndView);
+  player.tap("app.Game.land.DDZGameEndView/Button_ok");
+  shot(routes::DDZGameFinal);
+}
+
+GALLERY(DouDiZhuHappy) {
+  LandlordPlayer cards(*this);
+  standin.player().props[4] = 3;
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(standin::kinds::kHappyLandlord, {.subGame = 1, .playRule = 14, .cap = 64, .hands = 4});
+  cards.table().seat(0).openCards = true;
+  cards.awaitMove();
+  shot(routes::DDZGameScene, "calling");
+  while (cards.awaitMove() && !player.seesNode("Node_jia")) cards.move();
+  player.tap("Button_rule");
+  player.wait(1.5);
+  shot(routes::DDZGameScene, "doubling");
+  cards.move();
+  player.tap("Button_tuoguan");
+  player.wait(6);
+  shot(routes::DDZGameScene, "trustee");
+}
+
+}  // namespace parlour::test

@@ -1,0 +1,238 @@
+#include "client/net/AllGameManager.h"
+#include "client/routes/Activities.h"
+#include "client/routes/Common.h"
+#include "client/routes/Doudizhu.h"
+#include "client/routes/Rooms.h"
+#include "client/routes/TableScenes.h"
+#include "proto/GameServerProtobuf.pb.h"
+#include "proto/doudizhu.pb.h"
+#include "standin/games/Matches.h"
+#include "standin/games/PrivateRooms.h"
+#include "support/Journey.h"
+#include "support/LandlordPlayer.h"
+#include "support/Poker.h"
+
+namespace parlour::test {
+namespace {
+
+using namespace land;
+using standin::RoomType;
+using standin::kinds::kHappyLandlord;
+using standin::kinds::kLandlord;
+using testing::Contains;
+using testing::HasSubstr;
+using Phase = standin::LandlordHand::Phase;
+
+constexpr standin::Rules kClassic{.subGame = 0, .playRule = 0, .cap = 32, .hands = 2};
+constexpr standin::Rules kHappy{.subGame = 1, .playRule = kDoublingRule | kCardCounter | kOpenCards, .cap = 64, .hands = 4};
+constexpr const char* kWaiting = "app.Game.wait.WaitLayer";
+
+class DouDiZhu : public Journey {
+ protected:
+  standin::Room& room(RoomType type) { return standin.area<standin::RoomList>().get(kLandlord, type); }
+  std::string raised() { return ranksOf(cards.area(kOwnSeat).raisedCards()); }
+  bool mayPlay() { return player.find<Widget>("Node_outcard/btn_3")->enabled(); }
+  void tapInResult(std::string_view button) {
+    player.waitForView(routes::DDZGameEndView);
+    player.tap(fmt::format("app.Game.land.DDZGameEndView/{}", button));
+  }
+  void cutAndReturn() {
+    const int logons = standin.game.count<pb::CmdGrLogonMobile_1_2>();
+    standin.game.cut();
+    player.waitUntil([&] { return standin.game.count<pb::CmdGrLogonMobile_1_2>() > logons; });
+    player.wait(0.3);
+  }
+
+  LandlordPlayer cards{*this};
+};
+
+TEST_F(DouDiZhu, AClassicRoomIsPlayedFromItsWaitingTableToItsTotals) {
+  cards.join(kLandlord, kClassic);
+  const std::string number = standin.area<standin::PrivateRooms>().numberOf(standin.player());
+  EXPECT_TRUE(player.sees("游戏玩法: 经典斗地主 2局 32倍 "));
+  player.tap("Button_copy");
+  player.tap("Button_invite");
+  EXPECT_EQ(host().device.clipboard, number);
+
+  cards.playHand();
+  tapInResult("Button_ok");
+  player.waitUntil([&] { return cards.table().handsBegun() == 2; });
+  player.settle();
+  player.tap("Button_chat");
+  player.tapText("你的牌打得也太好了");
+  EXPECT_THAT(host().audio.played, Contains("game/land/sound/ddz_B_Chat_3.mp3"));
+  cards.playHand();
+  const std::string total = player.textOf("app.Game.land.DDZGameScene/player_1/Text_score");
+  tapInResult("Button_ok");
+  EXPECT_EQ(player.textOf("app.Game.land.DDZGameFinal/player_1/Text_score"), total);
+  player.tap("app.Game.land.DDZGameFinal/Button_ok");
+  EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
+  EXPECT_FALSE(AllGameManager->isconnect());
+}
+
+TEST_F(DouDiZhu, ASweepIsNarrowedAndOnlyABeatingPlayEnablesTheButton) {
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 5 6 9 789TJ QQ K", "5 6 7", "wW2222AAAAKKKQQJJ");
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  player.tap("Node_call/btn_1");
+  cards.awaitMove();
+  // From the left: K Q Q J T 9 9 8 7 7 6 6 5 5 4 4 4 3 3 3
+  cards.sweep(19, 11);
+  EXPECT_EQ(raised(), "33344455");
+  EXPECT_TRUE(mayPlay());
+  cards.sweep(0, 0);
+  EXPECT_EQ(raised(), "33344455K");
+  EXPECT_FALSE(mayPlay());
+  cards.sweep(0, 0);
+  player.tap("Node_outcard/btn_3");
+  EXPECT_THAT(host().audio.played, Contains(HasSubstr("feiji")));
+
+  pb::CMDSOutCard_200_103 line;
+  line.set_woutcarduser(1);
+  line.set_wcurrentuser(2);
+  line.set_cbcardcount(200);
+  for (const int byte : {0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x7F}) line.add_cbcarddata(byte);
+  standin.game.push(line);
+  player.settle();
+  player.drag(cards.area(kOwnSeat).handCardNodes()[3]->toWorld({25, 130}),
+              cards.area(kOwnSeat).handCardNodes()[9]->toWorld({25, 130}), 0.1);
+  EXPECT_EQ(raised(), "789TJ");
+  EXPECT_FALSE(mayPlay());
+}
+
+TEST_F(DouDiZhu, WithNothingToPlayThePassGoesByItselfUnlessTheTrusteeHasTakenOver) {
+  cards.dealer.botsBid = false;
+  cards.stack("33 44 55 66 77 88 99 TT J", "J Q Q", "wW2222AAAAKKKKQQJ");
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  player.tap("Node_call/btn_3");
+  for (const bool trustee : {false, true}) {
+    while (cards.awaitMove() && !player.seesNode("word_xiaopaiTip")) {
+      if (player.seesNode("Node_outcard/btn_2")) {
+        player.tap("Node_outcard/btn_2");
+        continue;
+      }
+      cards.sweep(0, 0);
+      player.tap("Node_outcard/btn_3");
+    }
+    const int passes = standin.game.count<pb::CMDCGiveupCard_200_3>();
+    if (trustee) player.tap("Button_tuoguan");
+    player.wait(5.2);
+    EXPECT_EQ(standin.game.count<pb::CMDCGiveupCard_200_3>(), passes + !trustee);
+  }
+}
+
+TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
+  standin.player().props[4] = 100;
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 55 678 TJQK 22", "wW9");
+  cards.join(kHappyLandlord, kHappy);
+  cards.table().seat(0).openCards = true;
+  cards.awaitMove();
+  EXPECT_EQ(cards.area(kRightSeat).handCards().size(), 17);
+  player.tapText("叫地主");
+  player.waitForNode("Node_jia");
+  EXPECT_EQ(player.textOf("text_num"), "99+");
+  player.tap("Node_jia/btn_3");
+  cards.awaitMove();
+  EXPECT_EQ(player.textOf("Text_multiple_num"), "16");
+  EXPECT_FALSE(player.seesNode("Node_outcard/btn_4")) << "somebody has opened already";
+  EXPECT_EQ(player.textOf("Node_card_player/Text_3"), "1");
+
+  player.tap("Button_tuoguan");
+  player.wait(8);
+  player.tap("Node_tuoguan/Button_tuoguan");
+  cards.awaitMove();
+  EXPECT_TRUE(cards.seesTheDealersTable());
+  const Cards others[] = {cards.hand().players[0].cards, cards.hand().players[1].cards};
+  const auto nines = std::ranges::count(others[0], 9, GetCardValue) + std::ranges::count(others[1], 9, GetCardValue);
+  EXPECT_EQ(player.textOf("Node_card_player/Text_9"), std::to_string(nines));
+  player.tap("Button_card_player");
+  EXPECT_FALSE(player.seesNode("Node_card_player"));
+  player.tap("Button_rule");
+  EXPECT_TRUE(player.sees("64倍"));
+
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("app.Common.NoticeView/Button_ok");
+  tapInResult("Button_ok");
+  EXPECT_TRUE(player.isOpen(routes::DDZGameFinal));
+}
+
+TEST_F(DouDiZhu, ThePlayerOpensHisCardsDuringTheDeal) {
+  cards.join(kHappyLandlord, kHappy);
+  player.waitForText("明牌x4");
+  player.tapText("明牌x4");
+  EXPECT_EQ(standin.game.last<pb::SUBCOPENCARDSEND_200_9>().wopencardmultiple(), 2);
+  cards.playHand();
+  player.waitForView(routes::DDZGameEndView);
+}
+
+TEST_F(DouDiZhu, AGuestWhoLeavesTheWaitingTableIsBackInTheLobby) {
+  standin.area<standin::PrivateRooms>().secondsUntilBots.reset();
+  cards.join(kLandlord, kClassic);
+  EXPECT_EQ(player.textOf("Text_num"), "1");
+  player.tap(fmt::format("{}/Button_exit", kWaiting));
+  player.tap("app.Common.NoticeView/Button_ok");
+  player.waitForView(routes::GameLobbyLayer);
+  EXPECT_FALSE(player.isOpen(kWaiting));
+}
+
+TEST_F(DouDiZhu, TheTableReturnsAfterALinkCutInEveryPhase) {
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kHappyLandlord, kHappy);
+  cards.table().seat(0).openCards = true;
+  for (const Phase phase : {Phase::Grabbing, Phase::Doubling, Phase::Playing, Phase::Playing}) {
+    phase == Phase::Doubling ? player.waitUntil([&] { return cards.hand().phase == phase; }) : void(cards.awaitMove());
+    cutAndReturn();
+    ASSERT_EQ(cards.hand().phase, phase);
+    ASSERT_TRUE(cards.seesTheDealersTable());
+    ASSERT_TRUE(cards.awaitMove());
+    cards.move();
+  }
+  cards.playHand();
+}
+
+TEST_F(DouDiZhu, AClassicBidIsOfferedAgainAfterALinkCut) {
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  cutAndReturn();
+  EXPECT_TRUE(cards.seesTheDealersTable());
+  player.tap("Node_call/btn_3");
+  EXPECT_EQ(cards.area(kOwnSeat).cardCount(), 20);
+}
+
+TEST_F(DouDiZhu, AtAFreeTableAPlayerWithoutGoldConcedesAndPicksAgain) {
+  cards.dealer.botsBid = false;
+  cards.stack("33 44 55 66 77 88 99 TT J", "J Q Q", "wW2222AAAAKKKKQQJ");
+  cards.enter(room(RoomType::Free));
+  player.tap("Node_ming_start/btn_1");
+  player.waitUntil([&] { return cards.area(kOwnSeat).cardCount() == 17; });
+  cards.awaitMove();
+  EXPECT_TRUE(cards.hand().players[2].open);
+  EXPECT_TRUE(cards.seesTheDealersTable());
+
+  standin.player().gold = 0;
+  standin.game.withhold(standin::Command{11, 260});
+  cards.table().awaitRecharge(2, [] {});
+  pb::SUBGRBASEENSUREPARAMETER_11_262 noneLeft;
+  standin.game.push(noneLeft);
+  player.waitForText("取消马上认输");
+  EXPECT_TRUE(player.sees("充值中"));
+  player.tap("Button_no");
+  standin.player().gold = 50000;
+  const int table = cards.table().id();
+  player.tap("Button_RePick");
+  player.wait(4);
+  EXPECT_NE(cards.table().id(), table);
+  cards.playHand();
+  tapInResult("Button_back");
+  player.tap("Button_back");
+  EXPECT_FALSE(player.isOpen(routes::DDZGameScene));
+}
+
+}  // namespace
+}  // namespace parlour::test
