@@ -15,13 +15,12 @@ using namespace land;
 using Phase = standin::LandlordHand::Phase;
 
 void LandlordPlayer::stack(std::string_view own, std::string_view bottom, std::string_view nextChair) {
-  const int chair = rig_.standin.area<standin::Tables>().playerChair;
   Cards deck = fullDeck();
   std::array<Cards, GAME_PLAYER + 1> piles;
-  piles[chair] = drawCards(own, deck);
-  piles[(chair + 1) % GAME_PLAYER] = drawCards(nextChair, deck);
+  piles[0] = drawCards(own, deck);
+  piles[1] = drawCards(nextChair, deck);
   piles.back() = drawCards(bottom, deck);
-  standin::Landlord::Deal deal{.firstCaller = chair};
+  standin::Landlord::Deal deal;
   for (Cards& pile : piles) {
     for (; std::ssize(pile) < (&pile == &piles.back() ? 3 : CARD_COUNT_NORMAL); deck.pop_back()) pile.push_back(deck.back());
     deal.deck.insert(deal.deck.end(), pile.begin(), pile.end());

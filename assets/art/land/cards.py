@@ -18,9 +18,9 @@ def face(rank, suit_name):
     if rank not in COURT:
         return card
     red = suit_name in ("heart", "diamond")
-    window = rect(52, 80, 78, 96, "#fff0cf" if red else "#e3eefa", 8)
-    person = bust(COURT[rank].but(tone="red" if red else "blue"), 100).at(91, 132)
-    return card.over(window, clip(window, person), rect(52, 80, 78, 96, None, 8, "#c9a04a", 1.5))
+    window = rect(60, 84, 70, 92, "#fff0cf" if red else "#e3eefa", 8)
+    person = bust(COURT[rank].but(tone="red" if red else "blue"), 94).at(95, 135)
+    return card.over(window, clip(window, person), rect(60, 84, 70, 92, None, 8, "#c9a04a", 1.5))
 
 
 cards["0"] = playing_card()

@@ -7,12 +7,11 @@ frames = sheet("game/land/LandPlist", prefix="game/land/")
 
 def table():
     rim = "M-60 760Q-40 250 250 196Q667 150 1084 196Q1374 250 1394 760Z"
-    lanterns = [lantern(110).at(x, 52, opacity=0.55) for x in (400, 934)]
-    return canvas(1334, 750, night(), lanterns,
+    return canvas(1334, 750, night(),
                   shadow(path(rim, linear("#b9773a", "#6a3414"), "#ffd98a", 3), dy=-6, radius=14),
                   clip(path(rim, "#000", transform="translate(23 26) scale(0.965 1)"),
                        rect(0, 150, 1334, 600, radial("#2f86c4", "#123c74", y=0.42, r=0.62)), waves(1334, 750),
-                       group(word("斗地主", 110, "mint", font="kai").at(667, 340), opacity=0.1)),
+                       group(word("斗地主", 110, "mint", font="kai").at(667, 256), opacity=0.1)),
                   opaque=True)
 
 

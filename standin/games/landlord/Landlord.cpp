@@ -34,6 +34,13 @@ class LandlordDealer : public Dealer {
     if (hand_.phase == Phase::Doubling || hand_.phase == Phase::Playing) sendCounter(chair);
   }
 
+  // Only a snapshot tells the others the newcomer's score.
+  void onSeated(int chair) override {
+    for (const int person : table_.people()) {
+      if (person != chair) table_.sendSnapshot(person);
+    }
+  }
+
   void startHand() override {
     deal();
     table_.broadcastEach([this](int viewer) { return reports_.start(viewer); });
@@ -73,19 +80,21 @@ class LandlordDealer : public Dealer {
   LandlordHand::Player& player(int chair) { return hand_.players[chair]; }
 
   void deal() {
-    Landlord::Deal deal{fullDeck(), table_.random().between(0, GAME_PLAYER - 1)};
-    table_.random().shuffle(deal.deck);
+    Cards deck = fullDeck();
+    table_.random().shuffle(deck);
+    int first = table_.random().between(0, GAME_PLAYER - 1);
     if (!game_.stackedDeals.empty() && !table_.people().empty() && !table_.isAutomatic(table_.people().front())) {
-      deal = game_.stackedDeals.front();
+      deck = game_.stackedDeals.front().deck;
+      first = table_.people().front();
       game_.stackedDeals.pop_front();
     }
-    hand_ = {.phase = isHappy() ? Phase::Grabbing : Phase::Bidding, .firstCaller = deal.firstCaller};
-    auto next = deal.deck.begin();
-    for (LandlordHand::Player& each : hand_.players) {
-      each.cards = SortCardList({next, next + CARD_COUNT_NORMAL});
+    hand_ = {.phase = isHappy() ? Phase::Grabbing : Phase::Bidding, .firstCaller = first};
+    auto next = deck.begin();
+    for (const int chair : {first, nextAfter(first), nextAfter(nextAfter(first))}) {
+      player(chair).cards = SortCardList({next, next + CARD_COUNT_NORMAL});
       next += CARD_COUNT_NORMAL;
     }
-    hand_.bottom = {next, deal.deck.end()};
+    hand_.bottom = {next, deck.end()};
     offeringOpenCards_ = has(kOpenCards);
   }
 

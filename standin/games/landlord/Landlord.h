@@ -41,9 +41,8 @@ struct LandlordHand {
 class Landlord : public Area {
  public:
   struct Deal {
-    // Chair 0's seventeen cards, then chair 1's, chair 2's and the bottom three.
+    // Seventeen cards for the person, who calls first, as many for each chair after him, and the bottom three.
     land::Cards deck;
-    int firstCaller = 0;
   };
 
   explicit Landlord(Standin& owner);

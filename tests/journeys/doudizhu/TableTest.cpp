@@ -89,8 +89,8 @@ TEST_F(DouDiZhu, ASweepIsNarrowedAndOnlyABeatingPlayEnablesTheButton) {
   EXPECT_THAT(host().audio.played, Contains(HasSubstr("feiji")));
 
   pb::CMDSOutCard_200_103 line;
-  line.set_woutcarduser(1);
-  line.set_wcurrentuser(2);
+  line.set_woutcarduser(0);
+  line.set_wcurrentuser(1);
   line.set_cbcardcount(200);
   for (const int byte : {0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x7F}) line.add_cbcarddata(byte);
   standin.game.push(line);
@@ -130,7 +130,7 @@ TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
   cards.join(kHappyLandlord, kHappy);
   cards.table().seat(0).openCards = true;
   cards.awaitMove();
-  EXPECT_EQ(cards.area(kRightSeat).handCards().size(), 17);
+  EXPECT_EQ(cards.area(kLeftSeat).handCards().size(), 17);
   player.tapText("叫地主");
   player.waitForNode("Node_jia");
   EXPECT_EQ(player.textOf("text_num"), "99+");
@@ -145,7 +145,7 @@ TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
   player.tap("Node_tuoguan/Button_tuoguan");
   cards.awaitMove();
   EXPECT_TRUE(cards.seesTheDealersTable());
-  const Cards others[] = {cards.hand().players[0].cards, cards.hand().players[1].cards};
+  const Cards others[] = {cards.hand().players[0].cards, cards.hand().players[2].cards};
   const auto nines = std::ranges::count(others[0], 9, GetCardValue) + std::ranges::count(others[1], 9, GetCardValue);
   EXPECT_EQ(player.textOf("Node_card_player/Text_9"), std::to_string(nines));
   player.tap("Button_card_player");
