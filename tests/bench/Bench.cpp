@@ -61,8 +61,9 @@ void FrameMeter::drawBare(const DrawList& list) {
     for (int first = static_cast<int>(indices_.size()) / 6 * 4; first < corners; first += 4) {
       for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
     }
-    SDL_RenderGeometry(target, textureOf(*batch.source.texture), reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                       corners, indices_.data(), corners / 4 * 6);
+    SDL_RenderGeometry(target, textureOf(*batch.source.texture),
+                       reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()), corners, indices_.data(),
+                       corners / 4 * 6);
   }
   SDL_RenderPresent(target);
   offscreen_.pixel(0, 0);
@@ -71,13 +72,14 @@ void FrameMeter::drawBare(const DrawList& list) {
 SDL_Texture* FrameMeter::textureOf(const Texture& texture) {
   SDL_Texture*& made = textures_[&texture];
   if (made) return made;
-  made = SDL_CreateTexture(offscreen_.target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width, texture.height);
+  made = SDL_CreateTexture(offscreen_.target(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
+                           texture.height);
   const auto pixels = texture.pixels.empty() ? Bitmap::decode(texture.file).value().pixels : texture.pixels;
   SDL_UpdateTexture(made, nullptr, pixels.data(), texture.width * 4);
   SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-  SDL_SetTextureBlendMode(made, SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                           SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                           SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+  SDL_SetTextureBlendMode(made, SDL_ComposeCustomBlendMode(
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
   return made;
 }
 

@@ -1,6 +1,6 @@
+#include "standin/games/fishing/Fishing.h"
 #include "client/routes/TableScenes.h"
 #include "gallery/Scene.h"
-#include "standin/games/fishing/Fishing.h"
 #include "support/Angler.h"
 
 namespace parlour::test {

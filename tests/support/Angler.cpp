@@ -67,7 +67,9 @@ void Angler::reportCatch(int chair, int fishId, std::int64_t beans, bool dies) {
 
 Node& Angler::layer(std::string_view name) { return *getView(routes::Fish2dGameScene)->child(name); }
 
-fish::Cannon& Angler::cannon(int chair) { return *static_cast<fish::CannonLayer&>(layer("cannonLayer")).getCannon(chair); }
+fish::Cannon& Angler::cannon(int chair) {
+  return *static_cast<fish::CannonLayer&>(layer("cannonLayer")).getCannon(chair);
+}
 
 std::vector<fish::FishNode*> Angler::fishes() {
   auto nodes = grandchildrenOf<fish::FishNode>(layer("fishLayer"));

@@ -22,7 +22,8 @@ void LandlordPlayer::stack(std::string_view own, std::string_view bottom, std::s
   piles.back() = drawCards(bottom, deck);
   standin::Landlord::Deal deal;
   for (Cards& pile : piles) {
-    for (; std::ssize(pile) < (&pile == &piles.back() ? 3 : CARD_COUNT_NORMAL); deck.pop_back()) pile.push_back(deck.back());
+    for (; std::ssize(pile) < (&pile == &piles.back() ? 3 : CARD_COUNT_NORMAL); deck.pop_back())
+      pile.push_back(deck.back());
     deal.deck.insert(deal.deck.end(), pile.begin(), pile.end());
   }
   dealer.stackedDeals.push_back(deal);
@@ -63,7 +64,9 @@ bool LandlordPlayer::sees(std::string_view group) const {
 }
 
 bool LandlordPlayer::awaitMove() {
-  const auto asked = [this] { return sees("Node_call") || sees("Node_call_hl") || sees("Node_jia") || sees("Node_outcard"); };
+  const auto asked = [this] {
+    return sees("Node_call") || sees("Node_call_hl") || sees("Node_jia") || sees("Node_outcard");
+  };
   player_.waitUntil([&] { return asked() || getUI(routes::DDZGameScene)->gameStatus == GameControl::kHandOver; }, 120);
   player_.settle();
   return asked();
@@ -81,7 +84,8 @@ void LandlordPlayer::move() {
 void LandlordPlayer::lead() {
   const Cards play = standin::landlord_bot::choosePlay(hand(), *table().chairOf(rig_.standin.player()));
   const Cards& held = area(kOwnSeat).handCards();
-  for (const PokerCard card : play) player_.tapAt(placeOf(static_cast<int>(std::ranges::find(held, card) - held.begin())));
+  for (const PokerCard card : play)
+    player_.tapAt(placeOf(static_cast<int>(std::ranges::find(held, card) - held.begin())));
 }
 
 // The strip that the next card leaves uncovered.
@@ -90,7 +94,9 @@ Vec2 LandlordPlayer::placeOf(int card) const { return area(kOwnSeat).handCardNod
 void LandlordPlayer::sweep(int firstCard, int lastCard) { player_.drag(placeOf(firstCard), placeOf(lastCard)); }
 
 void LandlordPlayer::playHand() {
-  player_.waitUntil([this] { return area(kOwnSeat).cardCount() > 0 && getUI(routes::DDZGameScene)->gameStatus != GameControl::kHandOver; });
+  player_.waitUntil([this] {
+    return area(kOwnSeat).cardCount() > 0 && getUI(routes::DDZGameScene)->gameStatus != GameControl::kHandOver;
+  });
   while (awaitMove()) {
     if (const auto alike = seesTheDealersTable(); !alike) throw std::runtime_error(alike.message());
     move();
@@ -103,11 +109,13 @@ testing::AssertionResult LandlordPlayer::seesTheDealersTable() const {
   for (const Seat seat : kSeats) {
     const int chair = (own + seat - 1) % GAME_PLAYER;
     const auto& held = hand().players[chair];
-    const bool shown = seat == kOwnSeat || (held.open && hand().phase != Phase::Bidding) || !area(seat).handCards().empty();
+    const bool shown =
+        seat == kOwnSeat || (held.open && hand().phase != Phase::Bidding) || !area(seat).handCards().empty();
     const bool onTable = !hand().table.empty() && chair == hand().tableOwner;
-    seen += fmt::format("{} [{}] {} {}; ", area(seat).cardCount(), ranksOf(area(seat).handCards()),
-                        onTable ? ranksOf(area(seat).outCards()) : "",
-                        player_.textOf(fmt::format("app.Game.land.DDZGameScene/player_{}/Text_score", static_cast<int>(seat))));
+    seen += fmt::format(
+        "{} [{}] {} {}; ", area(seat).cardCount(), ranksOf(area(seat).handCards()),
+        onTable ? ranksOf(area(seat).outCards()) : "",
+        player_.textOf(fmt::format("app.Game.land.DDZGameScene/player_{}/Text_score", static_cast<int>(seat))));
     dealt += fmt::format("{} [{}] {} {}; ", held.cards.size(), shown ? ranksOf(held.cards) : "",
                          onTable ? ranksOf(hand().table) : "", table().score(chair));
   }

@@ -30,7 +30,8 @@ inline land::Cards cardsOf(std::string_view ranks) {
 // From the weakest card up.
 inline std::string ranksOf(const land::Cards& cards) {
   std::string ranks;
-  for (const land::PokerCard card : land::SortCardList(cards)) ranks.insert(0, 1, kRankLetters[land::GetCardLogicValue(card) - 3]);
+  for (const land::PokerCard card : land::SortCardList(cards))
+    ranks.insert(0, 1, kRankLetters[land::GetCardLogicValue(card) - 3]);
   return ranks;
 }
 

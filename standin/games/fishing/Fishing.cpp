@@ -118,7 +118,8 @@ class FishingDealer : public Dealer {
     if (cannons_[chair].bulletsInFlight == 0) return;
     --cannons_[chair].bulletsInFlight;
     const Shoals::Fish* fish = shoals_.find(fishId);
-    if (!fish || !table_.random().chance(switches_.catchChance.value_or(1.f / static_cast<float>(fish->odds())))) return;
+    if (!fish || !table_.random().chance(switches_.catchChance.value_or(1.f / static_cast<float>(fish->odds()))))
+      return;
 
     const bool critical = table_.random().chance(0.1f);
     const int beans = fish->odds() * cannons_[chair].beans * (critical ? 2 : 1);

@@ -189,7 +189,8 @@ class LandlordDealer : public Dealer {
   int nextGrabber(int chair) {
     const int next = nextAfter(chair);
     if (player(next).called == kNoBid && player(next).grabbed == kNoBid) return next;
-    const bool lastWord = hand_.caller != kNobody && claimant_ != hand_.caller && player(hand_.caller).grabbed == kNoBid;
+    const bool lastWord =
+        hand_.caller != kNobody && claimant_ != hand_.caller && player(hand_.caller).grabbed == kNoBid;
     return lastWord ? hand_.caller : kNobody;
   }
 

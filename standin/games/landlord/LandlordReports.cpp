@@ -29,7 +29,8 @@ bool LandlordReports::isCounterSpring() const {
 void LandlordReports::addHands(google::protobuf::RepeatedField<int>& positions, int viewer) const {
   for (int chair = 0; chair < GAME_PLAYER; ++chair) {
     const bool seen = viewer == chair || viewer == Table::kReplay || hand_.players[chair].open;
-    for (int place = 0; place < CARD_COUNT_MAX; ++place) positions.Add(seen ? valueAt(hand_.players[chair].cards, place) : 0);
+    for (int place = 0; place < CARD_COUNT_MAX; ++place)
+      positions.Add(seen ? valueAt(hand_.players[chair].cards, place) : 0);
   }
 }
 

@@ -24,7 +24,8 @@ using testing::HasSubstr;
 using Phase = standin::LandlordHand::Phase;
 
 constexpr standin::Rules kClassic{.subGame = 0, .playRule = 0, .cap = 32, .hands = 2};
-constexpr standin::Rules kHappy{.subGame = 1, .playRule = kDoublingRule | kCardCounter | kOpenCards, .cap = 64, .hands = 4};
+constexpr standin::Rules kHappy{
+    .subGame = 1, .playRule = kDoublingRule | kCardCounter | kOpenCards, .cap = 64, .hands = 4};
 constexpr const char* kWaiting = "app.Game.wait.WaitLayer";
 
 class DouDiZhu : public Journey {

@@ -245,7 +245,8 @@ TEST_F(Fishing, TheNextRunReadsThePathCacheAndADamagedCacheIsRebuilt) {
   EXPECT_EQ(host().store.getInteger("FISH_PATH_VERSION"), 100000);
   host().store.setString("FISH_PATH_BIG", bigPaths.substr(0, 500));
   // Only a path that comes from the cache can be this one.
-  host().store.setString("FISH_PATH_SCENE", TableToStr({{0.0, listOf({Table{{"x", 11.0}, {"y", 22.0}}})}, {1.0, Table()}}));
+  host().store.setString("FISH_PATH_SCENE",
+                         TableToStr({{0.0, listOf({Table{{"x", 11.0}, {"y", 22.0}}})}, {1.0, Table()}}));
   restart();
   player.logIn();
   player.waitForNode("Button_Add");

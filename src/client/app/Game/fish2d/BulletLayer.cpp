@@ -31,13 +31,13 @@ void BulletLayer::toFire() {
   const auto config = levels.getBulletConfig(cannon->getCannonLevel());
   if (!config) return;
 
-  const Shot shot{
-      .chair_id_ = cannon->getChairId(),
-      .rotation_ = cannon->getBowRotation(),
-      .bullet_mulriple = cannon->getCannonMuitle(),
-      .lock_bird_id_ = cannon->isLockFish() ? cannon->getLockFishId() : kNoFish,
-      .bullet_kind = (cannon->isOpenKuangbao() ? BULLET_Fury : 0u) | (cannon->isOpenDoubleCannon() ? BULLET_DOUBLE : 0u),
-      .cur_gold_ = cannon->getGold() - std::max<Gold>(cannon->shotCost(), 0)};
+  const Shot shot{.chair_id_ = cannon->getChairId(),
+                  .rotation_ = cannon->getBowRotation(),
+                  .bullet_mulriple = cannon->getCannonMuitle(),
+                  .lock_bird_id_ = cannon->isLockFish() ? cannon->getLockFishId() : kNoFish,
+                  .bullet_kind = (cannon->isOpenKuangbao() ? BULLET_Fury : 0u) |
+                                 (cannon->isOpenDoubleCannon() ? BULLET_DOUBLE : 0u),
+                  .cur_gold_ = cannon->getGold() - std::max<Gold>(cannon->shotCost(), 0)};
   m_BulletCount += cannon->isOpenDoubleCannon() ? 2 : 1;
   fireTimer.initData(config->fire_interval * table_.mAutoSpeedMultiple);
   cannon->fire();

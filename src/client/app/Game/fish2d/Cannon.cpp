@@ -22,12 +22,18 @@ struct TradedWidget {
 
 // What two seats exchange, beside their positions, when the table is mirrored.
 constexpr TradedWidget kTradedWidgets[] = {
-    {"Image_Battery", true, true},         {"AtlasLabel_Money", true, false},
-    {"Image_Money_bg", true, true},        {"CoinsShow", true, true},
-    {"AtlasLabel_CannonNum", true, false}, {"Sprite_Cannon", true, true},
-    {"Icon_Lock", true, false},            {"Sprite_Cannon/Sprite_Cannon_img", true, false},
-    {"Button_Add", false, false},          {"Button_Cut", false, false},
-    {"Button_Kuangbao", true, true},       {"Button_Double", true, true},
+    {"Image_Battery", true, true},
+    {"AtlasLabel_Money", true, false},
+    {"Image_Money_bg", true, true},
+    {"CoinsShow", true, true},
+    {"AtlasLabel_CannonNum", true, false},
+    {"Sprite_Cannon", true, true},
+    {"Icon_Lock", true, false},
+    {"Sprite_Cannon/Sprite_Cannon_img", true, false},
+    {"Button_Add", false, false},
+    {"Button_Cut", false, false},
+    {"Button_Kuangbao", true, true},
+    {"Button_Double", true, true},
 };
 
 void trade(Node& one, Node& other, const TradedWidget& what) {
@@ -50,7 +56,9 @@ Armature* addToggleEffect(Node& button, std::string_view movement, int zOrder) {
 
 }  // namespace
 
-Cannon::Cannon(GameFrame& table, int chair) : table_(table), chair_id_(chair), view_chair_id_(chair) { setVisible(false); }
+Cannon::Cannon(GameFrame& table, int chair) : table_(table), chair_id_(chair), view_chair_id_(chair) {
+  setVisible(false);
+}
 
 void Cannon::loadUI(Node& root) {
   if (!seat_) bindSeat(*root.child(fmt::format("Image_Battery{}", chair_id_)));

@@ -77,10 +77,10 @@ class Fish2dGameScene : public ViewBase, public GameControl {
 
   void handleMsg(const std::string& name, const NetMessage& message) override {
     using Scene = Fish2dGameScene;
-    static const MessageTable<Scene> kRoutes{
-        &Scene::S_StatusFree,  &Scene::chang_scene,  &Scene::S_Catch_Bird, &Scene::onPathFish,
-        &Scene::onLinearFish,  &Scene::onRoundFish,  &Scene::onPauseFish,  &Scene::onShot,
-        &Scene::onLevelChange, &Scene::onRobotLevel, &Scene::onSkill,      &Scene::refreshItemNum};
+    static const MessageTable<Scene> kRoutes{&Scene::S_StatusFree, &Scene::chang_scene,  &Scene::S_Catch_Bird,
+                                             &Scene::onPathFish,   &Scene::onLinearFish, &Scene::onRoundFish,
+                                             &Scene::onPauseFish,  &Scene::onShot,       &Scene::onLevelChange,
+                                             &Scene::onRobotLevel, &Scene::onSkill,      &Scene::refreshItemNum};
     kRoutes.route(*this, name, message);
   }
 

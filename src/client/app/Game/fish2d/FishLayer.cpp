@@ -89,8 +89,8 @@ void FishLayer::createEffect(FisModel& fish, bool onPath) {
 std::unique_ptr<Action_Bird_Move> FishLayer::pathMoveOf(const FisModel& fish) const {
   const FishPath* path = paths_.get_paths(fish.path_id_, fish.path_type_);
   if (!path) logWarning("not found fish path where pathid = {}", fish.path_id_);
-  return std::make_unique<Action_Move_Point>(fish.speed_,
-                                             placePath(path ? *path : FishPath(), fish.path_offset_, table_.mirrored()));
+  return std::make_unique<Action_Move_Point>(
+      fish.speed_, placePath(path ? *path : FishPath(), fish.path_offset_, table_.mirrored()));
 }
 
 void FishLayer::fishDead(FishRecord fish, bool quiet) {

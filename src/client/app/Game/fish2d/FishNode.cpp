@@ -124,7 +124,9 @@ void SpecialFishNode::addMembers(Node& holder, const FrameAnimation* animation, 
   }
 }
 
-void SpecialFishNode::setEffect(Node& effect, const FrameAnimation* animation) const { addMembers(effect, animation, 1); }
+void SpecialFishNode::setEffect(Node& effect, const FrameAnimation* animation) const {
+  addMembers(effect, animation, 1);
+}
 
 void SpecialFishNode::reset() {
   FishNode::reset();

@@ -76,8 +76,8 @@ float LockDisplay::previewScale(const FishNode& fish) const {
   const int type = fish.model()->type_;
   if (isSpecialRoundBird(type)) return kRingScales[type - BIRD_TYPE_ONE];
   if (type > kLastFittedType) return 0.4f;
-  const auto fit = static_cast<float>(std::min(divideOr(picture_->width(), fish.getSize().width),
-                                               divideOr(picture_->height(), fish.getSize().height)));
+  const auto fit = static_cast<float>(
+      std::min(divideOr(picture_->width(), fish.getSize().width), divideOr(picture_->height(), fish.getSize().height)));
   return fit > 0 && fit <= kLargest ? fit : kLargest;
 }
 

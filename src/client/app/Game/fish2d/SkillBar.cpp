@@ -14,9 +14,12 @@ struct SkillWidgets {
 
 // By kind, from 1. The sixth kind shares the lock's button and has no count.
 constexpr SkillWidgets kSkills[] = {
-    {"Button_zhaohuan", "Text_zhaohuanNum", "btn_suoding.png"}, {"Button_Auto", "Text_AutoNum", "btn_atuo.png"},
-    {"Button_kuangbao", "Text_kuangbaoNum", "btn_suoding.png"}, {"Button_bingdong", "Text_bingdongNum", "btn_suoding.png"},
-    {"Button_suo", "Text_suoNum", "btn_suoding.png"},           {"Button_suo", "", "btn_suoding.png"},
+    {"Button_zhaohuan", "Text_zhaohuanNum", "btn_suoding.png"},
+    {"Button_Auto", "Text_AutoNum", "btn_atuo.png"},
+    {"Button_kuangbao", "Text_kuangbaoNum", "btn_suoding.png"},
+    {"Button_bingdong", "Text_bingdongNum", "btn_suoding.png"},
+    {"Button_suo", "Text_suoNum", "btn_suoding.png"},
+    {"Button_suo", "", "btn_suoding.png"},
 };
 
 const SkillWidgets* widgetsOf(int kind) { return elementAt(kSkills, std::int64_t{kind} - 1); }

@@ -7,7 +7,9 @@ namespace parlour::land {
 // The one countdown of the table, which moves to whoever has the turn. It only shows the time; the server acts on it.
 class DDZClock {
  public:
-  explicit DDZClock(Node* clockNode) : clockNode_(clockNode), leftTimeText_(clockNode->child<Label>("left_time")) { hide(); }
+  explicit DDZClock(Node* clockNode) : clockNode_(clockNode), leftTimeText_(clockNode->child<Label>("left_time")) {
+    hide();
+  }
 
   // The clock joins the parent of `place`, and so is shown and hidden with a group of buttons.
   void startCountdown(const Node& place, int seconds) {

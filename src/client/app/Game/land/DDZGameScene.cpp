@@ -80,7 +80,8 @@ void DDZGameScene::toggleRulePanel() {
 
 std::vector<std::string> DDZGameScene::getRuleTable() const {
   std::vector<std::string> rules = CreateConfig200().getRule(gameConfig.wPlayRule);
-  rules.insert(rules.begin(), {fmt::format("{}局", gameConfig.wHadPlayCount), CreateConfig200().fanName(gameConfig.wMaxFanRule)});
+  rules.insert(rules.begin(),
+               {fmt::format("{}局", gameConfig.wHadPlayCount), CreateConfig200().fanName(gameConfig.wMaxFanRule)});
   std::erase(rules, "");
   return rules;
 }
@@ -103,12 +104,14 @@ void DDZGameScene::onExit() {
 void DDZGameScene::handleMsg(const std::string& name, const NetMessage& message) {
   using Scene = DDZGameScene;
   static const MessageTable<Scene> kRoutes{
-      &Scene::onSnapshot,     &Scene::gameStart,     &Scene::onCallScore,      &Scene::onQiang,
-      &Scene::onBankerInfo,   &Scene::onJiaBei,      &Scene::onOutCard,        &Scene::onPassCard,
-      &Scene::onOpenCard,     &Scene::onOpenOffer,   &Scene::onRecordCard,     &Scene::onTrustee,
-      &Scene::onConclude,     &Scene::onTableTip,    &Scene::onChat,           &Scene::onDismissRequest,
-      &Scene::onDismissReply, &Scene::onRechargeWait, &Scene::onReliefOffer,   &Scene::onReliefPaid,
-      &Scene::onDefeated,     &Scene::onGoldChange,  &Scene::handleMatchEndReward};
+      &Scene::onSnapshot,       &Scene::gameStart,           &Scene::onCallScore,
+      &Scene::onQiang,          &Scene::onBankerInfo,        &Scene::onJiaBei,
+      &Scene::onOutCard,        &Scene::onPassCard,          &Scene::onOpenCard,
+      &Scene::onOpenOffer,      &Scene::onRecordCard,        &Scene::onTrustee,
+      &Scene::onConclude,       &Scene::onTableTip,          &Scene::onChat,
+      &Scene::onDismissRequest, &Scene::onDismissReply,      &Scene::onRechargeWait,
+      &Scene::onReliefOffer,    &Scene::onReliefPaid,        &Scene::onDefeated,
+      &Scene::onGoldChange,     &Scene::handleMatchEndReward};
   kRoutes.route(*this, name, message);
 }
 

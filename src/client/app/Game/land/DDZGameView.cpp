@@ -18,7 +18,8 @@ void sendTrustee(bool on) {
 
 }  // namespace
 
-DDZGameView::DDZGameView(Node* root, const LandConfig& config, bool replay) : root_(root), config_(config), replay_(replay) {
+DDZGameView::DDZGameView(Node* root, const LandConfig& config, bool replay)
+    : root_(root), config_(config), replay_(replay) {
   tuoguanBtn_->onTap([this] {
     tuoguanBtn_->setVisible(false);
     sendTrustee(true);

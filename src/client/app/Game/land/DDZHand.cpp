@@ -149,7 +149,8 @@ void DDZGameScene::onOpenOffer(const pb::SUBSOPENSENDMULTIPLE_200_114& offer) {
   operators.withdrawOpenCards();
   if (openCardData && offer.wmultiple() == 0) {
     const bool openerCallsFirst = openCardData->wChairId == openCardData->wCurrentUser;
-    if (openerCallsFirst && seatOf(openCardData->wChairId) == kOwnSeat) operators.showCallNode(gameView.banker.score(), true);
+    if (openerCallsFirst && seatOf(openCardData->wChairId) == kOwnSeat)
+      operators.showCallNode(gameView.banker.score(), true);
   } else if (offer.wcurrentuser() == myChairID()) {
     operators.showCallNode(0, true);
   }

@@ -15,7 +15,10 @@ constexpr double kBubbleSeconds = 2;
 }  // namespace
 
 PlayerNode::PlayerNode(Node* node, Seat seat)
-    : node_(node), lPos_(seat), winTxt_(node->child<Label>("Text_score_win")), loseTxt_(node->child<Label>("Text_score_lose")) {
+    : node_(node),
+      lPos_(seat),
+      winTxt_(node->child<Label>("Text_score_win")),
+      loseTxt_(node->child<Label>("Text_score_lose")) {
   const auto factors = WidgetUtils::factors();
   node->setPosition({PPos[seat - 1].x * factors.offxscale, PPos[seat - 1].y * factors.offyscale});
   node->child("icon_ready")->setPosition({seat == kRightSeat ? -120 : 120, 0});
@@ -102,8 +105,8 @@ void PlayerNode::updateScore(std::int64_t change) {
   flying->setOpacity(255);
   flying->setScale(0);
   flying->setVisible(true);
-  flying->runAction(act::sequence(
-      {act::scaleTo(0.2, 1), act::delay(1.5), act::spawn({act::fadeOut(0.2), act::moveBy(0.2, {0, 30})}), act::hide()}));
+  flying->runAction(act::sequence({act::scaleTo(0.2, 1), act::delay(1.5),
+                                   act::spawn({act::fadeOut(0.2), act::moveBy(0.2, {0, 30})}), act::hide()}));
 }
 
 void PlayerNode::showMsg(std::string_view text) {

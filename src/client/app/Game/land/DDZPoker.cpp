@@ -28,7 +28,8 @@ DDZPoker::DDZPoker(Seat seat) : lPos_(seat) {
 
   cardCountNode_->setPosition(places.countNodePos);
   cardCountNode_->add<Sprite>(getCardSpriteName(0))->setScale(0.33f);
-  cardCountTxt_ = cardCountNode_->add<Text>("", TextStyle{.fontSize = 30, .outlineColor = Color::hex(0x4a0e0c), .outlineWidth = 3});
+  cardCountTxt_ =
+      cardCountNode_->add<Text>("", TextStyle{.fontSize = 30, .outlineColor = Color::hex(0x4a0e0c), .outlineWidth = 3});
   setHandCardCount(0);
 }
 

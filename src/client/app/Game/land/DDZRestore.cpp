@@ -5,7 +5,8 @@ namespace parlour::land {
 namespace {
 
 LandConfig configOf(const pb::LandStatus& status) {
-  LandConfig config{status.whadplaycount(), status.wtotalcount(), status.wsubgameid(), status.wplayrule(), status.wmaxfanrule()};
+  LandConfig config{status.whadplaycount(), status.wtotalcount(), status.wsubgameid(), status.wplayrule(),
+                    status.wmaxfanrule()};
   if (status.has_cbtimejiabei()) config.cbTimeJiaBei = status.cbtimejiabei();
   if (status.has_cbtimeoutcard()) config.cbTimeOutCard = status.cbtimeoutcard();
   if (status.has_cbtimecallscore()) config.cbTimeCallScore = status.cbtimecallscore();
@@ -108,7 +109,8 @@ void DDZGameScene::scenePlay(const pb::LandStatus& status) {
 
 void DDZGameScene::sceneQiang(const pb::LandStatus& status) {
   restoreHand(status, kGrabbing);
-  if (status.wcurrentuser() == myChairID()) gameView.operators.showCallNode(0, status.wjiaobanker() == zq::INVALID_CHAIR);
+  if (status.wcurrentuser() == myChairID())
+    gameView.operators.showCallNode(0, status.wjiaobanker() == zq::INVALID_CHAIR);
   for (int chair = 0; chair < GAME_PLAYER; ++chair) {
     gameView.area(seatOf(chair)).showCallString(valueAt(status.cbjiaodizhu(), chair, kNoBid));
     gameView.area(seatOf(chair)).showCallString(valueAt(status.cbqiangdizhu(), chair, kNoBid));

@@ -24,7 +24,8 @@ std::string_view limitNote(int flags) {
 // What the two result popups share: a row for each player, the local one first.
 class ResultPopup : public PopboxBaseView {
  protected:
-  ResultPopup(std::string_view layoutFile, const HandResult& hand) : PopboxBaseView(layoutFile, Backdrop::Clear), hand_(hand) {
+  ResultPopup(std::string_view layoutFile, const HandResult& hand)
+      : PopboxBaseView(layoutFile, Backdrop::Clear), hand_(hand) {
     if (const auto* end = dynamic_cast<const GameEnd*>(hand.record.get())) data = *end;
     for (int chair = static_cast<int>(hand_.users.size()); chair < GAME_PLAYER; ++chair) {
       hand_.users.push_back(AllGameManager->getTableUserItem(AllGameManager->GetTableID(), chair, true));
@@ -60,7 +61,8 @@ class DDZGameEndView : public ResultPopup {
  public:
   explicit DDZGameEndView(const HandResult& hand) : ResultPopup("game/land/LandGameEndView.layout", hand) {
     const bool won = ownScore() > 0;
-    find<Sprite>("Panel_root/Image_title")->setImage(won ? "game/land/title_result_vic.png" : "game/land/title_result_los.png");
+    find<Sprite>("Panel_root/Image_title")
+        ->setImage(won ? "game/land/title_result_vic.png" : "game/land/title_result_los.png");
     won ? ddzaudio::playWinBGM() : ddzaudio::playLoseBGM();
     fillRows([this](const Node& row, int chair) {
       const std::string_view note = AllGameManager->bConnectMatch ? "" : limitNote(valueAt(data.cbfengding(), chair));
@@ -85,7 +87,8 @@ class DDZGameEndView : public ResultPopup {
   void wireShare() {
     if (AllGameManager->bPickup) {
       find<Sprite>("Button_share/Image_title")->setImage("common/common/Word_OpenStartGame.png");
-      return closeAfter("Button_share", [] { msg::sendMingCard(msg::MingType::AtStart, zq::INVALID_TABLE, zq::INVALID_CHAIR); });
+      return closeAfter("Button_share",
+                        [] { msg::sendMingCard(msg::MingType::AtStart, zq::INVALID_TABLE, zq::INVALID_CHAIR); });
     }
     onTap("Button_share", Sound::None,
           [] { GHost->bridges.wxShareToFriend("青禾麻将", "青禾四川麻将，下载夺IPhone", GConfig->DOWNLOAD_PAGE); });

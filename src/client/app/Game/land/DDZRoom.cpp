@@ -50,8 +50,8 @@ void DDZGameScene::onTableTip(const pb::CMDGRPersonalTableTip_210_9&) {
 }
 
 void DDZGameScene::onDismissRequest(const pb::CMDGRCancelRequest_210_5& request) {
-  dismissView = openUI(routes::DismissView,
-                       {request.dwuserid(), request.dwtableid(), request.dwchairid(), request.dwcurtime(), GAME_PLAYER});
+  dismissView = openUI(routes::DismissView, {request.dwuserid(), request.dwtableid(), request.dwchairid(),
+                                             request.dwcurtime(), GAME_PLAYER});
 }
 
 void DDZGameScene::onDismissReply(const pb::CMDGRRequestReply_210_6& reply) {

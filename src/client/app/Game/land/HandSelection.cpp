@@ -14,7 +14,8 @@ bool HandSelection::begin(Vec2 point) {
 }
 
 void HandSelection::move(Vec2 point) {
-  if (const auto index = hand_.getCardWithPosition(point)) select(std::min(startIndex_, *index), std::max(startIndex_, *index));
+  if (const auto index = hand_.getCardWithPosition(point))
+    select(std::min(startIndex_, *index), std::max(startIndex_, *index));
 }
 
 void HandSelection::select(int from, int to) {

@@ -4,7 +4,8 @@
 
 namespace parlour::land {
 
-// The finger on the player's hand. It sweeps over a range of cards, which flip between raised and lowered when it lifts.
+// The finger on the player's hand. It sweeps over a range of cards, which flip between raised and lowered when it
+// lifts.
 class HandSelection {
  public:
   explicit HandSelection(DDZPoker& hand) : hand_(hand) {}

@@ -166,7 +166,9 @@ void Operators::arrangePlayButtons(bool mayOpenCards) {
   for (std::size_t index = 0; index < shown.size(); ++index) shown[index]->setX(row.buttons[index]);
 }
 
-void Operators::updatePlayButton() { setUsable(buttonOf(outcardNode_, kPlay), CompareCard(table_, hand_.raisedCards())); }
+void Operators::updatePlayButton() {
+  setUsable(buttonOf(outcardNode_, kPlay), CompareCard(table_, hand_.raisedCards()));
+}
 
 void Operators::showTips() {
   hand_.standCards(_promptList.empty() ? Cards() : _promptList[_promptIdx++ % _promptList.size()]);

@@ -32,7 +32,8 @@ void ReplayPlayer::gameReplay() {
 // A step that is already on its way when the replay is paused still comes.
 void ReplayPlayer::togglePause() {
   isPlay_ = !isPlay_;
-  controls_.child<Sprite>("btn_2")->setImage(isPlay_ ? "common/common/Replay_Pause.png" : "common/common/Replay_Start.png");
+  controls_.child<Sprite>("btn_2")->setImage(isPlay_ ? "common/common/Replay_Pause.png"
+                                                     : "common/common/Replay_Start.png");
   if (isPlay_) gameReplay();
 }
 
@@ -40,8 +41,8 @@ std::vector<TableUser> ReplayPlayer::users() const {
   std::vector<TableUser> users(GAME_PLAYER);
   for (int chair = 0; chair < countWithin(record().sChairList, GAME_PLAYER); ++chair) {
     const ReplayChair& entry = record().sChairList[chair];
-    users[chair] = std::make_shared<TableUserItem>(
-        TableUserItem{.dwUserID = entry.dwUserId, .szNickName = entry.szNickName, .szThirdPartyUrl = entry.szThirdPartyUrl});
+    users[chair] = std::make_shared<TableUserItem>(TableUserItem{
+        .dwUserID = entry.dwUserId, .szNickName = entry.szNickName, .szThirdPartyUrl = entry.szThirdPartyUrl});
   }
   return users;
 }

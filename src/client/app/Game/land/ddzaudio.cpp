@@ -13,10 +13,13 @@ namespace {
 constexpr int kChatPhrases = 11;
 constexpr int kToppingVoices = 3;
 
-void playTrack(std::string_view name) { AudioUtils->playMusic(fmt::format("game/land/sound/ddz_MusicEx_{}.mp3", name)); }
+void playTrack(std::string_view name) {
+  AudioUtils->playMusic(fmt::format("game/land/sound/ddz_MusicEx_{}.mp3", name));
+}
 
 void playVoiceSound(std::string_view name) {
-  AudioUtils->playEffect(fmt::format("game/land/sound/ddz_{}_{}.mp3", GlobalUserItem->bVoiceManOrWoman ? 'B' : 'G', name));
+  AudioUtils->playEffect(
+      fmt::format("game/land/sound/ddz_{}_{}.mp3", GlobalUserItem->bVoiceManOrWoman ? 'B' : 'G', name));
 }
 
 // The same all through one second.

@@ -36,7 +36,8 @@ void WaitLayer::wireButtons() {
     openUI(routes::NoticeView, {"是否要退出房间？", routes::NoticeButtons::OkAndCancel, leave});
   });
   onTap("Button_setting", Sound::None, [] { openUI(routes::SettingView); });
-  onTap("Button_invite", Sound::None, [this] { LobbyUtils::wxShareToFriend({.text = "房间号:" + roomInfo_.szServerID}); });
+  onTap("Button_invite", Sound::None,
+        [this] { LobbyUtils::wxShareToFriend({.text = "房间号:" + roomInfo_.szServerID}); });
   onTap("Button_copy", Sound::None, [this] { GHost->device.setCopyClip(roomInfo_.szServerID); });
 }
 
@@ -66,7 +67,8 @@ void WaitLayer::updatePlayer(int chair, const TableUser& user) {
 }
 
 void WaitLayer::updateGameRule(const LandConfig& config) {
-  std::string line = fmt::format("游戏玩法: {} {}局 ", config.isHappy() ? "欢乐斗地主" : "经典斗地主", config.wTotalCount);
+  std::string line =
+      fmt::format("游戏玩法: {} {}局 ", config.isHappy() ? "欢乐斗地主" : "经典斗地主", config.wTotalCount);
   if (const std::string cap = CreateConfig200().fanName(config.wMaxFanRule); !cap.empty()) line += cap + " ";
   for (const std::string& rule : CreateConfig200().getRule(config.wPlayRule)) line += rule + " ";
   auto* label = find<Label>("Text_rule");

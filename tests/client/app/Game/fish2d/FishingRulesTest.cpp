@@ -31,7 +31,8 @@ TEST(FishingRules, AHitMustLieInBothTheTurnedAndTheUnturnedBox) {
 }
 
 TEST(FishingRules, GoldShowsInBeansWithAtMostTwoDecimals) {
-  for (const auto& [gold, text] : {std::pair{12345, "1.23"}, {20000, "2"}, {15, "0"}, {1000000, "100"}, {-5000, "-0.5"}}) {
+  for (const auto& [gold, text] :
+       {std::pair{12345, "1.23"}, {20000, "2"}, {15, "0"}, {1000000, "100"}, {-5000, "-0.5"}}) {
     EXPECT_EQ(getGoldScale(gold), text);
   }
 }

@@ -11,12 +11,14 @@ using namespace land;
 
 std::string hintsOf(std::string_view hand, std::string_view table) {
   std::string hints;
-  for (const Cards& hint : SearchOutCard(cardsOf(hand), cardsOf(table))) hints += (hints.empty() ? "" : " ") + ranksOf(hint);
+  for (const Cards& hint : SearchOutCard(cardsOf(hand), cardsOf(table)))
+    hints += (hints.empty() ? "" : " ") + ranksOf(hint);
   return hints;
 }
 
 // Every way to take `size` cards by rank from a sorted hand, until one is accepted.
-bool anySubset(const Cards& hand, std::size_t from, Cards& taken, std::size_t size, const std::function<bool()>& accept) {
+bool anySubset(const Cards& hand, std::size_t from, Cards& taken, std::size_t size,
+               const std::function<bool()>& accept) {
   if (taken.size() == size) return accept();
   for (std::size_t index = from; index < hand.size(); ++index) {
     if (index > from && GetCardLogicValue(hand[index]) == GetCardLogicValue(hand[index - 1])) continue;
@@ -28,22 +30,37 @@ bool anySubset(const Cards& hand, std::size_t from, Cards& taken, std::size_t si
 }
 
 TEST(LandlordRules, PlaysAreClassified) {
-  const std::pair<const char*, CardType> cases[] = {
-      {"wW", CT_MISSILE_CARD},          {"W3", CT_ERROR},           {"7777", CT_BOMB_CARD},
-      {"7777 55", CT_FOUR_TAKE_ONE},    {"7777 wW", CT_FOUR_TAKE_ONE}, {"7777 55 99", CT_FOUR_TAKE_TWO},
-      {"7777 9999", CT_ERROR},          {"7777 999 3", CT_ERROR},   {"222", CT_THREE},
-      {"2225", CT_THREE_TAKE_ONE},      {"222 AAA", CT_ERROR},      {"AAA KKK", CT_THREE_LINE},
-      {"333 444 55", CT_THREE_TAKE_ONE}, {"333 444 55 66", CT_THREE_TAKE_TWO}, {"333 444 5 66", CT_ERROR},
-      {"333 555 4 6", CT_ERROR},        {"333 444 555 777", CT_ERROR}, {"TJQKA", CT_SINGLE_LINE},
-      {"JQKA2", CT_ERROR},              {"3456", CT_ERROR},         {"33 44 55", CT_DOUBLE_LINE},
-      {"33 44", CT_ERROR},              {"33 44 55 7", CT_ERROR},   {"", CT_ERROR}};
+  const std::pair<const char*, CardType> cases[] = {{"wW", CT_MISSILE_CARD},
+                                                    {"W3", CT_ERROR},
+                                                    {"7777", CT_BOMB_CARD},
+                                                    {"7777 55", CT_FOUR_TAKE_ONE},
+                                                    {"7777 wW", CT_FOUR_TAKE_ONE},
+                                                    {"7777 55 99", CT_FOUR_TAKE_TWO},
+                                                    {"7777 9999", CT_ERROR},
+                                                    {"7777 999 3", CT_ERROR},
+                                                    {"222", CT_THREE},
+                                                    {"2225", CT_THREE_TAKE_ONE},
+                                                    {"222 AAA", CT_ERROR},
+                                                    {"AAA KKK", CT_THREE_LINE},
+                                                    {"333 444 55", CT_THREE_TAKE_ONE},
+                                                    {"333 444 55 66", CT_THREE_TAKE_TWO},
+                                                    {"333 444 5 66", CT_ERROR},
+                                                    {"333 555 4 6", CT_ERROR},
+                                                    {"333 444 555 777", CT_ERROR},
+                                                    {"TJQKA", CT_SINGLE_LINE},
+                                                    {"JQKA2", CT_ERROR},
+                                                    {"3456", CT_ERROR},
+                                                    {"33 44 55", CT_DOUBLE_LINE},
+                                                    {"33 44", CT_ERROR},
+                                                    {"33 44 55 7", CT_ERROR},
+                                                    {"", CT_ERROR}};
   for (const auto& [ranks, type] : cases) EXPECT_EQ(GetCardType(cardsOf(ranks)), type) << ranks;
   EXPECT_EQ(SortCardList({0x03, 0x4E, 0x21, 0x12, 0x31, 0x4F}), (Cards{0x4F, 0x4E, 0x12, 0x31, 0x21, 0x03}));
 }
 
 TEST(LandlordRules, OnlyTheMainGroupOfAPlayCounts) {
   const std::tuple<const char*, const char*, bool> cases[] = {
-      {"", "345", false},      {"3456789TJQKA", "3333", true}, {"3333", "4444", true}, {"4444", "3333", false},
+      {"", "345", false},      {"3456789TJQKA", "3333", true}, {"3333", "4444", true},     {"4444", "3333", false},
       {"wW", "2222", false},   {"2222", "wW", true},           {"345678", "56789", false}, {"333K", "4443", true},
       {"3335", "333K", false}, {"3333", "222", false},         {"3333AK", "444456", true}};
   for (const auto& [played, next, follows] : cases) {
@@ -67,8 +84,8 @@ TEST(LandlordRules, HintsComeInTheOrderThatAPlayerWouldTryThem) {
 }
 
 TEST(LandlordRules, ASweepIsNarrowedToItsAeroplaneOrLine) {
-  for (const auto& [swept, chosen] : {std::pair{"333444569", "33344456"}, {"333444555", "33444555"}, {"3455677", "34567"},
-                                      {"333455", ""}}) {
+  for (const auto& [swept, chosen] :
+       {std::pair{"333444569", "33344456"}, {"333444555", "33444555"}, {"3455677", "34567"}, {"333455", ""}}) {
     EXPECT_EQ(ranksOf(smartSelection(cardsOf(swept)).value_or(Cards())), chosen);
   }
 }

@@ -8,7 +8,8 @@ namespace {
 bool formLine(const std::vector<Cards>& groups) {
   int expected = GetCardLogicValue(groups.front().front());
   if (expected > kAceValue) return false;
-  return std::ranges::all_of(groups, [&](const Cards& group) { return GetCardLogicValue(group.front()) == expected--; });
+  return std::ranges::all_of(groups,
+                             [&](const Cards& group) { return GetCardLogicValue(group.front()) == expected--; });
 }
 
 CardType typeWithFour(const GroupAnalysis& analysis, int count) {
@@ -60,7 +61,9 @@ bool RemoveCard(const Cards& removed, Cards& cards) {
 
 GroupAnalysis::GroupAnalysis(const Cards& cards) {
   for (auto first = cards.begin(); first != cards.end() && valid_;) {
-    const auto differs = [value = GetCardLogicValue(*first)](PokerCard card) { return GetCardLogicValue(card) != value; };
+    const auto differs = [value = GetCardLogicValue(*first)](PokerCard card) {
+      return GetCardLogicValue(card) != value;
+    };
     const auto last = std::find_if(first, cards.end(), differs);
     valid_ = last - first <= 4;
     if (valid_) groups_[last - first - 1].emplace_back(first, last);
