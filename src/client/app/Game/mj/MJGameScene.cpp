@@ -194,6 +194,8 @@ void MJGameScene::scenePlay(const pb::tagStatusPlay& play) {
     if (!hasTwoSuits()) showMissingSuits(play.cbdingque(), true);
     openTurn(dwOperateTime);
   }
+  // Last, because most redraws take the tile that a blood-flow winner has just drawn out of his hand.
+  for (int chair = 0; chair < playerCount(); ++chair) restoreWins(chair, winsOf(play.chihuright(), chair));
   showCounters();
   showGameCount();
 }
@@ -229,13 +231,12 @@ void MJGameScene::restoreSeat(const pb::tagStatusPlay& play, int chair) {
   }
   if (valueAt(play.bdefeatplayer(), chair)) state.status = SeatStatus::Conceded;
   restoreChair(chair, *user, state);
-  restoreWins(chair, winsOf(play.chihuright(), chair));
 }
 
 void MJGameScene::restoreWins(int chair, const std::vector<Win>& wins) {
-  if (wins.empty()) return;
   const int seat = SwitchViewChairID(chair);
   Card2d& area = *gameView->card2d[seat];
+  if (wins.empty() || area.handCards.empty()) return;
   area.huCard = {tilesOf(wins)};
   for (const Win& win : wins) {
     if (win.bIsMoreHu) area.diaphaneity.insert(win.chihuCardData);

@@ -109,11 +109,13 @@ void MJGameView::hideCardPoint() {
   for (Card2d* area : card2d) area->hideCardPoint();
 }
 
-void MJGameView::removeLastOutCard(TileValue tile) {
+void MJGameView::removeLastOutCard(const WeaveItem& claim) {
+  // A restored table has not seen the discard being made.
+  if (!isSeat(outCardPlayerIndex_)) outCardPlayerIndex_ = scene.SwitchViewChairID(claim.wProvideUser);
   if (!isSeat(outCardPlayerIndex_)) return;
   Card2d& area = *card2d[std::exchange(outCardPlayerIndex_, kNoSeat)];
   area.removeBigCard();
-  area.removeLastOutCard(tile);
+  area.removeLastOutCard(claim.cbCenterCard);
   hideCardPoint();
 }
 
@@ -132,7 +134,7 @@ void MJGameView::oprateCard(int seat, WeaveItem meld) {
     makeKong(seat, std::move(meld));
   } else if (chow || meld.cbWeaveKind == kPong) {
     if (seat == kBottom) canOperateCard = true;
-    removeLastOutCard(meld.cbCenterCard);
+    removeLastOutCard(meld);
     say(chow ? "Chi" : "Peng");
     effects.playAnimation(seat, chow ? Effect::Chow : Effect::Pong);
     takeFromHand(seat,
@@ -156,7 +158,7 @@ void MJGameView::makeKong(int seat, WeaveItem kong) {
     return;
   }
   effects.playAnimation(seat, Effect::Rain);
-  if (!ownTile) removeLastOutCard(tile);
+  if (!ownTile) removeLastOutCard(kong);
   takeFromHand(seat, Tiles(ownTile ? 4 : 3, tile));
   kong.cbPublicCard = !ownTile;
   melds.push_back(std::move(kong));

@@ -88,7 +88,7 @@ class MJGameView : public Node {
   HandTouch touch{*this};
 
  private:
-  void removeLastOutCard(TileValue tile);
+  void removeLastOutCard(const WeaveItem& claim);
   void takeFromHand(int seat, const Tiles& tiles);
   void makeKong(int seat, WeaveItem kong);
   void takeWinningTile(const HuResult& win);

@@ -75,8 +75,10 @@ void MahjongScene::seatBetweenHands(int chair, TableUserItem& user, std::int64_t
   playerAt(chair)->setInfo(user, total);
 }
 
+// The deal may have come while the link was down, so what it would have closed can still be open.
 void MahjongScene::beginRestore() {
-  bStart = true;
+  prepareDeal();
+  closeUI(traits.settlement);
   bShowHuTip = true;
   gameStream.clear();
   waitLayer->setVisible(false);
