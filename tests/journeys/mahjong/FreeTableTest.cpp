@@ -1,0 +1,131 @@
+#include "MahjongJourney.h"
+#include "client/routes/Activities.h"
+#include "client/routes/Common.h"
+#include "client/routes/Shop.h"
+#include "proto/GameServerProtobuf.pb.h"
+#include "proto/gameUserCmd.pb.h"
+
+namespace parlour::test {
+namespace {
+
+using namespace mj;
+
+class MahjongFreeTable : public MahjongJourney {
+ protected:
+  static constexpr int kChair = 2;
+
+  void enter(int kind, int playRule = 0, int level = 1) {
+    standin::Room& table = room(kind, RoomType::Free, level);
+    table.rules.playRule = playRule;
+    me.enter(table);
+  }
+
+  // The dealer looks at the balances after each discard.
+  void discardTheLastGold() {
+    playUntilOwnTurn();
+    standin.player().gold = 0;
+    serverSends<pb::SUBSGOLDCHANGE_200_113>(fmt::format("wChairID: {} lChangeScore: {}", kChair, -seat(kBottom).score));
+    while (!me.scene().bPurse) {
+      me.move();
+      player.waitUntil([this] { return me.scene().bPurse || me.dealer.hand().players[kChair].awaited; });
+    }
+  }
+};
+
+TEST_F(MahjongFreeTable, BloodFlowFromMatchingOverTwoWinsToAnotherTable) {
+  stack(kChair, "123345m 2347899s 1p", "66s 2p 6s");
+  enter(kBloodFlow);
+  player.tap("Button_Cancel");
+  player.wait(5);
+  EXPECT_FALSE(me.scene().bStart);
+  player.tap("Button_StartGame");
+  awaitFirstMove();
+  EXPECT_TRUE(player.sees("本场门票消耗100豆"));
+  me.chooseSuit(kDots);
+  me.awaitMove();
+  player.tap("Button_exit");
+  EXPECT_TRUE(player.sees("游戏进行中，不能退出哦!"));
+  me.discard(tile("1p"));
+  for (int win = 0; win < 2; ++win) {
+    player.waitForNode("Button_hu");
+    player.tap("Button_hu");
+  }
+  EXPECT_EQ(me.scene().gameStream.size(), 2);
+  player.tap("Button_Stream");
+  player.tap("Button_Close");
+
+  // His own next draw wins again, and has to be there after a restore.
+  player.waitUntil([this] { return me.dealer.hand().players[kChair].tiles.size() == 14; });
+  me.reconnect();
+
+  me.playHand();
+  player.waitForView(routes::MJGameEndNode);
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_EQ(seat(kBottom).score, standin.player().gold);
+  const int firstTable = me.table().id();
+  player.tap("app.Game.mj.MJGameEndNode/Button_RePick");
+  awaitFirstMove();
+  EXPECT_NE(me.table().id(), firstTable);
+  EXPECT_FALSE(player.isOpen(routes::MJGameEndNode));
+  EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+TEST_F(MahjongFreeTable, AboveTheFirstLevelHeConcedesAndLeaves) {
+  enter(kBloodBattle, 0, 2);
+  discardTheLastGold();
+  player.waitForText("取消马上认输");
+  player.tap("Button_no");
+  player.waitForNode("Button_RePick");
+  EXPECT_EQ(standin.game.count({200, 9}), 1);
+  EXPECT_EQ(seat(kBottom).status(), SeatStatus::Conceded);
+
+  me.reconnect();
+  EXPECT_EQ(seat(kBottom).status(), SeatStatus::Conceded);
+  player.tap("Button_exit");
+  player.waitUntil([this] { return !player.isOpen(routes::MJGameScene); });
+  EXPECT_FALSE(AllGameManager->isconnect());
+}
+
+TEST_F(MahjongFreeTable, AWinnerMayLeaveABloodBattleForAnotherTable) {
+  stack(kChair, "123345m 23478999s", "");
+  enter(kBloodBattle);
+  awaitFirstMove();
+  me.chooseSuit(kDots);
+  player.waitForNode("Button_hu");
+  player.tap("Button_hu");
+  player.tap("Button_RePick");
+  player.waitForNode("Panel_PickUp");
+  EXPECT_FALSE(seat(kRight).node->visible());
+  player.waitUntil([this] { return !player.seesNode("Panel_PickUp"); });
+  awaitFirstMove();
+  EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+TEST_F(MahjongFreeTable, JiangxiWithTheMirrorAndOtherOpponents) {
+  enter(kJiangxi, rule::kMirror);
+  me.playHand();
+  EXPECT_FALSE(player.seesNode("Panel_XiaJing"));
+  player.waitForView(routes::JXMJGameEndView);
+  EXPECT_TRUE(me.seesTheDealersTable());
+  player.tap("Button_ok");
+  awaitFirstMove();
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_EQ(me.scene().userIdAtSeat(kRight), me.table().seat(kChair + 1).account->id);
+
+  serverSends<pb::sNMSubRecharge_200_129>(fmt::format("wChairID: {} dwTimeCount: 9", kChair));
+  serverSends<pb::SUBGRBASEENSUREPARAMETER_11_262>("cbCanTakeTimes: 0");
+  player.tap("app.Lobby.TipsView/Button_yes");
+  EXPECT_EQ(standin.game.count({200, 7}), 1);
+}
+
+TEST_F(MahjongFreeTable, TheComebackOfferCountsDownAndGoes) {
+  enter(kBloodBattle);
+  AllGameManager->BackReward = ComebackOffer{*Json::parse(R"({"showTime": 3603})"), Link::getCurTimestamp()};
+  player.waitForText("00:01");
+  AllGameManager->BackReward->curTime -= 3600;
+  player.wait(2);
+  EXPECT_FALSE(player.seesNode("Button_Reward1"));
+}
+
+}  // namespace
+}  // namespace parlour::test

@@ -1,0 +1,254 @@
+#include "MahjongJourney.h"
+#include "proto/PersonalTable.pb.h"
+#include "proto/SparrowJXNC.pb.h"
+#include "proto/gameUserCmd.pb.h"
+#include "proto/xuezhandaodi.pb.h"
+
+namespace parlour::test {
+namespace {
+
+using namespace mj;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using MahjongRoom = MahjongJourney;
+
+TEST_F(MahjongRoom, TheWaitingRoomFillsAndEmptiesAndItsOwnerDissolvesIt) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .playRule = rule::kSwapThree, .cap = 8, .hands = 8});
+  player.settle();
+  const std::string number = privateRooms().numberOf(standin.player());
+  EXPECT_TRUE(player.sees("房间号：" + number));
+  EXPECT_TRUE(player.sees("游戏玩法: 三人两房 8局 3番 "));
+  EXPECT_TRUE(me.table().seat(0).ready);
+  EXPECT_EQ(player.find("Node_waitLayer/player_3")->x(), 977);
+  EXPECT_EQ(player.textOf("Text_num"), "2");
+
+  me.table().seatBot();
+  player.settle();
+  EXPECT_EQ(player.textOf("Text_num"), "1");
+  me.table().unseat(1);
+  player.settle();
+  EXPECT_EQ(player.textOf("Text_num"), "2");
+
+  player.tap("Button_copy");
+  EXPECT_EQ(host().device.clipboard, number);
+  player.tap("Button_invite");
+  EXPECT_THAT(testing::PrintToString(host().bridges.calls.back().arguments), HasSubstr(number));
+
+  player.tap("Node_waitLayer/Button_exit");
+  player.tap("Button_ok");
+  EXPECT_EQ(standin.game.count<pb::CMDGRHostDissumeGame_210_11>(), 1);
+  EXPECT_FALSE(player.isOpen(routes::MJGameScene));
+}
+
+TEST_F(MahjongRoom, FromTheLobbyThroughAllHandsOfANewRoomAndBack) {
+  player.logIn();
+  player.tap("Button_Create");
+  player.tap("4局");
+  player.tap("Image_create");
+  player.waitForNode("Node_waitLayer");
+  for (int hand = 1; hand <= 4; ++hand) {
+    me.playHand();
+    player.waitForView(routes::MJGameEndView);
+    EXPECT_EQ(player.textOf("Panel_Normal/Text_game_count"), fmt::format("{}/4", hand));
+    player.tap("Button_ok");
+  }
+  EXPECT_TRUE(player.seesNode("Image_GameFinish"));
+  player.tap("Button_ok");
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
+}
+
+TEST_F(MahjongRoom, AGuestJoinsAJiangxiRoomByItsNumberAndPlaysTwoHands) {
+  player.logIn();
+  player.tap("Button_Join");
+  for (const char digit : standin::PrivateRooms::standingNumber(kJiangxi)) player.tap(std::string(1, digit));
+  player.waitForView(routes::JXMJGameScene);
+  me.playHand();
+  player.tap("Button_ok");
+  me.playHand();
+  EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+TEST_F(MahjongRoom, AKongAPongAndAWinLeadToTheFinalResult) {
+  stack(0, "1111234m 557899s 1p", "2p 56s");
+  me.createRoom(kBloodBattle, {});
+  awaitFirstMove();
+  me.chooseSuit(kDots);
+  player.waitForNode("Button_gang");
+  player.tap("Button_gang");
+  me.discard(tile("1p"));
+  player.waitForNode("Button_peng");
+  player.tap("Button_peng");
+
+  // Without the last dot the hand is ready.
+  player.tapAt(me.placeOf(tile("2p")));
+  player.waitForNode("huCardsNode");
+  player.drag(me.placeOf(tile("2p")), {667, 400});
+  player.waitForNode("Button_hu");
+  player.tap("Button_hu");
+  player.wait(1.3);
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_EQ(tilesAt(kBottom).specialCards.size(), 2);
+  EXPECT_GT(seat(kBottom).score, 0);
+
+  player.waitForView(routes::MJGameEndView, 200);
+  player.tap("Button_ok");
+  EXPECT_TRUE(player.seesNode("Image_GameFinish"));
+}
+
+TEST_F(MahjongRoom, ChatRulesAndTrusteeship) {
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .cap = 16, .hands = 4});
+  playUntilOwnTurn();
+  EXPECT_FALSE(seat(kTop).node->visible());
+
+  player.tap("Button_chat");
+  player.tapText("催啥子嘛，让我再想一下");
+  EXPECT_TRUE(player.seesNode("player_1/pp_r"));
+  EXPECT_THAT(host().audio.played, Contains(HasSubstr("BQuick_3.mp3")));
+  player.tap("Button_rule");
+  EXPECT_TRUE(player.sees("4番"));
+
+  player.waitForNode("Button_tuoguan");
+  player.tap("Button_tuoguan");
+  EXPECT_FALSE(player.seesNode("Node_tuoguan"));
+  me.awaitMove();
+  EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
+  me.dealer.secondsForATurn = 200;
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  playUntilOwnTurn();
+  privateRooms().botVote = standin::PrivateRooms::BotVote::Refuse;
+  me.scene().sendDismissMsg();
+  player.waitForText("解散房间失败");
+  EXPECT_FALSE(player.isOpen(routes::DismissView));
+  player.tap("Button_ok");
+
+  // The vote begins unheard, so only the restore can tell of it.
+  privateRooms().botVote = standin::PrivateRooms::BotVote::Agree;
+  standin.game.cut();
+  privateRooms().startVote(me.table(), 1);
+  player.waitForView(routes::DismissView);
+  player.tap("Button_agree");
+  player.waitForNode("Image_GameFinish");
+  EXPECT_FALSE(player.isOpen(routes::DismissView));
+}
+
+TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.dealer.stacks.back().upperJing = tile("1z");
+  me.dealer.stacks.back().lowerJing = tile("1m");
+  me.createRoom(kJiangxi, {.playRule = rule::kMines});
+  awaitFirstMove();
+  JingDisplay& jing = me.scene().gameView->jing;
+  EXPECT_EQ(standin.game.count({200, 4}), 1);
+  EXPECT_TRUE(player.seesNode("Panel_XiaJing/Image_Card0"));
+  me.discard(tile("9s"));
+
+  // The five of bamboo would win at once, but it also makes a chow in three ways.
+  player.waitUntil([&] { return player.seesNode("Button_chi"); });
+  player.tap("Button_chi");
+  player.tap("Node_choose_Chi/Button_2");
+  EXPECT_THAT(tilesAt(kBottom).specialCards.at(0).cbEatCards, ElementsAre(tile("4s"), tile("6s")));
+  me.reconnect();
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_THAT(jing.getJingInfo(), ElementsAre(tile("1z"), tile("2z")));
+
+  me.playHand();
+  EXPECT_EQ(standin.game.count({200, 4}), 1);
+  EXPECT_EQ(standin.game.count({200, 5}), 1);
+  EXPECT_THAT(jing.lowerPair(), ElementsAre(tile("1m"), tile("2m")));
+  player.tap("Button_ok");
+  EXPECT_TRUE(player.seesNode("Image_GameFinish"));
+}
+
+TEST_F(MahjongRoom, JiangxiScoresMoveDuringPlayAndOnceAfterAWin) {
+  me.createRoom(kJiangxi, {});
+  const auto gainFromAChange = [this] {
+    const std::int64_t before = seat(kBottom).score;
+    serverSends<pb::sNMScoreChange_200_109>("lChangeScore: [30, -30]");
+    return seat(kBottom).score - before;
+  };
+  awaitDeal();
+  EXPECT_EQ(gainFromAChange(), 0);
+  playUntilOwnTurn();
+  EXPECT_EQ(gainFromAChange(), 30);
+  serverSends<pb::sNMChiHu_200_107>("wChiHuUser: 1 wProviderUser: 1");
+  EXPECT_EQ(gainFromAChange(), 30);
+  EXPECT_EQ(gainFromAChange(), 0);
+}
+
+TEST_F(MahjongRoom, ARestartInTheSwapReturnsToATableOfThree) {
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .playRule = rule::kSwapThree});
+  awaitFirstMove();
+  me.move();
+  player.waitUntil([this] { return me.scene().gameView->swap.isHuanAnimation(); });
+  me.dealer.secondsToThink = me.dealer.secondsForATurn = 1000;
+  restart();
+  player.logIn(Player::Popups::Keep);
+  player.waitForView(routes::MJGameScene);
+  player.settle();
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_FALSE(seat(kTop).node->visible());
+}
+
+TEST_F(MahjongRoom, UnusedEntriesOfATableOfTwoAreNotRead) {
+  me.createRoom(kBloodBattle, {.subGame = kTwoTwoSuits});
+  playUntilOwnTurn();
+  serverSends<pb::sDIGNQUE_200_120>("cbDingQue: [1, 2, 0, 0]");
+  EXPECT_EQ(tilesAt(kBottom).queValue, 1);
+  serverSends<pb::gameStatus_100_101>(
+      "sStatusPlay { gameConfig { wSubGameID: 4 wPlayRule: 2 } cbHuanSanZhang: [1, 1, 0, 0] }");
+  EXPECT_EQ(me.scene().gameStatus, phase::kPlay);
+}
+
+TEST_F(MahjongRoom, OffersAndArrowsWaitForTheStartAnimation) {
+  stack(0, "123456789m 11122s", "");
+  me.createRoom(kBloodBattle, {});
+  awaitDeal();
+  serverSends<pb::sUserAction_200_126>("cbActionMask: 64");
+  serverSends<pb::sKeHuArrow_200_123>("keHuArrow { cbCardData: 9 }");
+  EXPECT_FALSE(player.seesNode("Button_hu"));
+  me.awaitMove();
+  EXPECT_TRUE(player.seesNode("Button_hu"));
+  EXPECT_TRUE(tilesAt(kBottom).handCardNodes.at(8)->huType);
+}
+
+TEST_F(MahjongRoom, ChairsOutsideTheTableChangeNothingAndShortListsDoNoHarm) {
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  playUntilOwnTurn();
+  for (const std::string chair : {"3", "65535", "-2147483648"}) {
+    serverSends<pb::sOutCard_200_101>("cbOutCardData: 17 wOutCardUser: " + chair);
+    serverSends<pb::sOperateResult_200_105>("cbOperateCode: 8 cbOperateCard: 17 wOperateUser: " + chair);
+    serverSends<pb::sChiHu_200_108>("cbChiHuCard: 17 wChiHuUser: " + chair);
+    serverSends<pb::sGameNotify_200_122>("m_notifyType: 2 m_wChairID: " + chair);
+    serverSends<pb::sTrustee_200_107>("bTrustee: true wChairID: " + chair);
+  }
+  serverSends<pb::CMDGRSUserChat_3_201>(
+      fmt::format("wChatLength: 1 dwChatColor: 99 dwSendUserID: {}", standin.player().id));
+  EXPECT_TRUE(me.seesTheDealersTable());
+
+  serverSends<pb::sHuanSanZhang_200_121>("cbSice: 2147483647");
+  serverSends<pb::sDIGNQUE_200_120>("cbDingQue: 77");
+  serverSends<pb::gameStatus_100_101>(
+      "sStatusPlay { cbCardCount: [-1, 2000000000] ChiHuRight { chihuCount: 2000000000 } }");
+  serverSends<pb::sGameEnd_200_106>("cbCardCount: [2147483647, 2147483647, -5] cbCardData: [17, 999] wFlowCount: 9");
+  player.waitForView(routes::MJGameEndView);
+}
+
+TEST_F(MahjongRoom, EdgeButtonsMoveOutOnAWideScreen) {
+  setScreenSize({1534, 750});
+  me.createRoom(kJiangxi, {});
+  EXPECT_NEAR(player.centerOf("Node_waitLayer/Button_exit").x, 62, 0.1);
+  playUntilOwnTurn();
+  EXPECT_NEAR(player.centerOf("Button_rule").x, 56, 0.1);
+  EXPECT_NEAR(player.centerOf("Button_chat").x, 1534 - 58 - 50, 0.1);
+  me.move();
+  me.awaitMove();
+  EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+}  // namespace
+}  // namespace parlour::test
