@@ -19,8 +19,8 @@ def lacquer():
     gilt = cloud(300, "#ffd97618", "#ffd97655")
     return canvas(w, h, rect(0, 0, w, h, radial("#b5342a", "#4a0d0b", r=0.75)), waves(w, h, "#ffd976", 0.07),
                   mirrored(w / 2, gilt.at(130, 660), gilt.at(330, 725, 220), gilt.at(300, 130, 170),
-                           halo(300, "#ff9a4a").at(90, 150, opacity=0.5), line("M90 0V80", "#e8b04a", 2.5),
-                           lantern(190).at(90, 165)), opaque=True)
+                           halo(300, "#ff9a4a").at(90, 150, opacity=0.5), line("M90 0V80", "#e8b04a", 2.5)),
+                  [lantern(190).at(x, 165) for x in (90, w - 90)], opaque=True)
 
 
 def hills(y, height, color, mist, seed=1, w=SCREEN[0]):

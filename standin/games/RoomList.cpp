@@ -34,13 +34,19 @@ struct Level {
 };
 
 constexpr Level kLevels[] = {
-    {"新手场", 100, 1'000, 200'000}, {"初级场", 300, 10'000, 500'000}, {"中级场", 800, 40'000, 1'500'000},
-    {"高级场", 2'000, 150'000, 0},   {"大师场", 5'000, 500'000, 0},    {"至尊场", 20'000, 2'000'000, 0},
+    {"初级场", 100, 1'000, 200'000}, {"中级场", 300, 10'000, 500'000}, {"高级场", 800, 40'000, 1'500'000},
+    {"大师场", 2'000, 150'000, 0},   {"王者场", 5'000, 500'000, 0},    {"至尊场", 20'000, 2'000'000, 0},
 };
 
 int serverTypeOf(const Room& room) { return room.type == RoomType::Gold ? 1 : room.type == RoomType::Private ? 16 : 4; }
 
 std::uint32_t onlineCountOf(const Room& room) { return 2400 / (room.level + 1) + room.id * 37 % 180; }
+
+std::string descriptionOf(const Room& match) {
+  const std::string course = match.type == RoomType::TimedMatch ? std::to_string(match.rules.hands) + "局定胜负"
+                                                                : std::to_string(match.field.size()) + "轮淘汰";
+  return "满" + std::to_string(match.field.front()) + "人开赛，" + course;
+}
 
 void describeServer(const Room& room, pb::tagGameServer& server) {
   server.set_wkindid(room.kind);
@@ -51,7 +57,7 @@ void describeServer(const Room& room, pb::tagGameServer& server) {
   server.set_wserverlevel(room.level);
   server.set_szserveraddr(kLoopback);
   server.set_wserverport(room.port);
-  server.set_szservername(room.name);
+  server.set_szservername(room.isMatch() ? descriptionOf(room) : room.name);
   server.set_lcellscore(room.cellScore);
   server.set_lenterscore(room.minGold);
   server.set_lmaxenterscore(room.maxGold);

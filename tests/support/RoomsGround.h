@@ -1,9 +1,10 @@
 #pragma once
 
 #include "client/net/AllGameManager.h"
+#include "client/packages/mvc/mvc.h"
 #include "client/routes/Rooms.h"
 #include "client/routes/TableScenes.h"
-#include "engine/Engine.h"
+
 #include "standin/games/PrivateRooms.h"
 #include "support/CoinDealer.h"
 #include "support/Player.h"
@@ -12,10 +13,7 @@ namespace parlour::test {
 
 // A table that shows nothing, for looking at what surrounds a game apart from any game.
 struct BareTable : View, GameControl {
-  explicit BareTable(const routes::TableArgs& args) : replay(args.replay) {}
   void handleMsg(const std::string&, const NetMessage&) override {}
-
-  std::shared_ptr<const ReplayData> replay;
 };
 
 // What the journeys and the gallery scenes of rooms, matches and records share. `Base` is their kind of rig.
@@ -40,13 +38,6 @@ class RoomsGround : public Base {
 
   static std::uint32_t userAt(int chair) {
     return AllGameManager->getTableUserItem(AllGameManager->GetTableID(), chair)->dwUserID;
-  }
-
-  // Drags a list, which is at its end, far enough past it to ask for more.
-  void pullUp(std::string_view list) {
-    const Vec2 center = this->player.centerOf(list);
-    this->player.drag(center - Vec2{0, 160}, center + Vec2{0, 200}, 0.5);
-    this->player.wait(1);
   }
 
   CoinDealer::Script coins;

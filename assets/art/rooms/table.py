@@ -1,15 +1,10 @@
 """Room creation, and the chat and the vote at a table."""
+from art.rooms.cards import half_switch
 from kit import *
 
 create = sheet("lobby/createroom/CreateRoomPlist")
 create["Button_no"] = canvas(44, 44, well(34, 34, "#fffaec", "#c9a25c", 9).at(22, 22))
 create["Button_yes"] = canvas(44, 44, rect(5, 5, 34, 34, "jade", 9, sw=1.5), line("M13 22l7 7l12 -14", "#ffffff", 4.5))
-
-
-def half_switch(tone, side, w=212, h=56):
-    """The left or right half of a pill."""
-    return canvas(w, h, rect(2 if side == "Left" else 2 - w, 2, 2 * w - 4, h - 4, tone, h / 2 - 2, "#b9852f", 2))
-
 
 chat = sheet("common/chat/ChatViewPlist")
 for side in ("Left", "Right"):

@@ -53,7 +53,10 @@ RuleChoice::RuleChoice(const RuleGame& game, const std::vector<RuleOption>& opti
   if (!load(saved)) load(game.ruleDefault);
   const auto isPlayerMode = [](const Box& box) { return box.info->flag == RuleFlag::PlayerMode; };
   if (std::ranges::any_of(boxes_, isPlayerMode)) offerSwap(sub_ == kFourPlayers);
-  for (const Box& box : boxes_) applyDependencies(box);
+  for (const Box& box : boxes_) {
+    applyDependencies(box);
+    if (!box.selected && !box.info->isRadio()) updateRequireTwo(box.info->flag, std::nullopt);
+  }
 }
 
 bool RuleChoice::load(std::string_view text) {
@@ -156,7 +159,7 @@ void RuleChoice::updateRequireOne(const RuleOption& chosen) {
   }
 }
 
-void RuleChoice::updateRequireTwo(RuleFlag flag, bool value) {
+void RuleChoice::updateRequireTwo(RuleFlag flag, std::optional<bool> value) {
   for (Box& box : boxes_) {
     const auto& needed = box.info->requirement;
     if (box.selected && needed && needed->key == flag && needed->value != value) changeChxStatus(box, Status::Cleared);

@@ -53,7 +53,8 @@ class RuleChoice {
   void updateRely(RuleFlag flag, int value);
   void withdraw(Box& box);
   void updateRequireOne(const RuleOption& chosen);
-  void updateRequireTwo(RuleFlag flag, bool value);
+  // Clears what requires group `flag` to be other than `value`; without one, all that requires anything of it.
+  void updateRequireTwo(RuleFlag flag, std::optional<bool> value);
 
   std::vector<Box> boxes_;
   int sub_ = 0;

@@ -60,12 +60,16 @@ void BattleRecord::resetReplayData() {
   replayParentID_.reset();
 }
 
-void BattleRecord::reqBattleList(int page, BattleRecordType type) {
-  if (request(kAllGames, page, type)) records_.page = page;
+bool BattleRecord::reqBattleList(int page, BattleRecordType type) {
+  if (!request(kAllGames, page, type)) return false;
+  records_.page = page;
+  return true;
 }
 
-void BattleRecord::reqReplayList(std::uint32_t drawId, int page, BattleRecordType type) {
-  if (request(drawId, page, type)) replays_.page = page;
+bool BattleRecord::reqReplayList(std::uint32_t drawId, int page, BattleRecordType type) {
+  if (!request(drawId, page, type)) return false;
+  replays_.page = page;
+  return true;
 }
 
 void BattleRecord::reqMoreBattleReplay(BattleRecordType type) {

@@ -71,11 +71,12 @@ class BattleRecord : public Owner {
   void resetRecordData();
   void resetReplayData();
 
-  void reqBattleList(int page, BattleRecordType type);
+  // These two requests say whether they went out.
+  bool reqBattleList(int page, BattleRecordType type);
   void reqMoreBattleRecord(BattleRecordType type) { reqBattleList(records_.page + 1, type); }
   bool recordsHasNextPage() const { return records_.hasNext; }
 
-  void reqReplayList(std::uint32_t drawId, int page, BattleRecordType type);
+  bool reqReplayList(std::uint32_t drawId, int page, BattleRecordType type);
   void reqMoreBattleReplay(BattleRecordType type);
   bool replaysHasNextPage() const { return replays_.hasNext; }
 

@@ -1,0 +1,154 @@
+#include "standin/games/Records.h"
+
+#include "client/app/DataCenter.h"
+#include "client/app/Lobby/Record/BattleRecordUtils.h"
+#include "client/app/Lobby/Record/BattleReplayView.h"
+#include "client/app/Lobby/Record/RecordItems.h"
+#include "support/Journey.h"
+#include "support/RoomsGround.h"
+
+namespace parlour::test {
+namespace {
+
+using PageRequest = pb::CMDGRGetUserRecordListReq_7_13;
+
+class Records : public RoomsGround<Journey> {
+ protected:
+  Records() { set("bQuick", "false"); }
+
+  void open() {
+    player.logIn();
+    player.tap("Button_Battle");
+    player.wait(1.5);
+  }
+
+  template <class Route>
+  static PagedList& listOf(const Route& view) {
+    return dynamic_cast<PagedList&>(*getView(view)->find("Panel_content")->children().at(0));
+  }
+
+  void pull(PagedList& list) {
+    list.scrollToEnd();
+    const Vec2 center = list.worldBounds().center();
+    player.drag(center - Vec2{0, 160}, center + Vec2{0, 200}, 0.5);
+    player.wait(1);
+  }
+
+  // The room whose rounds fill more than a page.
+  void openLongRoom() {
+    for (Node* total : player.findAll("Text_Total")) {
+      if (total->displayedText() == "共 16 局")
+        return player.tap(total->parent()->parent()->findDescendant("Button_view"));
+    }
+    FAIL() << "no room of 16 rounds in sight";
+  }
+};
+
+TEST_F(Records, APullAppendsAPageInPlaceAndResetsTheFilter) {
+  open();
+  PagedList& list = listOf(routes::BattleRecordView);
+  EXPECT_TRUE(player.sees(standin.player().nickName));
+  player.tap("Panel_Menu_Top/Image_2");
+  player.wait(1);
+  EXPECT_EQ(list.cellCount(), 3);
+  EXPECT_EQ(standin.login.count<PageRequest>(), 1) << "a short list at rest is no pull";
+
+  pull(list);
+  EXPECT_EQ(standin.login.last<PageRequest>().wlimitindex(), 10);
+  EXPECT_EQ(list.cellCount(), 14);
+  EXPECT_GT(list.scrolled(), 0);
+
+  pull(list);
+  EXPECT_EQ(standin.login.count<PageRequest>(), 2) << "a page of four is the last";
+  player.tap("Panel_Menu_Top/Image_3");
+  EXPECT_EQ(list.cellCount(), 5);
+  EXPECT_EQ(list.scrolled(), 0);
+}
+
+TEST_F(Records, ATabChosenDuringARequestIsAskedForAfterIt) {
+  open();
+  standin.login.withhold<PageRequest>();
+  player.tap("Image_Tab_2");
+  Loading::hide();
+  player.tap("Image_Tab_3");
+  standin.login.release();
+  player.wait(1);
+
+  EXPECT_EQ(standin.login.last<PageRequest>().wservertype(), 4);
+  EXPECT_EQ(listOf(routes::BattleRecordView).cellCount(), 10);
+  player.tap("Button_detail");
+  player.waitForText("第1局");
+}
+
+TEST_F(Records, ARoundOfTheSecondPageIsReplayed) {
+  open();
+  openLongRoom();
+  player.wait(1);
+  pull(listOf(routes::BattleReplayView));
+  ASSERT_EQ(listOf(routes::BattleReplayView).cellCount(), 16);
+
+  Node* cell = listOf(routes::BattleReplayView).cellAt(10);
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(findIn<Label>(cell, "Text_roundNum")->text(), "11");
+  const auto round = std::get<GameRecord>(GDataCenter->getBattleData().replayList.at(10));
+  player.tap(findIn(cell, "Button_replay"));
+  EXPECT_EQ(standin.login.last<pb::CMDGRReplayRecordReq_7_15>().dwrecordid(), round.dwDrawID);
+  EXPECT_EQ(GlobalUserItem->dwGameID, round.wKindID);
+  player.waitForView(*routes::tableSceneOf(round.wKindID));
+  EXPECT_FALSE(player.isOpen(routes::BattleRecordView));
+}
+
+TEST_F(Records, APageOfRoundsThatComesAfterTheClosingIsDropped) {
+  open();
+  openLongRoom();
+  player.wait(1);
+  standin.login.withhold<PageRequest>();
+  pull(listOf(routes::BattleReplayView));
+  player.tap("Button_back");
+  standin.login.release();
+  player.settle();
+  EXPECT_FALSE(player.isOpen(routes::BattleReplayView));
+
+  openLongRoom();
+  EXPECT_EQ(listOf(routes::BattleReplayView).cellCount(), 10);
+}
+
+TEST_F(Records, AReusedRowKeepsNothingOfItsLastRecord) {
+  set("bQuick", "true");
+  open();
+  EXPECT_FALSE(player.seesNode("Image_Tab_1"));
+  auto& records = GDataCenter->getBattleData().battleList[BattleRecordType::Free];
+  const auto show = [&](std::vector<ChairScore> scores) {
+    records = {GameRecord{.GameChairScore = std::move(scores)}};
+    GDispatcher->dispatch(E_LOBBY_BATTLE_RECORD_CHANGED);
+    player.wait(0.2);
+    const Node* row = listOf(routes::BattleRecordView).cellAt(0);
+    return findIn<Label>(row, "Text_Num")->text() + " " + findIn<Sprite>(row, "Image_Result")->image();
+  };
+  EXPECT_EQ(show({{.dwUserID = GlobalUserItem->dwUserID, .lScore = 12345}}),
+            "+1.23万 lobby/BattleRecord/word_shengli.png");
+  EXPECT_EQ(show({{.dwUserID = GlobalUserItem->dwUserID}}), "0 lobby/BattleRecord/word_pingju.png");
+  EXPECT_EQ(show({{.dwUserID = 1, .lScore = 5}}), " common/null.png");
+}
+
+TEST_F(Records, TimesShowTheYearOnlyWhenItIsAnother) {
+  launch();
+  EXPECT_EQ(BattleRecordUtils::getTime(clock.seconds()), "05/15 12:00");
+  EXPECT_EQ(BattleRecordUtils::getTime(clock.seconds() - 366 * 24 * 3600), "2023/05/15 12:00");
+}
+
+TEST(MatchRound, TheResultFollowsFromHowFarThePlayerCame) {
+  struct Case {
+    int number, played, final, rank;
+    std::string_view result;
+  };
+  for (const Case& each :
+       {Case{3, 3, 3, 2, "word_shengli"}, Case{3, 3, 3, 5, "word_shibai"}, Case{2, 3, 3, 5, "word_jinji"},
+        Case{1, 2, 3, 1, "word_jinji"}, Case{2, 2, 3, 1, "word_taotai"}, Case{1, 4, 3, 1, "word_taotai"}}) {
+    const MatchRecord round{.wcurRank = each.rank, .wTotalPlayCount = each.played, .wFinalCount = each.final};
+    EXPECT_EQ(MatchReplayItem::resultOf(each.number, round), each.result) << each.number << " of " << each.played;
+  }
+}
+
+}  // namespace
+}  // namespace parlour::test
