@@ -55,7 +55,10 @@ def eaves(timber):
 
 def veranda(view, timber, boards, *foreground):
     shade = rect(0, 0, WIDTH, HEIGHT, radial((.5, "#04121400"), "#04121499", x=.42, r=.8))
-    return canvas(WIDTH, HEIGHT, view, floor(*boards), balustrade(timber), foreground, eaves(timber), shade, opaque=True)
+    # The buttons down the left side need a quiet ground.
+    dusk_at_left = rect(0, 0, 420, HEIGHT, linear("#04181ca0", (.7, "#04181c60"), "#04181c00", angle=0))
+    return canvas(WIDTH, HEIGHT, view, floor(*boards), balustrade(timber), foreground, dusk_at_left, eaves(timber), shade,
+                  opaque=True)
 
 
 def sun(color, glare):
@@ -71,14 +74,15 @@ def lake():
                                                               (790, 90, 60), (990, 170, 66), (1230, 170, 80)])]
     leaves = [(300, 484, 34), (372, 496, 26), (720, 478, 28), (790, 494, 38)]
     view = [rect(0, 0, WIDTH, HORIZON, linear("#1d7f84", (.5, "#7cc7b0"), "#ffe2a8")), sun("#fff0c0", "#ffd48a"),
-            group([mountains(*each) for each in ranges], group(pavilion(), x=90, y=100, scale=.8),
-                  group(bridge(), x=150, y=252, scale=.5), y=RAISE),
+            group([mountains(*each) for each in ranges], y=RAISE),
+            group(group(pavilion(), x=640, y=275, scale=.45), group(bridge(), x=-150, y=300, scale=.4), y=RAISE,
+                  opacity=.6),
             [mist(*each) for each in [(290, 200, .8, .7), (640, 150, .7, .6), (660, 330, .55, .6), (1020, 110, .7, .4)]],
             birds("#1d5a56", (700, 230, 1), (738, 208, .7), (668, 204, .55)),
             water(["#e2dfa6", (.3, "#5cb39c"), "#1c7468"], "#fff6d0", chance),
             [lotus_leaf(*each) for each in leaves], lotus(326, 486, .45), lotus(756, 488, .5)]
     return veranda(view, ("#c8402e", "#86201a", "#440c0a"), ("#9a5a30", "#3c1c10"),
-                   plum_bough(3, 1020, 0, 2.7, 380), plum_bough(11, 60, 30, .25, 340))
+                   plum_bough(3, 1180, -10, 2.85, 420))
 
 
 def firework(x, y, r, color):
@@ -110,7 +114,7 @@ def town():
                                                            (1240, 200, 120)]), y=RAISE),
             pagoda(220, "#171634").at(735, HORIZON - 104),
             [house(x, chance.uniform(.42, .62), chance.choice([1, 2, 2, 3])) for x in range(20, WIDTH, 88)
-             if not 440 < x < 660],
+             if not 140 < x < 660],
             water(["#7a5c9c", (.3, "#2a3480"), "#101848"], "#ffc878", chance)]
     return veranda(view, ("#3d62b4", "#203672", "#0c1638"), ("#5a4468", "#1a1430"),
                    garland(20, 560, 70, 110), garland(560, 1314, 70, 70))

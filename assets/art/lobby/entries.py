@@ -10,7 +10,7 @@ def gilt_card(tone, w, h, light_at, *painting):
     """A glossy card in a gilt frame, lit from behind the place of its emblem."""
     light, dark, edge = TONES[tone]
     body = rect(8, 7, w - 16, h - 20, linear(blend(light, dark, .15), dark, blend(dark, edge, .45), angle=70), 20)
-    glare = [rays(h * 2.8, "#ffffff").at(*light_at, opacity=.3), halo(h * 1.8, "#fff3c0").at(*light_at, opacity=.6)]
+    glare = [rays(min(h * 2.8, w * 1.5), "#ffffff").at(*light_at, opacity=.3), halo(min(h * 1.8, w), "#fff3c0").at(*light_at, opacity=.6)]
     return canvas(w, h, shadow(rect(4, 3, w - 8, h - 12, GILT, 24, "#7a4208", 1.2), dy=4, radius=2.5), body,
                   clip(body, waves(w, h, opacity=.1, size=44), glare, painting,
                        path(f"M0 0H{w}V22Q{w * .4} 62 0 46Z", "#ffffff1e")),

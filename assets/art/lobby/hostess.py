@@ -55,8 +55,8 @@ def long_hair():
 
 
 def shawl():
-    loop = ("M150 300C70 300 50 220 84 196C40 200 14 290 76 334C120 366 40 400 44 450Q46 480 22 496Q76 494 72 446"
-            "C72 410 150 384 150 300Z")
+    loop = ("M140 318C70 330 44 300 52 262C30 310 58 344 84 352C104 380 40 410 48 452Q52 480 26 498Q74 492 68 450"
+            "C66 416 136 392 140 318Z")
     return mirrored(200, path(loop, linear("#a8f0d4dd", "#2fae8ccc"), "#e6fff4aa", 1.5))
 
 
@@ -145,7 +145,7 @@ WINK = frames.add("head_wink", cut(head(laughing=True), HEAD_BOX))
 
 armature("game/mj/animation/meizi/boy_dongzuo.json",
          [part("footing", footing(), (40, 504, 360, 540), (200, 524)),
-          part("shawl", shawl(), (10, 188, 390, 504), (200, 310)),
+          part("shawl", shawl(), (10, 250, 390, 504), (200, 310)),
           part("hair", long_hair(), (104, 104, 296, 358), (200, 120)),
           part("gown", gown(), (80, 184, 320, 540), (200, 524)),
           part("left", resting_arm(), (224, 212, 340, 404), (244, 228)),

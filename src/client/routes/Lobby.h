@@ -2,6 +2,7 @@
 
 // The lobby screens and their own popups.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,6 +32,13 @@ class SettingOps : public ViewOps {
   virtual void initOutButton(const std::string& label, std::function<void()> action) = 0;
 };
 
+class ReceiveOkOps : public ViewOps {
+ public:
+  virtual void setText(const std::string& text) = 0;
+  virtual void setIcon(const std::string& frame) = 0;
+  virtual void setNumber(std::optional<std::int64_t> amount) = 0;
+};
+
 inline constexpr Route<KindArgs, GameLobbyOps> GameLobbyLayer{"app.Lobby.GameLobbyLayer"};
 inline constexpr Route<KindArgs> GoldGameLobbyLayer{"app.Lobby.GoldGameLobbyLayer"};
 inline constexpr Route<> MainLobbyLayer{"app.Lobby.MainLobbyLayer"};
@@ -41,6 +49,8 @@ inline constexpr Route<> JoinRoomView{"app.Lobby.JoinRoomView"};
 inline constexpr Route<> ShareView{"app.Lobby.ShareView"};
 inline constexpr Route<> SuggestionView{"app.Lobby.SuggestionView"};
 inline constexpr Route<> HelpView{"app.Lobby.HelpView"};
+inline constexpr Route<> ProbabilityInfoView{"app.Lobby.ProbabilityInfoView"};
+inline constexpr Route<NoArgs, ReceiveOkOps> ReceiveOkView{"app.Lobby.ReceiveOkView"};
 inline constexpr Route<> InviteView{"app.Lobby.Invite.InviteView"};
 inline constexpr Route<> guide{"app.Lobby.guide"};
 

@@ -1,0 +1,197 @@
+#include "client/net/AllGameManager.h"
+#include "client/net/LoginNetManager.h"
+#include "client/routes/Activities.h"
+#include "client/routes/Login.h"
+#include "client/routes/Rooms.h"
+#include "client/routes/Shop.h"
+#include "journeys/lobby/LobbyJourney.h"
+#include "proto/Correspond.pb.h"
+#include "proto/MixDataServerProtobuf.pb.h"
+#include "standin/areas/Activities.h"
+#include "standin/areas/Mailbox.h"
+#include "standin/areas/Notices.h"
+#include "standin/areas/Treasure.h"
+#include "standin/areas/Wallet.h"
+
+namespace parlour::test {
+
+class GameLobby : public LobbyJourney {
+ protected:
+  // The marker that an activity button stands on; 0 when it is hidden.
+  int placeOf(std::string_view button) {
+    const View& lobby = *getView(routes::GameLobbyLayer);
+    for (int place = 1; place <= 8 && lobby.find(button)->visible(); ++place) {
+      if (lobby.find(button)->position() == lobby.find(fmt::format("btn_pos_{}", place))->position()) return place;
+    }
+    return 0;
+  }
+
+  void press(std::initializer_list<const char*> keys) {
+    for (const char* key : keys) player.tap(key);
+  }
+};
+
+TEST_F(GameLobby, ShowsThePlayerAndFollowsBalancesAndMail) {
+  standin::Account& me = standin.player();
+  me.nickName = "一个很长的名字";
+  me.gold = 123'456;
+  standin.area<standin::Notices>().greetings = {"今晚八点开赛"};
+  standin.area<standin::Mailbox>().of(me).assign(99, {.title = "信"});
+  player.logIn();
+  EXPECT_EQ(player.textOf("Text_NickName"), "一个很长..");
+  EXPECT_EQ(player.textOf("Text_Gold"), "12.34万");
+  EXPECT_EQ(player.textOf("Text_MainNum"), "99");
+  EXPECT_TRUE(player.seesNode("Button_Task/dot"));
+  EXPECT_TRUE(player.seesNode("rank_1"));
+  EXPECT_TRUE(player.sees("今晚八点开赛"));
+
+  me.matchTickets = 7;
+  standin.area<standin::Wallet>().pushBalances(me);
+  standin.area<standin::Mailbox>().add(me, {.title = "又一封"});
+  player.settle();
+  EXPECT_EQ(player.textOf("Text_Ticket"), "7");
+  EXPECT_EQ(player.textOf("Text_MainNum"), "99+");
+
+  stopAt(routes::ExchangeShopView);
+  player.tap("Panel_Ticket/Image_Add");
+  EXPECT_EQ(argsOf(routes::ExchangeShopView).tab, CurrencyType::MATCHTICKET);
+}
+
+TEST_F(GameLobby, EachKindHasItsPanelAndItsFreeTables) {
+  using enum GameKindID;
+  const struct {
+    GameKindID opened, entered, freeTables;
+    const char* panel;
+  } cases[] = {{MAIN, MJ, MJ, "Panel_Game_MJ"},
+               {JXMJ, MJ, MJ, "Panel_Game_MJ"},
+               {HLDDZ, HLDDZ, MJ, "Panel_Game_MJ"},
+               {FISH, FISH, MJ, "Panel_Game_Fish"},
+               {DDZ, DDZ, DDZ, "Panel_Game_DDZ"}};
+  player.logIn();
+  stopAt(routes::FreeTableLayer);
+  for (const auto& each : cases) {
+    SCOPED_TRACE(toInt(each.opened));
+    enterLobby(each.opened);
+    EXPECT_EQ(GlobalUserItem->dwGameID, each.entered);
+    player.tap(fmt::format("{}/Button_Free", each.panel));
+    EXPECT_EQ(argsOf(routes::FreeTableLayer).kind, each.freeTables);
+  }
+  player.tap("Button_back");
+  EXPECT_EQ(GlobalUserItem->dwGameID, MJ);
+}
+
+TEST_F(GameLobby, ActivityButtonsCloseUpInTheirOrder) {
+  standin.area<standin::Treasure>().open = false;
+  auto& activities = standin.area<standin::Activities>();
+  activities.buttons = {{13, true}, {14, true}, {15, false}, {23, true}};
+  player.logIn();
+  LoginNetManager->LimitBuyGift.reset();
+  player.wait(1);
+  EXPECT_EQ(placeOf("Button_BindGift"), 0) << "not for a channel's account";
+  EXPECT_EQ(placeOf("Button_OpenMatch"), 1);
+  EXPECT_EQ(placeOf("Button_Invite"), 2);
+
+  activities.showButton(standin.player(), 15, true);
+  LoginNetManager->LimitBuyGift.emplace();
+  player.wait(1);
+  EXPECT_EQ(placeOf("Button_LimitedTime"), 1);
+  EXPECT_EQ(placeOf("Button_LuckyTurntable"), 2);
+  EXPECT_EQ(placeOf("Button_Invite"), 4);
+}
+
+TEST_F(GameLobby, TheTreasureCountdownMovesOnAndAsksAgainOnce) {
+  using Request = pb::FreeTreasureInfoRequest_650_650;
+  player.logIn();
+  const std::int64_t start = standin.now() + 5;
+  standin.area<standin::Treasure>().rounds = {{start, start + 60}};
+  enterLobby(GameKindID::MJ);
+  const auto phase = [this] { return player.find<Sprite>("Image_turn")->image(); };
+  EXPECT_EQ(phase(), "lobby/MainLobby/mfdb_xl.png");
+  const int asked = standin.login.count<Request>();
+
+  player.waitForText("00:00:55");
+  EXPECT_EQ(phase(), "lobby/MainLobby/mfdb_bl.png");
+  EXPECT_EQ(standin.login.count<Request>(), asked);
+  player.wait(20);
+  EXPECT_EQ(standin.login.count<Request>(), asked + 1);
+
+  player.waitForText("23:58:58", 60);  // until the same round tomorrow
+  EXPECT_EQ(phase(), "lobby/MainLobby/mfdb_xl.png");
+}
+
+TEST_F(GameLobby, TheComebackOfferRunsOutAndTakesItsViewAlong) {
+  player.logIn();
+  stopAt(routes::LuckyBackView);
+  AllGameManager->BackReward = {Json::object({{"showTime", 65}}), standin.now()};
+  player.waitForText("01:02", 5);
+  player.tap("Button_Return");
+  ASSERT_TRUE(player.isOpen(routes::LuckyBackView));
+  AllGameManager->BackReward->curTime -= 60;
+  player.wait(4);
+  EXPECT_FALSE(player.seesNode("Button_Return"));
+  EXPECT_FALSE(player.isOpen(routes::LuckyBackView));
+}
+
+TEST_F(GameLobby, AnyTapFoldsTheMorePanelIn) {
+  player.logIn();
+  for (const char* elsewhere : {"Button_More", "Image_more", "bg"}) {
+    player.tap("Button_More");
+    player.wait(0.3);
+    EXPECT_TRUE(player.seesNode("Image_more"));
+    player.tapAt(player.centerOf(elsewhere) + Vec2{0, 10});
+    player.wait(0.3);
+    EXPECT_FALSE(player.seesNode("Image_more")) << elsewhere;
+  }
+}
+
+TEST_F(GameLobby, StoreReviewShowsNoActivities) {
+  set("G_IOSAudit", "true");
+  player.logIn();
+  EXPECT_EQ(standin.http.count("rank-list/gold-top"), 0);
+  EXPECT_EQ(standin.login.count<pb::cMixCUserClubInfo_661_1>(), 0);
+  EXPECT_FALSE(player.seesNode("Button_LuckyTurntable"));
+  EXPECT_FALSE(player.seesNode("Button_More"));
+  player.tap("Button_Setting");
+  EXPECT_TRUE(player.isOpen(routes::SettingView));
+}
+
+TEST_F(GameLobby, LoggingOutAsksFirstAndGoesThroughTheChannelIfThereIsOne) {
+  for (const bool channel : {false, true}) {
+    set("bQuick", channel ? "true" : "false");
+    player.logIn();
+    tapInMore("Button_Setting");
+    player.tap("Button_out");
+    EXPECT_TRUE(player.sees("您确定要退出到登录选择界面么？"));
+    player.tap("Button_yes");
+    player.waitForView(routes::LoginLayer);
+    EXPECT_EQ(host().bridges.count("android_quick_logout"), channel ? 1 : 0);
+    EXPECT_FALSE(LoginNetManager->isconnect());
+    quit();
+  }
+}
+
+TEST_F(GameLobby, AnUnknownRoomIsRefusedAndAKnownOneSeatsThePlayer) {
+  player.logIn();
+  player.tap("Button_Join");
+  press({"delete", "9", "again", "1", "2", "3", "delete", "4", "5", "6", "7"});
+  EXPECT_EQ(standin.login.last<pb::CMDMBSearchServerTable_200_206>().szserverid(), "124567");
+  EXPECT_TRUE(player.sees(lobbyText("Tips_room_not_exist")));
+  EXPECT_FALSE(player.isOpen(routes::JoinRoomView));
+  player.tap("Button_yes");
+
+  player.tap("Button_Join");
+  press({"1", "0", "0", "2", "0", "2"});
+  player.waitUntil([] { return AllGameManager->GetMeChairID() != zq::INVALID_CHAIR; }, 5);
+  EXPECT_EQ(GlobalUserItem->dwGameID, GameKindID::XLCH);
+  EXPECT_FALSE(player.isOpen(routes::JoinRoomView));
+}
+
+TEST_F(GameLobby, WithoutAFishingRoomTheMatchEntryLeavesTheSessionAlone) {
+  player.logIn();
+  enterLobby(GameKindID::FISH);
+  LoginNetManager->_RoomList.clear();
+  player.tap("Button_Match");
+  EXPECT_FALSE(Loading::isShowing());
+}
+
+}  // namespace parlour::test
