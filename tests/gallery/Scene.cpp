@@ -1,5 +1,7 @@
 #include "gallery/Scene.h"
 
+#include "standin/areas/Notices.h"
+
 namespace parlour::test {
 namespace {
 
@@ -19,6 +21,7 @@ bool Scene::add(const std::filesystem::path& file, const std::string& name, std:
 
 std::set<std::string> Scene::play(const std::filesystem::path& folder) {
   folder_ = folder;
+  standin.area<standin::Notices>().greetings.clear();  // they would scroll across the titles of popups
   script();
   return pictured_;
 }

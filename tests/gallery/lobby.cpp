@@ -5,10 +5,12 @@
 #include "client/routes/Lobby.h"
 #include "engine/Engine.h"
 #include "gallery/Scene.h"
+#include "standin/areas/Notices.h"
 
 namespace parlour::test {
 
 GALLERY(GameLobby) {
+  standin.area<standin::Notices>().greetings = {"恭喜锦城雀神在血战到底中胡出清龙七对，赢得12.8万金豆！"};
   player.logIn();
   shot(routes::GameLobbyLayer);
   for (const auto& [kind, name] : {std::pair{GameKindID::FISH, "fishing"}, {GameKindID::DDZ, "doudizhu"}}) {
