@@ -21,6 +21,10 @@ struct OptionalKindArgs {
   std::optional<GameKindID> kind;
 };
 
+struct GoldLobbyArgs {
+  GameKindID kind = GameKindID::FISH;
+};
+
 class GameLobbyOps : public ViewOps {
  public:
   virtual void setBindSuccess(bool bound) = 0;
@@ -40,7 +44,7 @@ class ReceiveOkOps : public ViewOps {
 };
 
 inline constexpr Route<KindArgs, GameLobbyOps> GameLobbyLayer{"app.Lobby.GameLobbyLayer"};
-inline constexpr Route<KindArgs> GoldGameLobbyLayer{"app.Lobby.GoldGameLobbyLayer"};
+inline constexpr Route<GoldLobbyArgs> GoldGameLobbyLayer{"app.Lobby.GoldGameLobbyLayer"};
 inline constexpr Route<> MainLobbyLayer{"app.Lobby.MainLobbyLayer"};
 
 inline constexpr Route<NoArgs, SettingOps> SettingView{"app.Lobby.SettingView"};

@@ -53,7 +53,8 @@ TEST_F(Invitations, ATapClaimsOrInvitesAndTheLobbysDotFollows) {
   EXPECT_EQ(host().bridges.count("wxShareToFriend"), 1);
   EXPECT_EQ(standin.login.count<pb::cMixClubReward_661_10>(), 1);
 
-  for (const int bot : {10, 11}) standin.area<standin::InviteClub>().join(*standin.accounts.bots()[bot], standin.player());
+  for (const int bot : {10, 11})
+    standin.area<standin::InviteClub>().join(*standin.accounts.bots()[bot], standin.player());
   player.settle();
   EXPECT_TRUE(player.sees("已邀请：5人"));
   EXPECT_TRUE(player.seesNode("Button_Invite/dot"));

@@ -5,11 +5,15 @@
 #include "client/routes/Rooms.h"
 #include "journeys/lobby/LobbyJourney.h"
 #include "proto/gameUserCmd.pb.h"
+#include "standin/games/Tables.h"
+#include "support/CoinDealer.h"
 
 namespace parlour::test {
 
 class MainLobby : public LobbyJourney {
  protected:
+  MainLobby() { standin.area<standin::Tables>().deal({toInt(GameKindID::FISH)}, CoinDealer::factory(script_)); }
+
   void open(bool phoneBound) {
     standin.http.answer("member/is-binded-mobile",
                         Json::object({{"is_binded_mobile", phoneBound}, {"binded_mobile", "13800138000"}}));
@@ -22,6 +26,9 @@ class MainLobby : public LobbyJourney {
     player.waitUntil([this] { return standin.game.count<pb::SubGrUserChairReq_3_10>() == 1; }, 5);
     EXPECT_EQ(GlobalUserItem->dwGameID, GameKindID::FISH);
   }
+
+ private:
+  CoinDealer::Script script_;
 };
 
 TEST_F(MainLobby, LeadsThroughTheFishingLobbyToAGoldRoom) {

@@ -147,8 +147,9 @@ TEST_F(Leaderboard, ShowsTheOwnPlaceAndOpensProfiles) {
 }
 
 TEST_F(Leaderboard, ALateReplyIsKeptForItsOwnTab) {
-  standin.http.on("rank-list/day-gold-top",
-                  [](const auto&) { return Json::array({row(7, "今日之星", 5), row(8, "末行", 1)}); });
+  standin.http.on("rank-list/day-gold-top", [](const auto&) {
+    return Json::array({row(7, "今日之星", 5), row(8, "末行", 1)});
+  });
   standin.http.withhold("rank-list/day-gold-top");
   player.logIn();
   player.tap("rank_1");

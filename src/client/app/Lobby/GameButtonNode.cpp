@@ -25,7 +25,11 @@ void openMatches() {
 }
 
 constexpr Entry kEntries[] = {
-    {"Image_create", "Create", "majiang", {0.5, 0.5}, Sound::OpenWindow,
+    {"Image_create",
+     "Create",
+     "majiang",
+     {0.5, 0.5},
+     Sound::OpenWindow,
      [] { openUI(routes::CreateRoomView, {GlobalUserItem->dwGameID}); }},
     {"Image_join", "Join", "denglonggui", {0.46, 0.41}, Sound::OpenWindow, [] { openUI(routes::JoinRoomView); }},
     {"Image_match", "Match", "dajinbei", {0.32, 0.53}, Sound::Replace, openMatches},

@@ -9,7 +9,8 @@ namespace {
 // The lobby of a game kind that is played in gold rooms. Such a room cannot be created, only joined.
 class GoldGameLobbyLayer : public ViewBase {
  public:
-  explicit GoldGameLobbyLayer(const routes::KindArgs& args) : ViewBase("lobby/gameLobby/GoldGameLobbyLayer.layout") {
+  explicit GoldGameLobbyLayer(const routes::GoldLobbyArgs& args)
+      : ViewBase("lobby/gameLobby/GoldGameLobbyLayer.layout") {
     scalefanchildren(find("Panel_root"));
     onTap("Button_back", Sound::None, [this] {
       close();

@@ -30,8 +30,12 @@ struct Topic {
 // Only the glossary is read from a file; the layout holds the other two. Dou Di Zhu has the glossary alone.
 constexpr Topic kTopics[] = {
     {"Image_name", {"lobby/Help/anniu_mingcijieshi1.png", "lobby/Help/anniu_mingcijieshi2.png"}, "ListView_name"},
-    {"Image_fanshu", {"lobby/Help/anniu_fanshujieshao1.png", "lobby/Help/anniu_fanshujieshao2.png"}, "ListView_fangshu"},
-    {"Image_paixing", {"lobby/Help/anniu_hupaileixing1.png", "lobby/Help/anniu_hupaileixing2.png"}, "ListView_paixing"}};
+    {"Image_fanshu",
+     {"lobby/Help/anniu_fanshujieshao1.png", "lobby/Help/anniu_fanshujieshao2.png"},
+     "ListView_fangshu"},
+    {"Image_paixing",
+     {"lobby/Help/anniu_hupaileixing1.png", "lobby/Help/anniu_hupaileixing2.png"},
+     "ListView_paixing"}};
 constexpr const Topic& kGlossary = kTopics[0];
 
 bool isDoudizhu() { return GlobalUserItem->dwGameID == GameKindID::DDZ; }

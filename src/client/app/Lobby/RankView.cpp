@@ -164,10 +164,9 @@ class RankView : public LobbyBase {
     const Json& entry = nowData_.at(rank - 1);
     showPlace(*row, entry, rank, "..");
     row->child<Label>("Text_6")->setText(moneyshow(amountOf(entry, "gold", "num")));
-    parlour::onTap(row->child<Widget>("Image_head"), Sound::Click,
-                   [id = static_cast<std::uint32_t>(entry["user_id"].integer())] {
-                     openUI(routes::MyheadView, {.userId = id});
-                   });
+    parlour::onTap(
+        row->child<Widget>("Image_head"), Sound::Click,
+        [id = static_cast<std::uint32_t>(entry["user_id"].integer())] { openUI(routes::MyheadView, {.userId = id}); });
 
     row->setScale(1);
     row->setVisible(!cascading_);

@@ -139,10 +139,10 @@ class InviteView : public LobbyBase {
   }
 
   void onGetMyBaseInfo(const pb::sMixCUserClubInfo_661_2& reply) {
-    myBaseInfo_ = {.inviter = reply.dwuserid(), .tagMem = toVector(reply.tagmem(), [](const pb::tagClubMember& member) {
-                                                  return Member{member.dwuserid(), member.sznickname(),
-                                                                member.dwintime(), member.dwenterdate()};
-                                                })};
+    myBaseInfo_ = {.inviter = reply.dwuserid(),
+                   .tagMem = toVector(reply.tagmem(), [](const pb::tagClubMember& member) {
+                     return Member{member.dwuserid(), member.sznickname(), member.dwintime(), member.dwenterdate()};
+                   })};
     myBaseInfo_->states.assign(reply.cbgetstate());
     refresh();
   }
@@ -186,7 +186,8 @@ class InviteView : public LobbyBase {
 
   void onClaimed(std::int64_t id) {
     if (myBaseInfo_) myBaseInfo_->states.set(id, MilestoneState::Claimed);
-    if (Node* row = milestoneList_->findChildByTag(static_cast<int>(id))) showState(*row, myBaseInfo_->states.stateOf(id));
+    if (Node* row = milestoneList_->findChildByTag(static_cast<int>(id)))
+      showState(*row, myBaseInfo_->states.stateOf(id));
     GDataCenter->getPlayerData().reqUpdateResource();
     if (!rewardInfo_) return;
     if (const Milestone* milestone = elementAt(rewardInfo_->milestones, id - 1)) milestone->prize.showObtained();
@@ -207,7 +208,8 @@ class InviteView : public LobbyBase {
 
   void updateMyBaseInfo() {
     milestoneList_->removeAllItems();
-    for (const Milestone& milestone : rewardInfo_->milestones) updateData(*milestoneList_->pushDefaultItem(), milestone);
+    for (const Milestone& milestone : rewardInfo_->milestones)
+      updateData(*milestoneList_->pushDefaultItem(), milestone);
     memberList_->removeAllItems();
     for (const Member& member : myBaseInfo_->tagMem) updateUser(*memberList_->pushDefaultItem(), member);
 
@@ -231,7 +233,8 @@ class InviteView : public LobbyBase {
 
   static void showState(const Node& row, MilestoneState state) {
     row.child("Button_Get")->setVisible(state == MilestoneState::Claimed);
-    for (const char* name : {"Image_Item", "Button_Bg"}) row.child<Button>(name)->setBright(state != MilestoneState::Unreached);
+    for (const char* name : {"Image_Item", "Button_Bg"})
+      row.child<Button>(name)->setBright(state != MilestoneState::Unreached);
   }
 
   // A tap claims or invites. Holding a prop shows its tip for as long as the finger stays.
@@ -240,7 +243,8 @@ class InviteView : public LobbyBase {
       if (phase == TouchPhase::Moved) return;
       if (phase == TouchPhase::Began) {
         if (!milestone.prize.isProp) return;
-        return row.after(kHoldSeconds, [&row, prize = milestone.prize] { prize.showTip(row.child("Image_Item")); }, kHoldTag);
+        return row.after(
+            kHoldSeconds, [&row, prize = milestone.prize] { prize.showTip(row.child("Image_Item")); }, kHoldTag);
       }
       const bool held = milestone.prize.isProp && !row.hasAction(kHoldTag);
       row.stopActionByTag(kHoldTag);

@@ -29,7 +29,8 @@ GameShelf::GameShelf(Node* panel) : panel_(panel) {
   for (const Game& game : kGames) {
     Widget* button = gameButton(game.queue);
     for (const char* mark : {"Image_Banner", "Image_Buddle"}) button->child(mark)->setVisible(false);
-    onPress(button, Sound::Replace, [&game] { switchUI(routes::GameLobbyLayer, {game.kind}); }, Press::Shrink);
+    onPress(
+        button, Sound::Replace, [&game] { switchUI(routes::GameLobbyLayer, {game.kind}); }, Press::Shrink);
     updateButton(game.queue)->setVisible(false);
     updateButton(game.queue)->onTap([this, &game] { onUpdateTap(game.queue); });
   }
@@ -53,8 +54,9 @@ void GameShelf::onUpdateTap(UpdateQueue queue) {
     HotUpdateManager->ResumeDownLoad(queue);
   }
   for (const Game& game : kGames) {
-    updateButton(game.queue)->setImage(running_ == game.queue ? "lobby/MainLobby/Button_More_Up.png"
-                                                              : "lobby/MainLobby/Button_More_Down.png");
+    updateButton(game.queue)
+        ->setImage(running_ == game.queue ? "lobby/MainLobby/Button_More_Up.png"
+                                          : "lobby/MainLobby/Button_More_Down.png");
   }
 }
 

@@ -48,8 +48,8 @@ class MainLobbyLayer : public ViewBase {
  private:
   void initTopBar() {
     AudioUtils->playMusic(kLobbyMusic);
-    hall::showPlayer(
-        onPress("Panel_Player", Sound::OpenWindow, [this] { openUI(routes::MyheadView, {.bindSuccess = bindSuccess_}); }));
+    hall::showPlayer(onPress("Panel_Player", Sound::OpenWindow,
+                             [this] { openUI(routes::MyheadView, {.bindSuccess = bindSuccess_}); }));
     CurrencyBar::showBalances(find("Panel_Top"));
     CurrencyBar::linkToShop(find("Panel_Top"));
   }
