@@ -1,7 +1,7 @@
 #include "MahjongJourney.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
-#include "client/routes/Shop.h"
+#include "journeys/network/NetworkJourney.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/gameUserCmd.pb.h"
 
@@ -68,6 +68,21 @@ TEST_F(MahjongFreeTable, BloodFlowFromMatchingOverTwoWinsToAnotherTable) {
   EXPECT_NE(me.table().id(), firstTable);
   EXPECT_FALSE(player.isOpen(routes::MJGameEndNode));
   EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+TEST_F(MahjongFreeTable, AReliefKeepsThePlayerInTheHand) {
+  enter(kBloodBattle);
+  UIManager->substitute(ViewType::of<RecordingRelief>(routes::BankruptcyView));
+  discardTheLastGold();
+  player.waitForView(routes::BankruptcyView);
+  const auto sitDowns = standin.game.count<pb::CMDGRUserSitDown_3_3>();
+  const auto& relief = dynamic_cast<RecordingRelief&>(*getView(routes::BankruptcyView));
+  EXPECT_THAT(relief.calls, ElementsAre(testing::HasSubstr(" 1/")));
+  relief.take();
+  me.awaitMove();
+  EXPECT_GT(standin.player().gold, 0);
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_EQ(standin.game.count<pb::CMDGRUserSitDown_3_3>(), sitDowns);
 }
 
 TEST_F(MahjongFreeTable, AboveTheFirstLevelHeConcedesAndLeaves) {

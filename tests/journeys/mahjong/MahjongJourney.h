@@ -53,9 +53,9 @@ class MahjongJourney : public Journey {
 
   template <class Message>
   void serverSends(const std::string& fields = "") {
-    Message message;
-    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, &message)) << fields;
-    standin.game.push(message);
+    Message parsed;
+    ASSERT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, &parsed)) << fields;
+    standin.game.push(parsed);
     player.settle();
   }
 

@@ -112,7 +112,7 @@ TEST_F(MahjongReplay, StepsKeepTheirPaceHoweverOftenItIsResumed) {
   draw.set_wcurrentuser(1);
   draw.set_cbcarddata(tile("5s"));
   const ReplayData recording{.pData = std::vector(12, NamedMessage{draw.descriptor()->name(), share(draw)})};
-  launch();
+  player.logIn();
   GlobalUserItem->dwGameID = GameKindID::MJ;
   switchUI(routes::MJGameScene, {std::make_shared<ReplayData>(recording)});
   const auto stepsIn = [this](double seconds) {
@@ -125,6 +125,8 @@ TEST_F(MahjongReplay, StepsKeepTheirPaceHoweverOftenItIsResumed) {
   player.tap("Node_replay/btn_3");
   stepsIn(1);
   EXPECT_EQ(stepsIn(2), 4);
+  player.tap("Node_replay/btn_4");
+  EXPECT_TRUE(player.isOpen(routes::BattleRecordView));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mahjong, WholeHand, testing::ValuesIn(kModes),

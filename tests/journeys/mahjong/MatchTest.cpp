@@ -1,0 +1,81 @@
+#include "MahjongJourney.h"
+#include "standin/games/Matches.h"
+
+namespace parlour::test {
+namespace {
+
+using namespace mj;
+
+class MahjongMatch : public MahjongJourney, public testing::WithParamInterface<int> {
+ protected:
+  // Short hands, which end with the first win.
+  standin::Room& enter(RoomType type, std::deque<int> ranks) {
+    standin::Room& match = room(GetParam(), type);
+    match.rules = {.subGame = kFirstWinEnds};
+    standin.area<standin::Matches>().forcedRanks = std::move(ranks);
+    me.enter(match);
+    return match;
+  }
+};
+
+TEST_P(MahjongMatch, ATimedMatchEndsOnItsPrizesAndLeadsToTheNext) {
+  enter(RoomType::TimedMatch, {1});
+  const auto settlement = me.scene().traits.settlement;
+  awaitFirstMove();
+  EXPECT_EQ(player.textOf("player_2/Text_name"), "参赛玩家");
+  EXPECT_EQ(player.textOf("Text_rank"), "1/12");
+  me.playHand();
+  player.waitForView(settlement);
+  player.tap("Button_ok");
+  player.waitForNode("Node_waitOther");
+  player.waitForNode("Node_matchEnd");
+  EXPECT_EQ(player.textOf("Label_Rank"), "d1m");
+  EXPECT_EQ(player.textOf("Image_Reward2/Text_Reward"), "x20000");
+  EXPECT_EQ(player.textOf("Image_Reward3/Text_Reward"), "x1");
+
+  player.tap("Button_XiangQing");
+  const std::string ownName = Utils::ellipsize(standin.player().nickName);
+  EXPECT_TRUE(std::ranges::any_of(player.findAll(std::string(settlement.path) + "/Text_name"),
+                                  [&](const Node* name) { return name->displayedText() == ownName; }));
+  player.tap("Button_ok");
+
+  const std::int64_t gold = std::exchange(GlobalUserItem->lGold, 0);
+  player.tap("Button_Next");
+  EXPECT_TRUE(player.sees("金豆不足"));
+  GlobalUserItem->lGold = gold;
+  player.tap("Button_Next");
+  EXPECT_TRUE(player.isOpen(routes::MatchWaitView));
+  player.waitForView(*routes::tableSceneOf(GlobalUserItem->dwGameID));
+  awaitFirstMove();
+  me.playHand();
+  player.waitForNode("Node_matchEnd");
+  player.tap("Button_ok");
+  player.tap("Node_matchEnd/Button_Back");
+  EXPECT_TRUE(player.seesNode("Panel_JoinMatch"));
+  EXPECT_FALSE(AllGameManager->isconnect());
+}
+
+TEST_P(MahjongMatch, AnEliminationMatchGoesFromTableToTableUntilHeIsOut) {
+  enter(RoomType::EliminationMatch, {3, 9});
+  awaitFirstMove();
+  me.reconnect();
+  me.playHand();
+  player.waitForView(routes::MatchEliminateEndView);
+  player.tap("Button_Result");
+  EXPECT_TRUE(player.isOpen(me.scene().traits.settlement));
+
+  awaitFirstMove();
+  EXPECT_FALSE(player.isOpen(routes::MatchEliminateEndView));
+  EXPECT_EQ(player.textOf("Text_rank"), "3/12");
+  me.playHand();
+  player.waitForNode("Panel_TaoTai");
+  player.wait(6);
+  EXPECT_TRUE(player.seesNode("Panel_TaoTai"));
+  EXPECT_FALSE(player.seesNode("Node_matchEnd"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, MahjongMatch, testing::Values(kBloodBattle, kJiangxi),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace parlour::test
