@@ -1,4 +1,5 @@
 #include "client/routes/Doudizhu.h"
+#include "client/routes/Lobby.h"
 #include "client/routes/TableScenes.h"
 #include "gallery/Scene.h"
 #include "support/LandlordPlayer.h"
@@ -16,6 +17,9 @@ GALLERY(DouDiZhuClassic) {
   cards.awaitMove();
   if (player.seesNode("Node_outcard/btn_1")) player.tap("Node_outcard/btn_1");
   shot(routes::DDZGameScene);
+  player.tap("Button_chat");
+  player.tapText("快点儿啊，都等得我花儿都谢啦");
+  shot(routes::DDZGameScene, "chat");
 
   cards.playHand();
   player.wait(1);
@@ -42,6 +46,28 @@ GALLERY(DouDiZhuHappy) {
   player.tap("Button_tuoguan");
   player.wait(6);
   shot(routes::DDZGameScene, "trustee");
+}
+
+GALLERY(DouDiZhuFreeTable) {
+  LandlordPlayer cards(*this);
+  cards.enter(standin.area<standin::RoomList>().get(standin::kinds::kLandlord, standin::RoomType::Free));
+  shot(routes::DDZGameScene, "freeTable");
+  player.tap("Node_ming_start/btn_0");
+  cards.playHand();
+  player.waitForView(routes::DDZGameEndView);
+  shot(routes::DDZGameEndView, "freeTable");
+}
+
+GALLERY(DouDiZhuReplay) {
+  set("bQuick", "false");
+  player.logIn();
+  switchUI(routes::GameLobbyLayer, {GameKindID::DDZ});
+  for (const char* button : {"Button_Battle", "Button_view", "Button_replay"}) {
+    player.tap(button);
+    player.wait(1.5);
+  }
+  player.wait(12);
+  shot(routes::DDZGameScene, "replay");
 }
 
 }  // namespace parlour::test

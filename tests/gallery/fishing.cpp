@@ -28,7 +28,7 @@ GALLERY(Fishing) {
   shot(routes::Fish2dGameScene, "skills");
 
   player.tap("Button_help");
-  player.wait(4);
+  player.wait(8);
   shot(routes::Fish2dGameScene, "help");
 }
 

@@ -29,8 +29,12 @@ void LandlordPlayer::stack(std::string_view own, std::string_view bottom, std::s
   dealer.stackedDeals.push_back(deal);
 }
 
+void LandlordPlayer::logInOnce() {
+  if (!UIManager) player_.logIn();
+}
+
 void LandlordPlayer::join(int kind, const standin::Rules& rules) {
-  player_.logIn();
+  logInOnce();
   player_.tap("Button_Join");
   for (const char digit : rig_.standin.area<standin::PrivateRooms>().openForGuests(kind, rules)) {
     player_.tap(std::string("app.Lobby.JoinRoomView/") + digit);
@@ -39,7 +43,7 @@ void LandlordPlayer::join(int kind, const standin::Rules& rules) {
 }
 
 void LandlordPlayer::enter(const standin::Room& freeTableOrMatch) {
-  player_.logIn();
+  logInOnce();
   const RoomEntry room = *LoginNetManager->getRoomByServerID(freeTableOrMatch.id);
   const MatchEntry match = *LoginNetManager->getMatchByServerID(freeTableOrMatch.id);
   GlobalUserItem->dwGameID = room.wKindID;

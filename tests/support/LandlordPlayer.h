@@ -15,7 +15,7 @@ class LandlordPlayer {
   // The next hand gives the player these seventeen ranks and the first call; the bottom cards may be named too.
   void stack(std::string_view own, std::string_view bottom = "", std::string_view nextChair = "");
 
-  // These log in first. The first types the number of a bot's room into the lobby's keypad.
+  // These log in if the client is not running. The first types the number of a bot's room into the lobby's keypad.
   void join(int kind, const standin::Rules& rules);
   void enter(const standin::Room& freeTableOrMatch);
 
@@ -35,6 +35,7 @@ class LandlordPlayer {
   standin::Landlord& dealer;
 
  private:
+  void logInOnce();
   bool sees(std::string_view group) const;
   Vec2 placeOf(int card) const;
   void lead();

@@ -110,7 +110,8 @@ pb::SUBSRECORDCARD_200_112 LandlordReports::unseenCards(int viewer) const {
 pb::CMDSGameConclude_200_105 LandlordReports::end(const std::array<std::int64_t, GAME_PLAYER>& scores) const {
   constexpr int kCapped = 2, kBankrupt = 4;
   pb::CMDSGameConclude_200_105 end;
-  end.set_cbfinsh(table_.isLastHand());
+  const bool endsRound = table_.room().isMatch() && table_.handsBegun() >= table_.rules().hands;
+  end.set_cbfinsh(table_.isLastHand() || endsRound);
   end.set_lcellscore(table_.cellScore());
   end.set_cbbankerscore(hand_.bid);
   end.set_bchuntian(isSpring());

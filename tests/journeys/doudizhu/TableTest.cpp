@@ -5,6 +5,7 @@
 #include "client/routes/Rooms.h"
 #include "client/routes/TableScenes.h"
 #include "proto/GameServerProtobuf.pb.h"
+#include "proto/PersonalTable.pb.h"
 #include "proto/doudizhu.pb.h"
 #include "standin/games/Matches.h"
 #include "standin/games/PrivateRooms.h"
@@ -42,6 +43,29 @@ class DouDiZhu : public Journey {
     standin.game.cut();
     player.waitUntil([&] { return standin.game.count<pb::CmdGrLogonMobile_1_2>() > logons; });
     player.wait(0.3);
+  }
+
+  void enterLobby() {
+    player.logIn();
+    switchUI(routes::GameLobbyLayer, {GameKindID::DDZ});
+  }
+  void signUp(std::string_view fee) {
+    enterLobby();
+    player.tap("Button_Match");
+    player.tap("Button_3");
+    player.tapText(fee);
+    player.waitForView(routes::DDZGameScene);
+  }
+  // Of a list's rows.
+  void tapTopmost(std::string_view name) {
+    player.waitForNode(name);
+    player.wait(1.5);
+    player.tap(std::ranges::max(player.findAll(name), {}, [](const Node* node) { return node->worldPosition().y; }));
+  }
+  std::vector<std::string> hands() {
+    std::vector<std::string> ranks;
+    for (const Seat seat : kSeats) ranks.push_back(ranksOf(cards.area(seat).handCards()));
+    return ranks;
   }
 
   LandlordPlayer cards{*this};
@@ -180,6 +204,31 @@ TEST_F(DouDiZhu, AGuestWhoLeavesTheWaitingTableIsBackInTheLobby) {
   EXPECT_FALSE(player.isOpen(kWaiting));
 }
 
+TEST_F(DouDiZhu, TheOwnerOfAHappyRoomDissolvesItsWaitingTable) {
+  standin.area<standin::PrivateRooms>().secondsUntilBots.reset();
+  enterLobby();
+  player.tap("Button_Create");
+  player.tap("欢乐斗地主");
+  player.tap("Image_createDDZ");
+  player.waitForView(kWaiting);
+  player.settle();
+  EXPECT_TRUE(player.sees("游戏玩法: 欢乐斗地主 4局 32倍 不洗牌 加倍 记牌器 "));
+  EXPECT_TRUE(player.seesNode("Image_host"));
+  EXPECT_EQ(player.textOf("Text_num"), "2");
+
+  player.tap(fmt::format("{}/Button_exit", kWaiting));
+  player.tap("app.Common.NoticeView/Button_ok");
+  player.waitUntil([&] { return !player.isOpen(routes::DDZGameScene); });
+  EXPECT_EQ(standin.game.count<pb::CMDGRHostDissumeGame_210_11>(), 1);
+  EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
+  EXPECT_FALSE(player.isOpen(kWaiting));
+
+  cards.enter(room(RoomType::Free));
+  player.tap("Node_ming_start/btn_0");
+  player.waitUntil([&] { return cards.area(kOwnSeat).cardCount() == 17 || player.isOpen(kWaiting); });
+  EXPECT_FALSE(player.isOpen(kWaiting)) << "the abandoned room is not this table";
+}
+
 TEST_F(DouDiZhu, TheTableReturnsAfterALinkCutInEveryPhase) {
   cards.dealer.botsBid = false;
   cards.stack("333 444 55 678 TJQK 22");
@@ -233,6 +282,84 @@ TEST_F(DouDiZhu, AtAFreeTableAPlayerWithoutGoldConcedesAndPicksAgain) {
   tapInResult("Button_back");
   player.tap("Button_back");
   EXPECT_FALSE(player.isOpen(routes::DDZGameScene));
+}
+
+TEST_F(DouDiZhu, ATimedMatchEndsInItsRewardWithTheLastHandBehindIt) {
+  standin.area<standin::Matches>().forcedRanks = {1};
+  signUp("2000金豆");
+  cards.playHand();
+  player.waitForView(routes::DDZGameEndView);
+  cards.playHand();
+  const std::string score = std::to_string(cards.table().seat(2).handScore);
+  player.waitForView(routes::MatchEndRewardLayer);
+  EXPECT_EQ(player.textOf("Text_Reward"), "20000");
+
+  player.tap("Button_XiangQing");
+  EXPECT_EQ(player.textOf("app.Game.land.DDZGameEndView/player_1/Text_score"), score);
+  tapInResult("Button_ok");
+  player.tap("Button_Back");
+  EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::MatchView.path));
+}
+
+TEST_F(DouDiZhu, AnEliminationMatchIsWonAndLeavesNoMarkOnTheNextTable) {
+  room(RoomType::EliminationMatch).field = {12, 3};
+  standin.area<standin::Matches>().forcedRanks = {2, 1};
+  signUp("5000金豆");
+  cards.playHand();
+  player.waitForText("组桌中");
+  cards.playHand();
+  EXPECT_FALSE(player.isOpen(routes::MatchEliminateEndView));
+  const std::string score = std::to_string(cards.table().seat(2).handScore);
+  player.waitForNode("Panel_EndBtn");
+  EXPECT_EQ(player.textOf("TextRank"), "{B}");
+  player.tap("Button_Result");
+  EXPECT_EQ(player.textOf("app.Game.land.DDZGameEndView/player_1/Text_score"), score);
+  tapInResult("Button_ok");
+  player.tap("Panel_EndBtn/Button_Back");
+
+  switchUI(routes::GameLobbyLayer, {GameKindID::DDZ});
+  cards.join(kLandlord, kClassic);
+  cards.playHand();
+  player.waitForView(routes::DDZGameEndView);
+}
+
+TEST_F(DouDiZhu, APlayedHandIsReplayedToTheSameCards) {
+  set("bQuick", "false");
+  cards.stack("33 44 55 66 77 88 99 TT J", "J Q Q", "wW2222AAAAKKKKQQJ");
+  cards.join(kLandlord, {.subGame = 0, .cap = 32, .hands = 1});
+  cards.awaitMove();
+  player.tap("Node_call/btn_0");
+  cards.playHand();
+  const auto played = hands();
+  tapInResult("Button_ok");
+  player.tap("app.Game.land.DDZGameFinal/Button_ok");
+
+  player.tap("Button_Battle");
+  tapTopmost("Button_view");
+  tapTopmost("Button_replay");
+  player.waitForNode("Node_replay");
+  player.waitUntil([&] { return cards.area(kRightSeat).handCards().size() == 20; });
+
+  // A quick pause and resume must not leave two chains of steps.
+  const auto steps = [&](double seconds) {
+    host().audio.played.clear();
+    player.wait(seconds);
+    return std::ranges::count_if(host().audio.played, testing::Matches(testing::ContainsRegex("give|buyao")));
+  };
+  for (const char* button : {"btn_2", "btn_2"}) player.tap(fmt::format("Node_replay/{}", button));
+  EXPECT_EQ(steps(2.3), 2);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(steps(3), 1) << "only the step that was on its way";
+  for (const char* button : {"btn_3", "btn_2"}) player.tap(fmt::format("Node_replay/{}", button));
+  EXPECT_EQ(steps(1.2), 2);
+
+  // Before the hand's end, which would show the right cards anyway.
+  player.waitUntil([&] { return std::ranges::count(hands(), "") == 1; });
+  EXPECT_EQ(hands(), played);
+  player.wait(5);
+  EXPECT_FALSE(player.isOpen(routes::DDZGameEndView));
+  player.tap("Node_replay/btn_4");
+  EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::GameLobbyLayer.path, routes::BattleRecordView.path));
 }
 
 }  // namespace

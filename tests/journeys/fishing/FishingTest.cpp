@@ -1,8 +1,10 @@
 #include "standin/games/fishing/Fishing.h"
 
 #include "client/extend/TableText.h"
+#include "client/routes/Activities.h"
 #include "client/routes/Common.h"
 #include "client/routes/Lobby.h"
+#include "client/routes/Shop.h"
 #include "client/routes/TableScenes.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "standin/games/Tables.h"

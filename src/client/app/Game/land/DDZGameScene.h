@@ -133,6 +133,8 @@ class DDZGameScene : public ViewBase, public GameControl {
   Handle<routes::DismissOps> dismissView;
   // The player's own wait for gold is running.
   bool bPurse = false;
+  // The top bar's multiple is still that of a finished hand.
+  bool multipleIsSpent_ = false;
 };
 
 }  // namespace parlour::land

@@ -38,7 +38,7 @@ void DDZGameScene::gameStart(const pb::CMDSGameStart_200_100& start) {
   gameView.trustee(kOwnSeat, false);
   gameView.banker.showBankerCards({});
   gameView.banker.refreshScore(gameConfig.isHappy() ? 1 : 0);
-  gameView.banker.refreshMultiple(1);
+  if (std::exchange(multipleIsSpent_, false)) gameView.banker.refreshMultiple(1);
   if (start.lservicescore() > 0) showFlyTips(fmt::format("本局征收服务费:{}", start.lservicescore()));
 
   for (int chair = 0; chair < GAME_PLAYER; ++chair) {
@@ -167,6 +167,7 @@ void DDZGameScene::handleTrustee(int chair, bool on) {
 
 void DDZGameScene::onConclude(const pb::CMDSGameConclude_200_105& end) {
   setStatus(kHandOver);
+  multipleIsSpent_ = true;
   stopHandTimers();
   handleTrustee(myChairID(), false);
   gameView.endHand();

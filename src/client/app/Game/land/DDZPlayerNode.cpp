@@ -8,6 +8,8 @@ namespace parlour::land {
 namespace {
 
 constexpr std::array<Vec2, GAME_PLAYER> PPos = {{{80, 120}, {1254, 520}, {80, 520}}};
+// A tall window gives the stage no more height, and any higher the figure would leave it.
+constexpr float kHighestSeat = 520;
 constexpr int kAboveTheTable = 14;
 constexpr int kChatFaces = 30;
 constexpr double kBubbleSeconds = 2;
@@ -20,7 +22,8 @@ PlayerNode::PlayerNode(Node* node, Seat seat)
       winTxt_(node->child<Label>("Text_score_win")),
       loseTxt_(node->child<Label>("Text_score_lose")) {
   const auto factors = WidgetUtils::factors();
-  node->setPosition({PPos[seat - 1].x * factors.offxscale, PPos[seat - 1].y * factors.offyscale});
+  node->setPosition(
+      {PPos[seat - 1].x * factors.offxscale, std::min(PPos[seat - 1].y * factors.offyscale, kHighestSeat)});
   node->child("icon_ready")->setPosition({seat == kRightSeat ? -120 : 120, 0});
   // Flying scores and chat show above the cards, so they leave the seat's panel.
   for (Label* flying : {winTxt_, loseTxt_}) {
@@ -76,7 +79,7 @@ void PlayerNode::setDiZhuStatus(bool on) {
                                               : "game/land/animation/pingmin_doudizhu.armature");
   figure_->setPosition(node_->position() + Vec2(0, node_->child("Panel_Role")->height() / 2));
   figure_->setScaleX(on == (lPos_ == kRightSeat) ? 1 : -1);
-  figure_->setZOrder(node_->zOrder() - 1);
+  figure_->setZOrder(node_->zOrder() - (lPos_ == kOwnSeat ? 1 : 10));
   figure_->setVisible(node_->visible());
   figure_->onComplete([figure = figure_](const std::string&) { figure->play("huxi", true); });
   figure_->play("huxi", true);
@@ -111,21 +114,22 @@ void PlayerNode::updateScore(std::int64_t change) {
 
 void PlayerNode::showMsg(std::string_view text) {
   auto label = std::make_unique<Text>(text, TextStyle{.color = {136, 70, 0}});
-  const Size size{label->width() + 60, 50};
-  showBubble(std::move(label), size);
+  label->setAnchor({0, 0});
+  const Size size{label->width() + 200, 50};
+  showBubble(std::move(label), size, {30, 15});
 }
 
 void PlayerNode::showBQ(std::int64_t face) {
   if (face < 1 || face > kChatFaces) return;
   auto picture = std::make_unique<Sprite>(fmt::format("common/chat/Image_{}.png", face));
   const float side = picture->width() + 20;
-  showBubble(std::move(picture), {side, side});
+  showBubble(std::move(picture), {side, side}, {side / 2, side / 2});
 }
 
-void PlayerNode::showBubble(std::unique_ptr<Node> content, Size size) {
+void PlayerNode::showBubble(std::unique_ptr<Node> content, Size size, Vec2 place) {
   bubble_->removeAllChildren();
   bubble_->setSize(size);
-  bubble_->addChild(std::move(content))->setPosition(size.center());
+  bubble_->addChild(std::move(content))->setPosition(place);
   bubble_->setVisible(true);
   bubble_->runAction(act::sequence({act::delay(kBubbleSeconds), act::hide()}));
 }

@@ -43,7 +43,7 @@ class PlayerNode {
  private:
   void mark(std::string_view icon, bool on) { node_->child(icon)->setVisible(on); }
   void setText(std::string_view label, std::string_view text) { node_->child<Label>(label)->setText(text); }
-  void showBubble(std::unique_ptr<Node> content, Size size);
+  void showBubble(std::unique_ptr<Node> content, Size size, Vec2 place);
 
   Node* node_;
   Seat lPos_;

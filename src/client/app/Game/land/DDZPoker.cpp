@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kCardsPerRow = 9;
 constexpr double kDealDelay = 0.25;
+// A tall window gives the stage no more height, and any lower the cards would leave it.
+constexpr float kLowestHand = -280;
 
 }  // namespace
 
@@ -23,6 +25,7 @@ DDZPoker::DDZPoker(Seat seat) : lPos_(seat) {
     return seat == kRightSeat ? Vec2(at.x * factors.offxscale, at.y) : Vec2(at.x, at.y * factors.offyscale);
   };
   handNode_->setPosition(stretched(places.handNodePos));
+  handNode_->setY(std::max(handNode_->y(), kLowestHand));
   outNode_->setPosition(stretched(places.outNodePos));
   infoNode_->setPosition(outNode_->position());
 

@@ -65,10 +65,10 @@ class DDZPoker : public Node {
   Cards outCards_;
   int cardCount_ = 0;
   bool pokerShowed_ = false;
-  Node* cardCountNode_ = add();
   Node* handNode_ = add();
   Node* outNode_ = add();
   Node* infoNode_ = add();
+  Node* cardCountNode_ = add();
   Label* cardCountTxt_;
 };
 

@@ -32,6 +32,7 @@ void DDZGameScene::onSnapshot(const pb::SendGameScene_100_101& snapshot) {
     if (form->empty()) continue;
     gameConfig = configOf(form->Get(0));
     gameView.banker.refreshMultiple(form->Get(0).dwplayermutiple());
+    multipleIsSpent_ = false;
     return (this->*restore)(form->Get(0));
   }
 }

@@ -1,7 +1,9 @@
 #include "client/app/Common/TableRelief.h"
 #include "client/app/Game/land/DDZGameScene.h"
+#include "client/app/Game/land/handler/PersonalTableTipHandler.h"
 #include "client/net/AllGameManager.h"
 #include "client/routes/Common.h"
+#include "client/routes/Doudizhu.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/gameUserCmd.pb.h"
@@ -45,9 +47,7 @@ void DDZGameScene::onChat(const pb::CMDGRSUserChat_3_201& chat) {
   }
 }
 
-void DDZGameScene::onTableTip(const pb::CMDGRPersonalTableTip_210_9&) {
-  if (const auto waiting = getUI(kWaitLayer)) waiting->updateRoomNumber();
-}
+void DDZGameScene::onTableTip(const pb::CMDGRPersonalTableTip_210_9&) { PersonalTableTipHandler::excute(); }
 
 void DDZGameScene::onDismissRequest(const pb::CMDGRCancelRequest_210_5& request) {
   dismissView = openUI(routes::DismissView, {request.dwuserid(), request.dwtableid(), request.dwchairid(),
@@ -67,6 +67,8 @@ bool DDZGameScene::inEliminationMatch() {
 void DDZGameScene::handleMatchEndReward(const pb::CMDGRMatchResult_10_9& result) {
   if (AllGameManager->bPickup) return;
   if (!inEliminationMatch()) {
+    // Left open, it would stay beneath the reward, whose details button is to show it.
+    closeUI(routes::DDZGameEndView);
     if (const auto reward = openUI(routes::MatchEndRewardLayer, GameEndData)) reward->setData(result);
     return;
   }
