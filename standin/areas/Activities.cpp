@@ -238,7 +238,8 @@ Json Activities::centreList() {
   constexpr Entry kEntries[] = {{"wheel", kLuckyWheel, "11"},
                                 {"battle", kBattleGift, "5"},
                                 {"recharge", kFirstRecharge, "2"},
-                                {"signin", kSignIn, "3"}};
+                                {"signin", kSignIn, "3"},
+                                {"binding", kBindGift, "4"}};
   Json list = Json::array();
   for (const Entry& entry : kEntries) {
     const auto url = [&](const char* part) {

@@ -15,6 +15,9 @@ struct Renames {
 
 std::int64_t renameCost(Account& account) { return account.state<Renames>().count == 0 ? 0 : kRenameCost; }
 
+// The man is 0 on a card, and 1 at the logon and at the tables.
+int otherCount(int gender) { return gender == 0 ? 1 : 0; }
+
 struct Meld {
   enum Kind { Chow = 1, Pong = 8, Kong = 16 } kind;
   int centre;
@@ -96,7 +99,7 @@ class Profiles : public Area {
 
     user.set_sznickname(account->nickName);
     user.set_szheadurl(account->head);
-    user.set_isex(account->gender);
+    user.set_isex(otherCount(account->gender));
     Season& season = standin.area<Season>();
     profile.set_ichangenamecost(renameCost(*account));
     profile.set_ileavel(season.standingOf(*account).level);
@@ -112,10 +115,10 @@ class Profiles : public Area {
     reply.set_bsuccess(reply.szerrmsg().empty());
     if (!reply.bsuccess()) return reply;
 
-    account.gender = request.cbgender();
+    account.gender = otherCount(request.cbgender());
     if (!request.szheadurl().empty()) account.head = request.szheadurl();
     reply.set_szname(account.nickName);
-    reply.set_cbgender(account.gender);
+    reply.set_cbgender(otherCount(account.gender));
     reply.set_szheadurl(account.head);
     reply.set_ichangenamecost(renameCost(account));
     return reply;

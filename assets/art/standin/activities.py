@@ -9,6 +9,7 @@ POSTERS = {
     "battle": ("对局有礼", "玩得越多 房卡越多", "去领奖", "trophy", felt("jade")),
     "recharge": ("首充豪礼", "只需一元 超值到手", "去看看", "chestOpen", lacquer()),
     "signin": ("每日签到", "连签七天 好礼不断", "去签到", "calendar", dusk()),
+    "binding": ("绑定手机", "账号更安全 还有好礼拿", "去绑定", "phone", felt("blue")),
 }
 
 for name, (title, slogan, action, emblem, backdrop) in POSTERS.items():

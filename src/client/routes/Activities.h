@@ -72,6 +72,9 @@ class MyheadOps : public ViewOps {
 };
 
 inline constexpr Route<MyheadArgs, MyheadOps> MyheadView{"app.Lobby.PlayerInfo.MyheadView"};
+inline constexpr Route<> EditHeadView{"app.Lobby.PlayerInfo.EditHeadView"};
+inline constexpr Route<> EditNameView{"app.Lobby.PlayerInfo.EditNameView"};
+inline constexpr Route<> BindGiftView{"app.Lobby.BindGiftView"};
 
 class PackageOps : public ViewOps {
  public:

@@ -1,5 +1,6 @@
 #include "client/app/Common/CurrencyBar.h"
 #include "client/app/Common/RankStrip.h"
+#include "client/app/Common/TreasureRequests.h"
 #include "client/app/DataCenter.h"
 #include "client/app/Lobby/Hall/ActivityStrip.h"
 #include "client/app/Lobby/Hall/GoldRoom.h"
@@ -95,7 +96,7 @@ class GameLobbyLayer : public ViewBase, public routes::GameLobbyOps, public hall
 
   void setBindSuccess(bool bound) override {
     bindSuccess_ = bound;
-    strip_->setActivityBtnShow("Button_BindGift", false);
+    if (bound) strip_->setActivityBtnShow("Button_BindGift", false);
   }
 
  private:
@@ -120,7 +121,7 @@ class GameLobbyLayer : public ViewBase, public routes::GameLobbyOps, public hall
     GDataCenter->getActivityData().reqActivityParam();
     GDataCenter->getPlayerData().reqUpdateResource();
     every(1, [this] { refreshOffers(); });
-    hall::TreasureCountdown::reqFreeActive();
+    treasure::reqFreeActive();
     strip_->reqInviteState();
   }
 

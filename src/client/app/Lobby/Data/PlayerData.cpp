@@ -163,7 +163,11 @@ void PlayerData::reqSavePlayerInfo(const ProfileChange& change) {
 }
 
 void PlayerData::onSavePlayerInfo(const pb::CMDMBSetUserInfoReply_3_655& reply) {
-  if (!reply.bsuccess()) return showFlyTips(reply.szerrmsg());
+  if (!reply.bsuccess()) {
+    // The profile's editor changes the user's gender ahead of the reply.
+    if (playerInfo.UserInfo.dwUserID != 0) GlobalUserItem->cbGender = playerInfo.UserInfo.iSex;
+    return showFlyTips(reply.szerrmsg());
+  }
   playerInfo.UserInfo.iSex = reply.cbgender();
   playerInfo.UserInfo.szNickName = reply.szname();
   playerInfo.UserInfo.szHeadURL = reply.szheadurl();

@@ -10,15 +10,22 @@ PlayerProfile::Weave toWeave(const pb::tagProfileWeave& weave) {
   return {weave.cbweavekind(), weave.cbcentercard(), weave.cbpubliccard(), toVector(weave.cbeatcards())};
 }
 
-PlayerProfile::Hand toHand(const pb::tagProfileHand& hand) {
-  PlayerProfile::Hand copy{toVector(hand.stweave(), toWeave), toVector(hand.icardidata()), toVector(hand.ihucard())};
+int codeOf(int tile) { return tile; }
+int codeOf(const pb::tagBattleTile& tile) { return tile.pbbyte(); }
+
+template <class Hand>
+PlayerProfile::Hand toHand(const Hand& hand) {
+  const auto toTile = [](const auto& tile) { return codeOf(tile); };
+  PlayerProfile::Hand copy{toVector(hand.stweave(), toWeave), toVector(hand.icardidata(), toTile),
+                           toVector(hand.ihucard(), toTile)};
   if (hand.has_dwchihuright()) copy.dwChiHuRight = hand.dwchihuright();
   if (hand.has_cbpram1()) copy.cbPram1 = hand.cbpram1();
   if (hand.has_cbpram2()) copy.cbPram2 = hand.cbpram2();
   return copy;
 }
 
-PlayerProfile::Record toRecord(const pb::tagProfileRecord& record) {
+template <class Record>
+PlayerProfile::Record toRecord(const Record& record) {
   return {.wKindID = GameKindID{record.wkindid()},
           .uWin = record.uwin(),
           .uLose = record.ulose(),
@@ -35,16 +42,23 @@ PlayerProfile::Record toRecord(const pb::tagProfileRecord& record) {
           .stUserCard = toHand(record.stusercard())};
 }
 
-}  // namespace
-
-PlayerProfile PlayerProfile::from(const pb::DboGpMJUserInfo_3_650& reply) {
+template <class Reply>
+PlayerProfile toProfile(const Reply& reply, std::int64_t changeNameCost) {
   const auto& user = reply.userinfo();
   return {.UserInfo = {user.dwuserid(), user.sznickname(), user.szheadurl(), user.isex(), user.szphonenumber()},
-          .iChangeNameCost = reply.ichangenamecost(),
+          .iChangeNameCost = changeNameCost,
           .iLeavel = reply.ileavel(),
           .StartTime = reply.starttime(),
           .EndTime = reply.endtime(),
-          .recordArray = toVector(reply.recordarray(), toRecord)};
+          .recordArray = toVector(reply.recordarray(), [](const auto& record) { return toRecord(record); })};
 }
+
+}  // namespace
+
+PlayerProfile PlayerProfile::from(const pb::DboGpMJUserInfo_3_650& reply) {
+  return toProfile(reply, reply.ichangenamecost());
+}
+
+PlayerProfile PlayerProfile::from(const pb::CmdSBattleRecord_3_19& reply) { return toProfile(reply, 0); }
 
 }  // namespace parlour

@@ -10,8 +10,9 @@
 namespace parlour {
 
 namespace pb {
+class CmdSBattleRecord_3_19;
 class DboGpMJUserInfo_3_650;
-}
+}  // namespace pb
 
 // A player's card: who they are, and their statistics and best hand in each game.
 struct PlayerProfile {
@@ -48,6 +49,8 @@ struct PlayerProfile {
   };
 
   static PlayerProfile from(const pb::DboGpMJUserInfo_3_650& reply);
+  // A game server names no price for a new name.
+  static PlayerProfile from(const pb::CmdSBattleRecord_3_19& reply);
 
   User UserInfo;
   std::int64_t iChangeNameCost = 0;

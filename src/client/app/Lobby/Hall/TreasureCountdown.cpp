@@ -1,6 +1,7 @@
 #include "client/app/Lobby/Hall/TreasureCountdown.h"
 
-#include "client/net/LoginNetManager.h"
+#include "client/app/Common/TreasureRequests.h"
+#include "client/net/Link.h"
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Activities.h"
 #include "proto/MixDataServerProtobuf.pb.h"
@@ -19,15 +20,8 @@ TreasureCountdown::TreasureCountdown(Widget* button, std::function<void()> revea
   GDispatcher->subscribe<pb::FreeTreasureInfoReply_650_651>(this, &TreasureCountdown::onReply);
   onTap(button_, Sound::OpenWindow, [] {
     openUI(routes::ActivityDuoBaoView);
-    reqFreeActive();  // the reply fills that view
+    treasure::reqFreeActive();  // the reply fills that view
   });
-}
-
-void TreasureCountdown::reqFreeActive() {
-  pb::FreeTreasureInfoRequest_650_650 request;
-  request.set_flag(1);
-  request.set_igametype(toInt(GlobalUserItem->dwGameID));
-  LoginNetManager->send(request);
 }
 
 void TreasureCountdown::onReply(const pb::FreeTreasureInfoReply_650_651& reply) {
@@ -67,7 +61,7 @@ void TreasureCountdown::tick() {
 }
 
 void TreasureCountdown::freeAutoUp() {
-  if (!std::exchange(isfreeing_, true)) after(kRepeatDelay, reqFreeActive);
+  if (!std::exchange(isfreeing_, true)) after(kRepeatDelay, treasure::reqFreeActive);
 }
 
 }  // namespace parlour::hall

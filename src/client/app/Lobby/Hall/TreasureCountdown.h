@@ -19,8 +19,6 @@ class TreasureCountdown : public Node {
   // `reveal` shows the button, once the server says that the contest is on.
   TreasureCountdown(Widget* button, std::function<void()> reveal);
 
-  static void reqFreeActive();
-
  private:
   struct Round {
     std::int64_t uStartTime, uEndTime;

@@ -70,6 +70,7 @@ TEST_F(PlayerDataTest, ARepeatedNoticeJumpsTheQueueAndTakesTurnsUntilItIsUsedUp)
 }
 
 TEST_F(PlayerDataTest, OnlyTheOwnProfileIsKeptAndAnEditReachesTheUserRecord) {
+  standin.player().gender = 0;  // a woman, who is 1 on her card
   player.logIn();
   data().reqPlayerInfo();
   data().reqPlayerInfo(standin.accounts.bots().front()->id);
