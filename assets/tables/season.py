@@ -2,7 +2,7 @@
 
 from kit import *
 
-TIERS = ["青铜", "白银", "黄金", "铂金", "钻石", "星耀", "宗师", "雀神"]
+TIERS = ["青铜", "白银", "黄金", "铂金", "钻石", "星耀", "宗师", "最强王者"]
 LEVELS_PER_TIER = 5
 NUMERALS = ["I", "II", "III", "IV", "V"]
 ROOM_CARD, MATCH_TICKET, CALL_TICKET, FORTUNE_CARD, GOLD = 1, 2, 3, 4, 6

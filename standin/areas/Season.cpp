@@ -31,8 +31,8 @@ struct Offer {
   int id, currency, prop, amount, exp;
 };
 
-constexpr Offer kOffers[] = {{1, 6, 0, 5000, 500}, {2, 2, 0, 5, 800},   {3, 1, 0, 3, 1000},
-                             {4, 4, 0, 50, 1500},  {5, 0, 12, 1, 2000}, {6, 3, 0, 10, 3000}};
+// The exchange popup has the amounts and costs of these two in its layout.
+constexpr Offer kOffers[] = {{1, 6, 0, 5000, 500}, {2, 0, 12, 1, 2000}};
 
 std::string permitName(int track) { return track == kCommon ? "CommonPermit" : "AdvancePermit"; }
 

@@ -17,6 +17,6 @@ sheet("common/prop/common_prop").update(
     daoju_1=counter, daoju_2=doubler,
     daoju_3=skill("jade", "target"), daoju_4=skill("red", "fire"), daoju_5=skill("blue", "snow"),
     daoju_6=skill("purple", "lamp"),
-    daoju_8=chest("wood", trim="bronze"), daoju_9=chest("jade", trim="silver"), daoju_10=chest("blue", trim="silver"),
-    daoju_11=chest("red"), daoju_12=chest("purple").over(sparkle().at(82, 22, 32), sparkle().at(14, 40, 20)),
+    daoju_8=chest("wood", trim="bronze"), daoju_9=chest("ice", trim="silver"), daoju_10=chest("orange"),
+    daoju_11=chest("jade"), daoju_12=chest("purple").over(sparkle().at(82, 22, 32), sparkle().at(14, 40, 20)),
 )

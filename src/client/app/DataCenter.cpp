@@ -12,6 +12,7 @@ void DataCenter::init() {
   getActivityData();
   getExchangeData();
   getWarfareData();
+  getSSQData();
 }
 
 void DataCenter::reset() {

@@ -10,6 +10,7 @@
 #include "client/app/Lobby/Data/ExchangeData.h"
 #include "client/app/Lobby/Data/Message.h"
 #include "client/app/Lobby/Data/PlayerData.h"
+#include "client/app/Lobby/Data/SSQData.h"
 #include "client/app/Lobby/Data/TaskData.h"
 #include "client/app/Lobby/Data/WarfareData.h"
 #include "client/net/LobbyData.h"
@@ -34,6 +35,7 @@ class DataCenter : private LobbyData {
   ExchangeData& getExchangeData() { return getData<ExchangeData>(); }
   BattleRecord& getBattleData() { return getData<BattleRecord>(); }
   WarfareData& getWarfareData() { return getData<WarfareData>(); }
+  SSQData& getSSQData() { return getData<SSQData>(); }
   LoginData& getLoginData();
 
   // Also for the data objects of a single area.

@@ -93,9 +93,11 @@ void HttpClient::sendGET(const std::string& url, const HttpParams& params, const
   send({.url = query.empty() ? url : url + "?" + query}, owner, std::move(callback));
 }
 
-void HttpClient::sendPOST(const std::string& url, const HttpParams& params, const Owner* owner, Callback callback) {
+void HttpClient::sendPOST(const std::string& url, const HttpParams& params, const Owner* owner, Callback callback,
+                          std::function<void()> failed) {
   const std::string form = queryOf(params, [](std::string_view pair) { return escape(pair, kReservedInForm); });
-  send({.method = host::HttpRequest::Method::Post, .url = url, .body = form}, owner, std::move(callback));
+  send({.method = host::HttpRequest::Method::Post, .url = url, .body = form}, owner, std::move(callback),
+       std::move(failed));
 }
 
 void HttpClient::apiGET(std::string_view path, HttpParams params, const Owner* owner, ApiCallback callback) {
@@ -110,12 +112,13 @@ void HttpClient::apiPOST(std::string_view path, HttpParams params, const Owner* 
 
 void HttpClient::send(host::HttpRequest request, const Owner* owner, Callback callback, std::function<void()> failed) {
   if (callback) callback = guarded(owner, std::move(callback));
+  if (failed) failed = guarded(owner, std::move(failed));
   http_.send(std::move(request), guarded(this, [this, callback, failed](const host::HttpResponse& response) {
                if (isSuccess(response.status)) {
                  if (callback) runProtected("An HTTP reply's handler", [&] { callback(response.body); });
                  return;
                }
-               if (failed) failed();
+               if (failed) runProtected("An HTTP failure's handler", failed);
                if (serverErrorCallback) serverErrorCallback(response.status);
              }));
 }

@@ -30,7 +30,9 @@ class HttpClient : public Owner {
   HttpClient(host::Http& http, std::string writablePath);
 
   void sendGET(const std::string& url, const HttpParams& params, const Owner* owner, Callback callback);
-  void sendPOST(const std::string& url, const HttpParams& params, const Owner* owner, Callback callback);
+  // `failed` runs in the place of the callback for any other status, or none.
+  void sendPOST(const std::string& url, const HttpParams& params, const Owner* owner, Callback callback,
+                std::function<void()> failed = {});
 
   // Signed requests to a path of the HTTP API, such as "rank-list/gold-top".
   void apiGET(std::string_view path, HttpParams params, const Owner* owner, ApiCallback callback);

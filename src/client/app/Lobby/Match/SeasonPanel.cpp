@@ -1,10 +1,10 @@
 #include "client/app/Lobby/Match/SeasonPanel.h"
 
 #include "client/app/Common/SeasonBadge.h"
+#include "client/app/Common/SeasonBreak.h"
 #include "client/app/DataCenter.h"
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Shop.h"
-#include "client/services.h"
 
 namespace parlour::SeasonPanel {
 namespace {
@@ -13,12 +13,6 @@ constexpr float kOpenMaskHeight = 80, kClosedMaskHeight = 59;
 constexpr int kMostShown = 99;  // the countdown has two digits
 
 const WarfareData& season() { return GDataCenter->getWarfareData(); }
-
-std::optional<std::int64_t> secondsToNextSeason() {
-  const auto& times = season().seasonTimeInfo;
-  if (!times || times->NextStartTime == 0) return std::nullopt;
-  return std::max<std::int64_t>(0, saturatedSum(times->NextStartTime, -GHost->clock.seconds()));
-}
 
 std::string dates() {
   const auto& times = season().seasonTimeInfo;
@@ -50,7 +44,7 @@ void showOpen(Node& panel, const WarfareInfo& info) {
 
 void showClosed(Node& panel) {
   WarfareItem::createTitle(1, showFace(panel, false, 1));
-  const auto seconds = secondsToNextSeason();
+  const auto seconds = SeasonBreak::secondsToNextSeason();
   if (!seconds) return;
   const Utils::Measure left = Utils::toDayHourMinsUnit(*seconds);
   const int count = std::min(saturatedCast<int>(strings::toNumber(left.number).value_or(0)), kMostShown);
@@ -62,10 +56,8 @@ void showClosed(Node& panel) {
 void openSeason() {
   if (season().isOpening()) {
     openUI(routes::WarfareLayerV3);
-  } else if (const auto seconds = secondsToNextSeason()) {
-    showTips(fmt::format("当前赛季已经结束，新赛季将在{}后开启", Utils::toDayHourMins(*seconds)));
   } else {
-    showTips("当前赛季已经结束");
+    SeasonBreak::showSeasonEnded();
   }
 }
 
