@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
   const host::SystemClock clock;
   standin::Standin server(clock, options);
+  server.player().isNew = true;
   if (settingsFile.empty()) {
     fmt::print("{}", settingsText(server));
     std::fflush(stdout);

@@ -1,12 +1,14 @@
 #include "standin/areas/Activities.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/Checked.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Payments.h"
 #include "standin/areas/Wallet.h"
 #include "standin/areas/rewards.h"
+#include "standin/games/Deeds.h"
 #include "standin/games/FreeTables.h"
 
 namespace parlour::standin {
@@ -59,19 +61,22 @@ int& spinsLeft(Account& account) { return account.state<WheelProgress>().draws; 
 
 int gamesOf(Account& account) { return account.state<Progress>().games + gamesPlayed(account); }
 
+int firstPlacesOf(Account& account) {
+  return account.state<Progress>().firstPlaces + account.state<Deeds>().matchesWon;
+}
+
 std::vector<int> joinStates(Account& account) {
   return kJoinGift.states(gamesOf(account), account.state<Progress>().joinClaimed);
 }
 
 std::vector<int> rankStates(Account& account) {
-  const Progress& progress = account.state<Progress>();
-  return kRankGift.states(progress.firstPlaces, progress.firstClaimed);
+  return kRankGift.states(firstPlacesOf(account), account.state<Progress>().firstClaimed);
 }
 
 Json battleStatus(Account& account) {
   return Json::object({{"JoinCount", gamesOf(account)},
                        {"JoinReStatus", commaList(joinStates(account))},
-                       {"FirstCount", account.state<Progress>().firstPlaces},
+                       {"FirstCount", firstPlacesOf(account)},
                        {"FirstReStatus", commaList(rankStates(account))}});
 }
 
@@ -134,8 +139,10 @@ Activities::Activities(Standin& owner)
     pushRedPoints(peer.account());
   });
 
+  game.on({14, 4}, [](Peer&) {});  // a draw at a table, which the login server has counted already
   http.on("game-activity/show", [this](const HttpCall&) { return centreList(); });
-  http.on("member/get-member-reward-for-new-register", [](const HttpCall&) { return rewardList(kNewbieGift); });
+  http.on("member/get-member-reward-for-new-register",
+          [this](const HttpCall& call) { return giveNewbieGift(call.account()); });
   http.on("recharge/first-reward", [](const HttpCall& call) {
     return Json::object({{"reward", rewardList(giftOf(call).reward)}});
   });
@@ -146,8 +153,15 @@ void Activities::greet(Account& account) {
   for (const auto& [type, shown] : buttons) {
     showButton(account, type, shown && (type != kBindGift || account.mobile.empty()));
   }
-  pushGiftStage(account);
   pushRedPoints(account);
+  if (account.isNew) account.state<Progress>().newbieGiftDue = true;
+  // Once the logon is complete, so that the paid gift queues behind the free ones.
+  after(0, [this, &account] { pushGiftStage(account); });
+}
+
+Json Activities::giveNewbieGift(Account& account) {
+  if (std::exchange(account.state<Progress>().newbieGiftDue, false)) standin.area<Wallet>().pay(account, kNewbieGift);
+  return rewardList(kNewbieGift);
 }
 
 void Activities::showButton(const Account& account, int activityType, bool shown) {

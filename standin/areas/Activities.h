@@ -17,6 +17,7 @@ class Activities : public Area {
     int spinsUsed = 0;
     int arrow = 1;
     int giftStage = 0;  // -1 once all have been bought
+    bool newbieGiftDue = false;
   };
 
   explicit Activities(Standin& owner);
@@ -33,6 +34,7 @@ class Activities : public Area {
   void spin(Peer& peer);
   void pushRedPoints(Account& account);
   void pushGiftStage(Account& account);
+  Json giveNewbieGift(Account& account);
   Json orderGift(const HttpCall& call);
   Json centreList();
 

@@ -2,6 +2,7 @@
 
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/Login.pb.h"
+#include "standin/areas/Offers.h"
 #include "standin/areas/Wallet.h"
 
 namespace parlour::standin {
@@ -49,6 +50,7 @@ Relief::Relief(Standin& owner) : Area(owner) {
     result.set_lgamescore(outcome.gold);
     peer.send(result);
     standin.area<Wallet>().pushBalances(peer.account());
+    if (outcome.gold > 0 && peer.account().reliefsLeft == 0) standin.area<Offers>().offerReturnGift(peer.account());
   });
 }
 

@@ -6,6 +6,7 @@
 #include "proto/Login.pb.h"
 #include "standin/areas/Wallet.h"
 #include "standin/areas/rewards.h"
+#include "standin/games/Deeds.h"
 #include "standin/games/Tables.h"
 
 namespace parlour::standin {
@@ -28,11 +29,11 @@ std::vector<Tasks::Task> dailyTasks() {
       {2, 0, "每日登录游戏", Logon, 1, Road::FreeTable, {{{Gold, 500}}}},
       {3, 201, "在自由场完成3局麻将", Hand, 3, Road::FreeTable, {{{Gold, 1500}, {MatchTicket, 1}}}, 1},
       {4, 201, "在任意麻将对局中获胜2次", Win, 2, Road::FreeTable, {{{Gold, 2000}}, {{10, 1}}}, 2},
-      {5, 201, "参加1场比赛", Other, 1, Road::Match, {{{ZoBean, 10}}}},
-      {6, 201, "与好友完成1局好友房", Other, 1, Road::CreateRoom, {{{RoomCard, 2}}}},
+      {5, 201, "参加1场比赛", Match, 1, Road::Match, {{{ZoBean, 10}}}},
+      {6, 201, "与好友完成1局好友房", PrivateHand, 1, Road::CreateRoom, {{{RoomCard, 2}}}},
       {7, 0, "把游戏分享给一位好友", Share, 1, Road::Share, {{{Gold, 800}}}},
-      {8, 0, "在捕鱼场捕获50条鱼", Other, 50, Road::Fishing, {{{Gold, 1000}}, {{5, 2}}}, 18},
-      {9, 201, "午间场：12点至14点完成5局", Other, 5, Road::None, {{{CallTicket, 2}}}, 2, true},
+      {8, 0, "在捕鱼场捕获50条鱼", Catch, 50, Road::Fishing, {{{Gold, 1000}}, {{5, 2}}}, 18},
+      {9, 201, "午间场：12点至14点完成5局", Other, 5, Road::FreeTable, {{{CallTicket, 2}}}, 2, true},
       {10, 200, "完成5局斗地主", Hand, 5, Road::FreeTable, {{{Gold, 1500}}, {{2, 1}}}, 3},
       {11, 200, "在斗地主中获胜1次", Win, 1, Road::FreeTable, {{{Gold, 1000}}, {{4, 1}}}, 1},
   };
@@ -61,7 +62,11 @@ Tasks::Tasks(Standin& owner) : Area(owner), tasks(dailyTasks()) {
   login.on<pb::CMDGPTaskRewardReq_3_242>([this](Peer& peer, const auto& request) { claim(peer, request.wtaskid()); });
   serveShares();
   standin.area<Tables>().onHandEnded([this](Table& table) {
-    for (const int chair : table.people()) pushRedPoints(*table.seat(chair).account);
+    for (const int chair : table.people()) {
+      Account& account = *table.seat(chair).account;
+      if (table.room().type == RoomType::Private) ++account.state<Deeds>().privateHands;
+      pushRedPoints(account);
+    }
   });
 }
 
@@ -99,7 +104,11 @@ void Tasks::greet(Peer& peer) {
 
 int Tasks::progressOf(Account& account, const Task& task) {
   Progress& progress = account.state<Progress>();
+  const Deeds& deeds = account.state<Deeds>();
   std::map<Deed, int> done = {{Deed::Logon, 1},
+                              {Deed::Match, deeds.matchesPlayed},
+                              {Deed::PrivateHand, deeds.privateHands},
+                              {Deed::Catch, deeds.fishCaught},
                               {Deed::Share, progress.shares},
                               {Deed::Hand, gamesPlayed(account)},
                               {Deed::Win, static_cast<int>(account.wins)}};

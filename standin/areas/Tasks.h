@@ -10,7 +10,7 @@ namespace parlour::standin {
 class Tasks : public Area {
  public:
   // What makes a task progress. Hands and wins are read from the account.
-  enum class Deed { Logon, Share, Hand, Win, Other };
+  enum class Deed { Logon, Share, Hand, Win, Match, PrivateHand, Catch, Other };
   // The screen that a task's button opens.
   enum class Road { None, Share, Match, CreateRoom, FreeTable, Fishing };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Checked.h"
 #include "standin/areas/Wallet.h"
+#include "standin/games/Deeds.h"
 #include "standin/games/MatchMessages.h"
 
 namespace parlour::standin {
@@ -228,6 +229,8 @@ void Matches::finish(Entry& entry) {
   Account& account = entry.account;
   const Reward prize = valueAt(entry.room.prizes, entry.rank - 1);
   account.grant(prize);
+  ++account.state<Deeds>().matchesPlayed;
+  if (entry.rank == 1) ++account.state<Deeds>().matchesWon;
 
   pb::CMDGRMatchResult_10_9 result;
   result.set_wmatchrank(entry.rank);

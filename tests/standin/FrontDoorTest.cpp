@@ -47,7 +47,9 @@ TEST_F(FrontDoor, AnswersNothingBeforeTheLogon) {
   send(login, pb::Logon_100_5());
   const std::vector<std::string> logon = login.news();
   EXPECT_THAT(std::vector(logon.begin(), logon.begin() + 4), ElementsAre("100/100", "101/101", "101/102", "3/180"));
-  EXPECT_EQ(logon.back(), "101/200");
+  // The paid gifts follow the end of the logon.
+  EXPECT_THAT(std::vector(std::ranges::find(logon, "101/200"), logon.end()),
+              testing::UnorderedElementsAre("101/200", "3/405", "11/270"));
 }
 
 TEST_F(FrontDoor, RegistersAPhoneOnlyWithItsCode) {

@@ -89,7 +89,7 @@ PropParameter parameterOf(const pb::PackPropParameter& item) {
   return {
       .wPropID = item.wpropid(),
       .szName = item.szname(),
-      .szPropDesc = item.szpropdesc(),
+      .szPropDesc = item.has_szpropdesc() ? std::optional(item.szpropdesc()) : std::nullopt,
       .wGameKind = item.wgamekind(),
       .wPropType = item.wproptype(),
       .wActivate = item.wactivate(),

@@ -3,6 +3,7 @@
 #include "client/app/Game/fish2d/rules/CannonLevels.h"
 #include "engine/Checked.h"
 #include "proto/buyu.pb.h"
+#include "standin/games/Deeds.h"
 #include "standin/games/Tables.h"
 #include "standin/games/fishing/Shoals.h"
 
@@ -125,6 +126,7 @@ class FishingDealer : public Dealer {
     const int beans = fish->odds() * cannons_[chair].beans * (critical ? 2 : 1);
     shoals_.remove(fishId);
     table_.addScore(chair, beans);
+    if (Account* angler = table_.seat(chair).account) ++angler->state<Deeds>().fishCaught;
     pb::CatchBird_200_105 report;
     report.set_chair_id_(chair);
     report.set_bird_id_(fishId);

@@ -16,7 +16,7 @@ struct PropParameter {
 
   int wPropID = 0;
   std::string szName;
-  std::string szPropDesc;
+  std::optional<std::string> szPropDesc;
   int wGameKind = 0;  // the backpack filter that lists it; 1 is "other"
   int wPropType = 0;
   int wActivate = 0;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <set>
+
+#include "standin/Standin.h"
+
+namespace parlour::standin {
+
+// The seven-day sign-in, and the gift codes. Each player can redeem each code once.
+class SignIn : public Area {
+ public:
+  struct Progress {
+    int streak = 2;                        // days in a row, until yesterday or today
+    std::optional<int> lastSignedOn = {};  // the day of the year
+    std::set<std::string> codesUsed = {};
+  };
+
+  struct GiftCode {
+    Reward reward;
+    std::string text;
+  };
+
+  explicit SignIn(Standin& owner);
+
+  std::vector<Reward> days;  // one currency or one prop each
+  std::map<std::string, GiftCode> codes;
+
+ private:
+  int today() const { return standin.clock.localTime(standin.now()).tm_yday; }
+  // A finished cycle begins again on the next day.
+  Progress& progressOf(Account& account) const;
+  Json calendarOf(Account& account) const;
+  Json sign(Account& account);
+  HttpAnswer redeem(Account& account, const std::string& code);
+};
+
+}  // namespace parlour::standin

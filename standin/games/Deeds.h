@@ -1,0 +1,12 @@
+#pragma once
+
+namespace parlour::standin {
+
+// What a player has done that tasks and activities count, besides hands and wins: `account.state<Deeds>()`.
+struct Deeds {
+  int matchesPlayed = 0, matchesWon = 0;
+  int privateHands = 0;
+  int fishCaught = 0;
+};
+
+}  // namespace parlour::standin
