@@ -92,8 +92,9 @@ void HttpApi::receive(HttpListener::Exchange exchange) {
 
   if (withheld_.contains(call.path)) return;
   const auto answerIt = [this, number] { answerWaiting([&](const Request& one) { return one.number == number; }); };
-  if (const auto delay = delays_.find(call.path); delay != delays_.end()) {
-    timers_.after(*this, delay->second, answerIt);
+  const double delay = (delays_.contains(call.path) ? delays_.at(call.path) : 0) + (extraDelay ? extraDelay() : 0);
+  if (delay > 0) {
+    timers_.after(*this, delay, answerIt);
   } else {
     answerIt();
   }
@@ -103,6 +104,7 @@ void HttpApi::answerWaiting(const std::function<bool(const Request&)>& which) {
   waiting_.remove_if([&](const Request& request) {
     if (!which(request)) return false;
     HttpAnswer answer = answerTo(request.call);
+    if (tamper) tamper(answer);
     request.reply(answer.status, std::move(answer.body));
     return true;
   });

@@ -42,6 +42,10 @@ class HttpApi : public Owner {
   // Back to the usual answer, which the requests that are waiting get now.
   void restore(const std::string& path);
 
+  // While set, these two come between every request and its answer.
+  std::function<double()> extraDelay;
+  std::function<void(HttpAnswer&)> tamper;
+
   // What has been received, answered or not. `last` throws when there has been none.
   std::vector<HttpCall> all(const std::string& path) const;
   HttpCall last(const std::string& path) const;

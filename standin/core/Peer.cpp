@@ -2,7 +2,10 @@
 
 namespace parlour::standin {
 
-void Peer::send(const Outgoing& message) { sendBytes(host::wire::pack(message.frame).value()); }
+void Peer::send(const Outgoing& message) {
+  sendBytes(host::wire::pack(message.frame).value());
+  if (onSent_) onSent_(message);
+}
 
 void Peer::sendBytes(std::string_view bytes) {
   if (!closed_) unsent_ += bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,7 @@ class Peer {
 
   std::shared_ptr<Socket> socket_;
   int serverId_;
+  std::function<void(const Outgoing&)> onSent_;
   Account* account_ = nullptr;
   host::wire::FrameReader reader_;
   std::string unsent_;

@@ -26,6 +26,7 @@ int Server::listen(int serverId) {
 void Server::accept(std::shared_ptr<Socket> socket, int serverId) {
   Peer& peer = peers_.emplace_back(socket, serverId);
   peer.stalled_ = link_ == Link::Stalled;
+  peer.onSent_ = onSent;
   socket->onBytes = [this, &peer](std::string_view bytes) {
     peer.bytesIn_ += bytes.size();
     peer.reader_.feed(bytes);

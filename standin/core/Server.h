@@ -94,6 +94,9 @@ class Server {
   void takeDown();
   void restore();
 
+  // Overhears the messages of the connections that are made from now on.
+  std::function<void(const Outgoing&)> onSent;
+
   // The bytes that have crossed one open connection, by which a test knows that nothing is under way.
   struct Traffic {
     int remotePort;

@@ -46,7 +46,19 @@ class FrameMeter {
   int drawCalls_ = 0;
 };
 
+// With this argument the program is the client, up to its first frame.
+inline constexpr const char* kFirstFrameOption = "--first-frame";
+void drawFirstFrame();
+
+void benchStart();
 void benchSprites();
+void benchLobby();
+void benchMahjong();
+void benchDouDiZhu();
 void benchFishing();
+void benchIdle();
+void benchOpening();
+void benchMemory();
+void benchGrowth();
 
 }  // namespace parlour::test

@@ -23,14 +23,7 @@ constexpr const char* kLogonNotice = "message/logined-write-message";
 
 int framesIn(double seconds) { return static_cast<int>(std::ceil(seconds / Rig::kFrameSeconds - 1e-6)); }
 
-// The views in sight, back to front.
-std::vector<std::string> openViews() {
-  std::vector<std::string> paths;
-  for (const Node* view : stage().uiNode()->children()) {
-    if (view->visible() && dynamic_cast<const View*>(view)) paths.push_back(view->name());
-  }
-  return paths;
-}
+using screen::openViews;
 
 bool anyInSight(const screen::Match& match) {
   return std::ranges::any_of(screen::find(match), [](const Node* node) { return screen::inSight(*node); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/packages/mvc/View.h"
 #include "engine/Stage.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/TableView.h"
@@ -127,6 +128,14 @@ std::string pathOf(const Node& node) {
     if (!above->name().empty()) path = above->name() + "/" + path;
   }
   return path;
+}
+
+std::vector<std::string> openViews() {
+  std::vector<std::string> paths;
+  for (const Node* view : stage().uiNode()->children()) {
+    if (view->visible() && dynamic_cast<const View*>(view)) paths.push_back(view->name());
+  }
+  return paths;
 }
 
 std::vector<std::string> texts() {

@@ -31,6 +31,9 @@ bool searchTables(const Match& match);
 // Whether the touch that is down now has got through to this node, rather than to something that covers it.
 bool touchReached(const Node& node);
 
+// The paths of the views in sight, back to front.
+std::vector<std::string> openViews();
+
 // For messages: the named ancestors and the node itself, and every text in sight.
 std::string pathOf(const Node& node);
 std::vector<std::string> texts();

@@ -1,0 +1,41 @@
+#include "client/model/GlobalUserItem.h"
+#include "client/routes/Lobby.h"
+#include "support/Journey.h"
+
+namespace parlour::test {
+namespace {
+
+struct Variant {
+  const char* name;
+  std::map<std::string, std::string> settings;
+};
+
+const Variant kVariants[] = {
+    {"AsShipped", {}},
+    {"FishingFirst", {{"WEXO_GAME_TYPE", "1"}}},
+    {"SecondBrand", {{"WEXO_GAME_TYPE", "2"}}},
+    {"WithoutChannel", {{"bQuick", "false"}}},
+    {"StoreReview", {{"G_IOSAudit", "true"}, {"platform", "ios"}}},
+    {"BloodBattleOnly", {{"_bLine", "true"}}},
+    {"TestEnvironment", {{"isRelease", "0"}, {"bQuick", "false"}}},
+    {"Ios", {{"platform", "ios"}}},
+    {"Android", {{"platform", "android"}}},
+    {"AndroidWithoutChannel", {{"platform", "android"}, {"bQuick", "false"}}},
+};
+
+class EachVariant : public Journey, public testing::WithParamInterface<Variant> {};
+
+TEST_P(EachVariant, LogsInAndReachesItsLobby) {
+  for (const auto& [name, value] : GetParam().settings) set(name, value);
+  player.logIn();
+  EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
+  EXPECT_EQ(GlobalUserItem->dwUserID, standin.player().id);
+  player.tap("Button_Create");
+  player.waitForView("app.Lobby.CreateRoomView");
+}
+
+INSTANTIATE_TEST_SUITE_P(Whole, EachVariant, testing::ValuesIn(kVariants),
+                         [](const auto& variant) { return variant.param.name; });
+
+}  // namespace
+}  // namespace parlour::test

@@ -1,0 +1,96 @@
+#include "soak/Episode.h"
+
+#include <fmt/ranges.h>
+
+#include "client/routes/Common.h"
+#include "client/routes/Lobby.h"
+#include "soak/Places.h"
+#include "support/Screen.h"
+
+namespace parlour::test {
+namespace {
+
+// A second, one of each for an episode. The slow ones let a hand go on; the fast ones find what depends on a moment.
+constexpr float kTapRates[] = {1, 5, 30, 120, 120};
+constexpr float kMessageRates[] = {0, 0.5, 5, 60, 240};
+constexpr float kLinkFaultRates[] = {0, 0, 0.1, 0.5};
+constexpr double kSecondsToReturn = 900;  // a match has to be played to its end
+constexpr double kSecondsBetweenTries = 0.6;
+
+}  // namespace
+
+Episode::Episode(std::uint64_t seed, Tally& tally) : tally_(tally), random_(seed), rig_(seed) {}
+
+void Episode::play() {
+  logInfo("the episode begins at {}", goSomewhere(rig_, random_));
+  abuse();
+  stopTheFaults();
+  returnToTheLobby();
+  rig_.quit();
+  // A resource that a hostile number names is missing too, and logged; only an exception is a failure.
+  for (const std::string& complaint : rig_.complaints()) {
+    if (complaint.find(" failed") != complaint.npos) throw std::runtime_error(complaint);
+  }
+}
+
+void Episode::abuse() {
+  const float taps = random_.pick(kTapRates), messages = random_.pick(kMessageRates);
+  const float linkFaults = random_.pick(kLinkFaultRates);
+  if (random_.chance(0.5)) spoilHttp();
+  for (double time = 0; time < kSeconds; time += Rig::kFrameSeconds) {
+    for (int left = timesThisFrame(taps); left > 0; --left, ++tally_.taps) monkey_.poke();
+    const bool anyLink = rig_.standin.login.isConnected() || rig_.standin.game.isConnected();
+    for (int left = anyLink ? timesThisFrame(messages) : 0; left > 0; --left, ++tally_.messages) forger_.inject();
+    if (timesThisFrame(linkFaults) > 0) breakALink();
+    rig_.frame();
+  }
+}
+
+int Episode::timesThisFrame(float rate) { return static_cast<int>(rate * Rig::kFrameSeconds + random_.real()); }
+
+void Episode::breakALink() {
+  standin::Server& server = rig_.standin.game.isConnected() && random_.chance(0.6) ? rig_.standin.game : rig_.standin.login;
+  const int fault = random_.between(0, 9);
+  if (fault < 4) return server.restore();
+  if (fault < 5) return server.stall();
+  tally_.cuts += server.isConnected();
+  if (fault < 6) return server.takeDown();
+  server.cut();
+}
+
+void Episode::spoilHttp() {
+  rig_.standin.http.extraDelay = [this] { return random_.chance(0.3) ? random_.real(0, 8) : 0; };
+  rig_.standin.http.tamper = [this](standin::HttpAnswer& answer) {
+    if (random_.chance(0.1)) answer = {500, ""};
+    if (random_.chance(0.1)) answer = standin::HttpAnswer::refusal("系统繁忙");
+    if (random_.chance(0.5)) answer.body = forger_.spoilJson(answer.body);
+  };
+}
+
+// The last fault is a cut of both links, after which the servers tell the client the truth again.
+void Episode::stopTheFaults() {
+  rig_.standin.http.extraDelay = nullptr;
+  rig_.standin.http.tamper = nullptr;
+  for (standin::Server* server : {&rig_.standin.login, &rig_.standin.game}) {
+    server->restore();
+    server->cut();
+  }
+}
+
+void Episode::returnToTheLobby() {
+  for (double time = 0; time < kSecondsToReturn; time += kSecondsBetweenTries) {
+    rig_.player.wait(kSecondsBetweenTries);
+    if (isInTheLobby()) return;
+    monkey_.lookForTheWayOut();
+  }
+  throw std::runtime_error(fmt::format("no way back to the lobby from {}", fmt::join(screen::openViews(), ", ")));
+}
+
+bool Episode::isInTheLobby() {
+  const std::vector<std::string> views = screen::openViews();
+  if (views.empty() || Loading::isShowing()) return false;
+  return views.back() == routes::GameLobbyLayer.path || views.back() == routes::MainLobbyLayer.path ||
+         views.back() == routes::GoldGameLobbyLayer.path;
+}
+
+}  // namespace parlour::test

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "soak/Forger.h"
+#include "soak/Monkey.h"
+
+namespace parlour::test {
+
+struct Tally {
+  std::int64_t taps = 0, messages = 0, cuts = 0, failures = 0;
+};
+
+// One launch of the client: half a minute of abuse that starts at some place, and then the way back to the lobby.
+class Episode {
+ public:
+  static constexpr int kSeconds = 30;
+
+  Episode(std::uint64_t seed, Tally& tally);
+
+  // Throws when the client has failed.
+  void play();
+  void savePicture(const std::filesystem::path& file) { rig_.savePicture(file); }
+
+ private:
+  void abuse();
+  void breakALink();
+  void spoilHttp();
+  void stopTheFaults();
+  void returnToTheLobby();
+  bool isInTheLobby();
+  // How many times something that happens at this rate a second does so in one frame.
+  int timesThisFrame(float rate);
+
+  Tally& tally_;
+  Random random_;
+  Rig rig_;
+  Forger forger_{random_, rig_.standin};
+  Monkey monkey_{random_};
+};
+
+}  // namespace parlour::test
