@@ -30,7 +30,7 @@ const char* const kJsonValues[] = {"0", "-1", "255", "65535", "1e300", "0.5", "9
     "-9223372036854775808", "null", "true", "\"\"", "\"x\"", "\"1,2,3\"", "[]", "{}", "[null]", "[{}]"};
 
 std::vector<std::string> messagesOf(std::string_view schema) {
-  const auto* file = google::protobuf::DescriptorPool::generated_pool()->FindFileByName(fmt::format("proto/{}.proto", schema));
+  const auto* file = google::protobuf::DescriptorPool::generated_pool()->FindFileByName(fmt::format("{}.proto", schema));
   if (!file) throw std::logic_error(fmt::format("there is no schema {}", schema));
   std::vector<std::string> names;
   for (int index = 0; index < file->message_type_count(); ++index) {

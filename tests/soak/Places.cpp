@@ -5,6 +5,7 @@
 #include "client/model/GlobalUserItem.h"
 #include "client/net/LoginNetManager.h"
 #include "client/routes/Lobby.h"
+#include "proto/Login.pb.h"
 #include "support/Angler.h"
 #include "support/LandlordPlayer.h"
 #include "support/MahjongPlayer.h"
