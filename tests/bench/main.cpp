@@ -14,9 +14,9 @@ int main(int count, char** arguments) {
   if (wanted == kFirstFrameOption) drawFirstFrame();
 
   const std::pair<std::string_view, void (*)()> groups[] = {
-      {"start", benchStart},     {"sprites", benchSprites}, {"lobby", benchLobby},   {"mahjong", benchMahjong},
-      {"doudizhu", benchDouDiZhu}, {"fishing", benchFishing}, {"idle", benchIdle},     {"opening", benchOpening},
-      {"memory", benchMemory},   {"growth", benchGrowth}};
+      {"start", benchStart},       {"sprites", benchSprites}, {"lobby", benchLobby}, {"mahjong", benchMahjong},
+      {"doudizhu", benchDouDiZhu}, {"fishing", benchFishing}, {"idle", benchIdle},   {"opening", benchOpening},
+      {"memory", benchMemory},     {"growth", benchGrowth}};
   int failures = 0;
   for (const auto& [name, run] : groups) {
     if (name.find(wanted) == name.npos) continue;

@@ -97,7 +97,9 @@ void benchMemory() {
     watch(40);
     leaveAndLogOut(rig);
   };
-  const auto freeTable = [&](int kind) { return rig.standin.area<standin::RoomList>().get(kind, standin::RoomType::Free); };
+  const auto freeTable = [&](int kind) {
+    return rig.standin.area<standin::RoomList>().get(kind, standin::RoomType::Free);
+  };
   rig.player.logIn();
   watch(2);
   LoginNetManager->logOut();

@@ -49,7 +49,8 @@ void Episode::abuse() {
 int Episode::timesThisFrame(float rate) { return static_cast<int>(rate * Rig::kFrameSeconds + random_.real()); }
 
 void Episode::breakALink() {
-  standin::Server& server = rig_.standin.game.isConnected() && random_.chance(0.6) ? rig_.standin.game : rig_.standin.login;
+  standin::Server& server =
+      rig_.standin.game.isConnected() && random_.chance(0.6) ? rig_.standin.game : rig_.standin.login;
   const int fault = random_.between(0, 9);
   if (fault < 4) return server.restore();
   if (fault < 5) return server.stall();

@@ -16,21 +16,56 @@ template <class T>
 using Limits = std::numeric_limits<T>;
 
 const char* const kLoginSchemas[] = {"Login", "MixDataServerProtobuf", "Correspond"};
-const char* const kGameSchemas[] = {"GameServerProtobuf", "gameUserCmd", "PersonalTable", "immediateMatch", "Mahjong",
-                                    "xuezhandaodi",       "SparrowJXNC", "doudizhu",      "buyu",           "PublicData"};
+const char* const kGameSchemas[] = {
+    "GameServerProtobuf", "gameUserCmd", "PersonalTable", "immediateMatch", "Mahjong",
+    "xuezhandaodi",       "SparrowJXNC", "doudizhu",      "buyu",           "PublicData"};
 
-constexpr std::int64_t kExtremes[] = {0, -1, 255, 256, 65535, 65536, -65536, Limits<std::int32_t>::max(),
-    Limits<std::int32_t>::min(), Limits<std::uint32_t>::max(), Limits<std::int64_t>::max(), Limits<std::int64_t>::min()};
+constexpr std::int64_t kExtremes[] = {0,
+                                      -1,
+                                      255,
+                                      256,
+                                      65535,
+                                      65536,
+                                      -65536,
+                                      Limits<std::int32_t>::max(),
+                                      Limits<std::int32_t>::min(),
+                                      Limits<std::uint32_t>::max(),
+                                      Limits<std::int64_t>::max(),
+                                      Limits<std::int64_t>::min()};
 constexpr double kExtremeReals[] = {0, -1, 1e-30, 1e30, -1e30, Limits<double>::infinity(), Limits<double>::quiet_NaN()};
 constexpr int kListLengths[] = {1, 2, 3, 4, 4, 14, 17};
 constexpr int kExtremeListLengths[] = {0, 5, 21, 60, 300};
-const char* const kTexts[] = {"", "0", "1", "1,2", "1,0,4,32", "3,1,100201", "青禾", "\xff\xfe\xc0", "\xe4\xb8", "{}", "[]",
-    "{\"id\":", "[[[[", "null", "%s{}{0}", "../../x", ",,,", "-1,99999999999999999999", "a\nb\r\t", "<font color='"};
-const char* const kJsonValues[] = {"0", "-1", "255", "65535", "1e300", "0.5", "9223372036854775807",
-    "-9223372036854775808", "null", "true", "\"\"", "\"x\"", "\"1,2,3\"", "[]", "{}", "[null]", "[{}]"};
+const char* const kTexts[] = {"",         "0",
+                              "1",        "1,2",
+                              "1,0,4,32", "3,1,100201",
+                              "青禾",     "\xff\xfe\xc0",
+                              "\xe4\xb8", "{}",
+                              "[]",       "{\"id\":",
+                              "[[[[",     "null",
+                              "%s{}{0}",  "../../x",
+                              ",,,",      "-1,99999999999999999999",
+                              "a\nb\r\t", "<font color='"};
+const char* const kJsonValues[] = {"0",
+                                   "-1",
+                                   "255",
+                                   "65535",
+                                   "1e300",
+                                   "0.5",
+                                   "9223372036854775807",
+                                   "-9223372036854775808",
+                                   "null",
+                                   "true",
+                                   "\"\"",
+                                   "\"x\"",
+                                   "\"1,2,3\"",
+                                   "[]",
+                                   "{}",
+                                   "[null]",
+                                   "[{}]"};
 
 std::vector<std::string> messagesOf(std::string_view schema) {
-  const auto* file = google::protobuf::DescriptorPool::generated_pool()->FindFileByName(fmt::format("{}.proto", schema));
+  const auto* file =
+      google::protobuf::DescriptorPool::generated_pool()->FindFileByName(fmt::format("{}.proto", schema));
   if (!file) throw std::logic_error(fmt::format("there is no schema {}", schema));
   std::vector<std::string> names;
   for (int index = 0; index < file->message_type_count(); ++index) {
@@ -84,7 +119,8 @@ void Forger::injectInvented() {
   const auto message = wire::newMessage(random_.pick(types_));
   fill(*message, 0);
   wire::Frame frame = *wire::encode(*message);
-  if (random_.chance(0.02)) frame = standin::Outgoing(standin::Command{frame.mainId, frame.subId + random_.between(-2, 2)}).frame;
+  if (random_.chance(0.02))
+    frame = standin::Outgoing(standin::Command{frame.mainId, frame.subId + random_.between(-2, 2)}).frame;
   if (random_.chance(0.01)) frame.body = text();
 
   const std::string& file = message->GetDescriptor()->file()->name();
@@ -115,7 +151,8 @@ void Forger::spoil(Message& message, int depth) {
   const int length = field.is_repeated() ? access.FieldSize(message, &field) : 0;
   const bool deeper = random_.chance(0.8);
 
-  if (deeper && field.message_type() && !field.is_repeated()) return spoil(*access.MutableMessage(&message, &field), depth + 1);
+  if (deeper && field.message_type() && !field.is_repeated())
+    return spoil(*access.MutableMessage(&message, &field), depth + 1);
   if (deeper && length > 0) {
     const int at = random_.between(0, length - 1);
     if (field.message_type()) return spoil(*access.MutableRepeatedMessage(&message, &field, at), depth + 1);
@@ -158,15 +195,18 @@ void Forger::put(Message& message, const Field& field, int depth) {
     case Field::CPPTYPE_BOOL: return write(&Access::SetBool, &Access::AddBool, random_.chance(0.5));
     case Field::CPPTYPE_STRING: return write(&Access::SetString, &Access::AddString, text());
     case Field::CPPTYPE_MESSAGE:
-      return fill(*(field.is_repeated() ? access.AddMessage(&message, &field) : access.MutableMessage(&message, &field)), depth + 1);
+      return fill(
+          *(field.is_repeated() ? access.AddMessage(&message, &field) : access.MutableMessage(&message, &field)),
+          depth + 1);
   }
 }
 
 // The likely numbers are chairs, counts, tiles, cards, game kinds and the player's own id.
 std::int64_t Forger::number() {
   if (random_.chance(hostility_)) return random_.pick(kExtremes);
-  const std::int64_t likely[] = {random_.between(0, 1), random_.between(0, 3), random_.between(0, 3), random_.between(0, 8),
-      random_.between(0, 0x4f), random_.between(0, 0x29), random_.between(199, 205), standin_.player().id};
+  const std::int64_t likely[] = {random_.between(0, 1),     random_.between(0, 3),    random_.between(0, 3),
+                                 random_.between(0, 8),     random_.between(0, 0x4f), random_.between(0, 0x29),
+                                 random_.between(199, 205), standin_.player().id};
   return random_.pick(likely);
 }
 

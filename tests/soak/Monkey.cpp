@@ -11,8 +11,8 @@ namespace parlour::test {
 namespace {
 
 const char* const kTyped[] = {"1234", "13800138000", "青禾", " ", "-1", "99999999999999999999999", "'\"&=%{}"};
-const char* const kWaysOut[] = {"close", "back", "exit", "leave", "return", "yes", "ok", "agree", "login", "dismiss",
-                                "more", "set", "out", "tuoguan"};
+const char* const kWaysOut[] = {"close", "back",  "exit",    "leave", "return", "yes", "ok",
+                                "agree", "login", "dismiss", "more",  "set",    "out", "tuoguan"};
 
 // The controls in sight whose middle no other control covers.
 std::vector<Node*> freeControls() {
@@ -41,7 +41,9 @@ bool promisesAWayOut(const Node* node) {
 void Monkey::poke() {
   TouchDispatcher& touches = stage().touches();
   if (touches.pressed()) touches.release(anywhere());
-  if (TextField* field = stage().focusedField()) field->insert(random_.pick(kTyped));
+  // A tester who spoils the server's address has only himself to blame.
+  TextField* field = stage().focusedField();
+  if (field && field->text() != standin::kLoopback) field->insert(random_.pick(kTyped));
 
   const std::vector<Node*> controls = random_.chance(0.7) ? freeControls() : std::vector<Node*>();
   Vec2 finger = controls.empty() ? anywhere() : screen::areaInSight(*random_.pick(controls)).center();
@@ -56,7 +58,8 @@ void Monkey::poke() {
 void Monkey::lookForTheWayOut() {
   std::vector<Node*> controls = freeControls();
   if (controls.empty() || random_.chance(0.1)) return tap(anywhere());
-  if (std::ranges::any_of(controls, promisesAWayOut) && random_.chance(0.8)) std::erase_if(controls, std::not_fn(promisesAWayOut));
+  if (std::ranges::any_of(controls, promisesAWayOut) && random_.chance(0.8))
+    std::erase_if(controls, std::not_fn(promisesAWayOut));
   tap(screen::areaInSight(*random_.pick(controls)).center());
 }
 

@@ -61,8 +61,10 @@ const standin::Room& publicRoom(Rig& rig, Random& random, std::span<const int> k
 void toMahjongRoom(Rig& rig, Random& random) {
   const int kind = random.pick(kMahjongKinds);
   constexpr int kJiangxiRules[] = {0, mj::rule::kMines, mj::rule::kMirror};
-  MahjongPlayer(rig).createRoom(kind, {.subGame = kind == kBloodFlow,
-       .playRule = kind == kJiangxi ? random.pick(kJiangxiRules) : mj::rule::kSwapThree * random.between(0, 1), .hands = 2});
+  MahjongPlayer(rig).createRoom(
+      kind, {.subGame = kind == kBloodFlow,
+             .playRule = kind == kJiangxi ? random.pick(kJiangxiRules) : mj::rule::kSwapThree * random.between(0, 1),
+             .hands = 2});
   rig.player.wait(random.real(0, 15));
 }
 
@@ -73,7 +75,9 @@ void toMahjongTable(Rig& rig, Random& random) {
 
 void toLandlordRoom(Rig& rig, Random& random) {
   const int kind = random.pick(kLandlordKinds);
-  LandlordPlayer(rig).join(kind, {.subGame = kind == kHappyLandlord, .playRule = land::kDoublingRule | land::kCardCounter, .cap = 32, .hands = 2});
+  LandlordPlayer(rig).join(
+      kind,
+      {.subGame = kind == kHappyLandlord, .playRule = land::kDoublingRule | land::kCardCounter, .cap = 32, .hands = 2});
   rig.player.wait(random.real(0, 15));
 }
 
@@ -91,7 +95,8 @@ void toReplay(Rig& rig, Random& random) {
   const auto idOf = [](const ScoreRecord& record) { return std::get<GameRecord>(record).dwDrawID; };
   records.reqBattleList(0, BattleRecordType::Friend);
   rig.player.settle();
-  records.reqReplayList(idOf(random.pick(records.battleList.at(BattleRecordType::Friend))), 0, BattleRecordType::Friend);
+  records.reqReplayList(idOf(random.pick(records.battleList.at(BattleRecordType::Friend))), 0,
+                        BattleRecordType::Friend);
   rig.player.settle();
   pb::CMDGRReplayRecordReq_7_15 request;
   request.set_dwrecordid(idOf(records.replayList.at(0)));

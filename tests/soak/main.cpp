@@ -1,5 +1,5 @@
-// Abuses the client for some minutes of virtual time. Each episode has a process of its own, so that a sanitizer's report
-// or a hang ends only that one, and `--episode` plays it again with its log.
+// Abuses the client for some minutes of virtual time. Each episode has a process of its own, so that a sanitizer's
+// report or a hang ends only that one, and `--episode` plays it again with its log.
 
 #include <google/protobuf/stubs/logging.h>
 #include <sys/mman.h>

@@ -65,8 +65,9 @@ struct Rig::Client {
   Configuration configuration;
   TestHost machine;
   OrderedHttp http{machine.http};
-  host::Host host{machine.device, machine.bridges, machine.netsession, machine.roomSession, http,
-                  machine.store,  machine.secrets, machine.audio,      machine.clock};
+  LoopbackSession netsession{machine.netsession}, roomSession{machine.roomSession};
+  host::Host host{machine.device, machine.bridges, netsession,    roomSession,  http,
+                  machine.store,  machine.secrets, machine.audio, machine.clock};
   Stage stage;
   std::optional<Offscreen> canvas;
   std::optional<Renderer> renderer;
