@@ -284,6 +284,31 @@ TEST_F(DouDiZhu, AtAFreeTableAPlayerWithoutGoldConcedesAndPicksAgain) {
   EXPECT_FALSE(player.isOpen(routes::DDZGameScene));
 }
 
+TEST_F(DouDiZhu, ReliefKeepsAPlayerInHisHandAtAFreeTable) {
+  standin.player().gold = 5000;
+  enterLobby();
+  player.tap("Button_Free");
+  player.tap("table_1");
+  player.tap("Node_ming_start/btn_0");
+  player.waitUntil([&] { return cards.area(kOwnSeat).cardCount() == 17; });
+  cards.awaitMove();
+
+  const int table = cards.table().id();
+  const std::int64_t gold = standin.player().gold;
+  pb::SUBSGOLDCHANGE_200_113 loss;
+  loss.set_wchairid(2);
+  loss.set_lchangescore(-gold);
+  standin.player().gold = 0;
+  standin.game.push(loss);
+  cards.table().awaitRecharge(2, [] {});
+  player.tap("app.Lobby.BankruptcyView/Image_ok");
+  player.wait(1);
+  EXPECT_GT(standin.player().gold, 0);
+  EXPECT_FALSE(player.sees("充值中") || player.seesNode("Button_RePick"));
+  EXPECT_EQ(cards.table().id(), table);
+  EXPECT_TRUE(cards.seesTheDealersTable());
+}
+
 TEST_F(DouDiZhu, ATimedMatchEndsInItsRewardWithTheLastHandBehindIt) {
   standin.area<standin::Matches>().forcedRanks = {1};
   signUp("2000金豆");

@@ -241,6 +241,35 @@ TEST_F(Fishing, RunningOutOfGoldOffersARechargeOnceAndExitLeadsToTheLobby) {
   player.waitForView(routes::GameLobbyLayer);
 }
 
+TEST_F(Fishing, TheFishingTaskLeadsToATableWithItsBackpackSettingsAndRecharge) {
+  angler.calmTheSea();
+  standin.player().gold = 500;
+  player.logIn();
+  player.tap("Button_Task");
+  player.wait(1);
+  player.drag("app.Lobby.TaskView/Panel_content", {0, 400});
+  player.wait(1);
+  player.tap("task_8/Button_func");
+  player.tap("Panel_Game_Fish/Button_Create");
+  player.waitForNode("Button_Add");
+
+  player.tap("Button_package");
+  player.tap("app.Common.PackageView/Button_Close");
+  player.tap("Button_Open");
+  player.wait(0.3);
+  player.tap("Button_set");
+  EXPECT_FALSE(player.seesNode("Button_out"));
+  player.tap("app.Lobby.SettingView/Button_back");
+  player.tap("Button_charge");
+  player.tap("app.Lobby.RechargeView/Button_back");
+  EXPECT_EQ(shots(), 0) << "no tap has fallen through to the sea";
+
+  player.tap("Button_Cut");
+  player.tapAt(ahead(300));
+  player.tap("Button_yes");
+  EXPECT_TRUE(player.isOpen(routes::RechargeView));
+}
+
 TEST_F(Fishing, TheNextRunReadsThePathCacheAndADamagedCacheIsRebuilt) {
   sitAtCalmTable();
   const std::string bigPaths = host().store.getString("FISH_PATH_BIG");
