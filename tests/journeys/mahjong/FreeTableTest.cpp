@@ -1,9 +1,9 @@
 #include "MahjongJourney.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
-#include "journeys/network/NetworkJourney.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/gameUserCmd.pb.h"
+#include "standin/games/FreeTables.h"
 
 namespace parlour::test {
 namespace {
@@ -70,15 +70,36 @@ TEST_F(MahjongFreeTable, BloodFlowFromMatchingOverTwoWinsToAnotherTable) {
   EXPECT_TRUE(me.seesTheDealersTable());
 }
 
+TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
+  player.logIn();
+  player.tap("Button_Free");
+  player.tap("table_1");
+  player.waitForView(routes::MJGameScene);
+  me.playHand();
+  player.waitForView(routes::MJGameEndNode);
+  const std::string wheel = std::string(routes::MJGameEndNode.path) + "/Button_ZhuanPan";
+  EXPECT_EQ(player.textOf(wheel + "/Text"), "可抽奖");
+  player.tap(wheel);
+  player.tap("Button_lottery");
+  player.waitForView(routes::ObtainRewardsView);
+  closeUI(routes::ObtainRewardsView);
+  player.tap("Button_close");
+  EXPECT_EQ(player.textOf(wheel + "/Text"), "2局后可抽奖");
+  EXPECT_EQ(standin.player().state<standin::WheelProgress>().draws, 0);
+
+  player.tap("Button_Exit");
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "2局后可抽奖");
+  player.tap("Button_exit");
+  EXPECT_TRUE(player.isOpen(routes::FreeTableLayer));
+}
+
 TEST_F(MahjongFreeTable, AReliefKeepsThePlayerInTheHand) {
   enter(kBloodBattle);
-  UIManager->substitute(ViewType::of<RecordingRelief>(routes::BankruptcyView));
   discardTheLastGold();
   player.waitForView(routes::BankruptcyView);
   const auto sitDowns = standin.game.count<pb::CMDGRUserSitDown_3_3>();
-  const auto& relief = dynamic_cast<RecordingRelief&>(*getView(routes::BankruptcyView));
-  EXPECT_THAT(relief.calls, ElementsAre(testing::HasSubstr(" 1/")));
-  relief.take();
+  EXPECT_THAT(player.textOf("Text_cnt"), testing::StartsWith("A/"));  // none taken yet
+  player.tap("Image_ok");
   me.awaitMove();
   EXPECT_GT(standin.player().gold, 0);
   EXPECT_TRUE(me.seesTheDealersTable());

@@ -121,7 +121,9 @@ TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
   me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
   playUntilOwnTurn();
   privateRooms().botVote = standin::PrivateRooms::BotVote::Refuse;
-  me.scene().sendDismissMsg();
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("Button_ok");
   player.waitForText("解散房间失败");
   EXPECT_FALSE(player.isOpen(routes::DismissView));
   player.tap("Button_ok");
@@ -162,6 +164,16 @@ TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
   EXPECT_THAT(jing.lowerPair(), ElementsAre(tile("1m"), tile("2m")));
   player.tap("Button_ok");
   EXPECT_TRUE(player.seesNode("Image_GameFinish"));
+}
+
+TEST_F(MahjongRoom, OnceAJiangxiHandIsDealtEvenItsOwnerNeedsAVoteToEndIt) {
+  stack(0, "12311m 23467s 555z 9s", "");
+  me.createRoom(kJiangxi, {});
+  awaitDeal();
+  player.tap("Button_setting");
+  ASSERT_EQ(me.scene().gameStatus, phase::kWaiting);
+  player.tap("Button_out");
+  EXPECT_TRUE(player.sees("确定申请解散房间？"));
 }
 
 TEST_F(MahjongRoom, JiangxiScoresMoveDuringPlayAndOnceAfterAWin) {
@@ -216,6 +228,16 @@ TEST_F(MahjongRoom, OffersAndArrowsWaitForTheStartAnimation) {
   EXPECT_TRUE(tilesAt(kBottom).handCardNodes.at(8)->huType);
 }
 
+TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitDeal();
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  AllGameManager->sendGameOption();
+  me.awaitMove();
+  EXPECT_EQ(player.textOf("Panel_Normal/Text_game_count"), "1/4");
+  EXPECT_TRUE(me.seesTheDealersTable());
+}
+
 TEST_F(MahjongRoom, ChairsOutsideTheTableChangeNothingAndShortListsDoNoHarm) {
   me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
   playUntilOwnTurn();
@@ -230,6 +252,7 @@ TEST_F(MahjongRoom, ChairsOutsideTheTableChangeNothingAndShortListsDoNoHarm) {
       fmt::format("wChatLength: 1 dwChatColor: 99 dwSendUserID: {}", standin.player().id));
   EXPECT_TRUE(me.seesTheDealersTable());
 
+  serverSends<pb::sOutCard_200_101>("cbOutCardData: 49 wOutCardUser: 1");  // an honour
   serverSends<pb::sHuanSanZhang_200_121>("cbSice: 2147483647");
   serverSends<pb::sDIGNQUE_200_120>("cbDingQue: 77");
   serverSends<pb::gameStatus_100_101>(

@@ -214,8 +214,8 @@ Effect MJGameView::effectOfWinOnDiscard(const HuResult& win) const {
 }
 
 void MJGameView::say(const std::string& call) const {
-  // Sichuan mahjong has no chow, and so no voice of its own for one.
-  const bool mandarin = scene.isJiangxi() || call == "Chi";
+  // Sichuan mahjong has neither chows nor honours, and so no voice of its own for them.
+  const bool mandarin = scene.isJiangxi() || call == "Chi" || call.starts_with(fmt::format("{}_", kHonours));
   AudioUtils->playVoice(fmt::format("game/mj/sound/{}B{}.mp3", mandarin ? "pt_" : "", call));
 }
 
@@ -234,6 +234,14 @@ void MJGameView::runStartAnimation(std::function<void()> done) {
   opening->setVisible(true);
   opening->play("Animation1", false);
   if (scene.waitLayer) scene.waitLayer->setVisible(false);
+}
+
+void MJGameView::stopStartAnimation() {
+  if (!std::exchange(playstartAction, false)) return;
+  auto* opening = node->child<Armature>("ArmatureStart");
+  opening->stop();
+  opening->setVisible(false);
+  bPlayJingAction = JingAction::Idle;
 }
 
 void MJGameView::playFeeAction(std::int64_t fee, int cap) {

@@ -59,6 +59,8 @@ class MJGameView : public Node {
 
   // In a replay `done` runs at once.
   void runStartAnimation(std::function<void()> done);
+  // Cuts it short, so that its `done` never runs.
+  void stopStartAnimation();
   // A cap of 0 is none.
   void playFeeAction(std::int64_t fee, int cap = 0);
   void updateWarfareGetExp(std::int64_t gained);

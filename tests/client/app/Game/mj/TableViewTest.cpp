@@ -1,4 +1,5 @@
 #include "FakeTable.h"
+#include "client/routes/Common.h"
 #include "support/Journey.h"
 
 namespace parlour::mj {
@@ -189,6 +190,33 @@ TEST_F(TableView, TheBarSendsTheOnlyChoiceAndAsksWhenThereAreSeveral) {
   EXPECT_THAT(table->sent, ElementsAre("operate 1 04 02 03", "operate 16 05 00 00", "operate 1 04 03 05",
                                        "operate 16 17 00 00", "operate 0 04 00 00"));
   EXPECT_FALSE(player.seesNode("Node_action"));
+}
+
+TEST_F(TableView, ArrowsLiftTheLockOfTheMissingSuitAndMayLockTheRest) {
+  deal();
+  giveTurn();
+  view->setQueValue(kBottom, 2);
+  hand->showHuInfo({0x01});
+  EXPECT_TRUE(hand->getCardWithPosition(placeOf(0)));
+  EXPECT_FALSE(hand->getCardWithPosition(placeOf(1)));
+  EXPECT_TRUE(hand->getCardWithPosition(placeOf(10)));
+  hand->showHuInfo({0x01}, Unmarked::Lock);
+  EXPECT_FALSE(hand->getCardWithPosition(placeOf(10)));
+}
+
+TEST_F(TableView, TheCountdownWarnsThriceAndEndsAPendingRecharge) {
+  deal();
+  table->bStart = false;
+  view->dial.setCurPlayer(kNoSeat, 5);
+  player.wait(3.5);
+  EXPECT_EQ(player.textOf("Text_time"), "5");
+
+  table->bStart = table->bPurse = true;
+  showTips("金豆不足");
+  player.wait(8);
+  EXPECT_EQ(player.textOf("Text_time"), "0");
+  EXPECT_THAT(host().audio.played, testing::Contains(testing::HasSubstr("timeout.mp3")).Times(3));
+  EXPECT_FALSE(table->bPurse || player.isOpen(routes::TipsView));
 }
 
 TEST_F(TableView, AScoreChangeFloatsWithItsSign) {

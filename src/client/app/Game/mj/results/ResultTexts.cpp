@@ -4,18 +4,31 @@
 
 #include <algorithm>
 #include <bit>
+#include <span>
 
 #include "client/Utils.h"
 
 namespace parlour::mj {
 namespace {
 
-// By bit, from the lowest.
+// The win patterns of the two games by bit, from the lowest.
 constexpr const char* HU_TYPE[] = {
     "抢杠",   "杠上炮", "杠上花", "天胡",   "地胡",   "大对子", "清一色",   "暗七对",   "带幺",
     "将对",   "平胡",   "清对",   "龙七对", "清七对", "清幺九", "清龙七对", "海底捞月", "海底炮",
     "金钩钓", "门清",   "中张",   "带一根", "带二根", "带三根", "带四根",
 };
+constexpr const char* JX_HU_TYPE[] = {
+    "屁胡", "抢杠", "杠上炮", "杠上花", "天胡", "地胡", "13烂", "七星13烂", "精吊", "小七对", "大七对", "德国", "德中德",
+};
+
+std::vector<std::string> namesOfBits(std::uint32_t bits, std::span<const char* const> table) {
+  std::vector<std::string> names;
+  for (const char* name : table) {
+    if (bits & 1) names.emplace_back(name);
+    bits >>= 1;
+  }
+  return names;
+}
 
 enum FlowType { kDiscardWin = 1, kDrawnWin, kKongMoney, kKongPassedOn, kKongReturned, kReadyCheck, kFlowerPig };
 
@@ -37,13 +50,10 @@ std::string eventName(const FlowRecord& record) {
 
 }  // namespace
 
-std::vector<std::string> patternNames(std::uint32_t patterns) {
-  std::vector<std::string> names;
-  for (const char* name : HU_TYPE) {
-    if (patterns & 1) names.emplace_back(name);
-    patterns >>= 1;
-  }
-  return names;
+std::vector<std::string> patternNames(std::uint32_t patterns) { return namesOfBits(patterns, HU_TYPE); }
+
+std::string jiangxiPatternText(std::uint32_t patterns) {
+  return fmt::format("{}", fmt::join(namesOfBits(patterns, JX_HU_TYPE), ","));
 }
 
 int fanOf(std::int64_t multiple) {

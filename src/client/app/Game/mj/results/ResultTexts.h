@@ -10,6 +10,8 @@ namespace parlour::mj {
 
 // The names of the Sichuan patterns whose bits are set, lowest bit first.
 std::vector<std::string> patternNames(std::uint32_t patterns);
+// The same for a Jiangxi win, joined by commas.
+std::string jiangxiPatternText(std::uint32_t patterns);
 // The doublings that reach a multiple.
 int fanOf(std::int64_t multiple);
 // How a Sichuan hand ended for the player in this chair.

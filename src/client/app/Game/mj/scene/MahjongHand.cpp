@@ -75,8 +75,10 @@ void MahjongScene::seatBetweenHands(int chair, TableUserItem& user, std::int64_t
   playerAt(chair)->setInfo(user, total);
 }
 
-// The deal may have come while the link was down, so what it would have closed can still be open.
+// The deal may have come while the link was down, so what it would have closed can still be open. One that is still
+// behind its animation is in the snapshot already, and must not be dealt over it.
 void MahjongScene::beginRestore() {
+  gameView->stopStartAnimation();
   prepareDeal();
   closeUI(traits.settlement);
   bShowHuTip = true;

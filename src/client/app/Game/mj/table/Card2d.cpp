@@ -218,13 +218,14 @@ void Card2d::closeHintOnOwnTurn() {
   if (view_.curPlayer == kBottom) view_.hints.showHuCards(std::nullopt);
 }
 
-void Card2d::showHuInfo(const Tiles& marked) {
+void Card2d::showHuInfo(const Tiles& marked, Unmarked others) {
   if (marked.empty()) return;
   for (const auto& tile : handCardNodes) {
     tile->huType = std::ranges::count(marked, *tile->value) > 0;
-    if (!tile->huType) continue;
-    tile->add<Sprite>(tableImage("Pointer"))->setPosition({kTileWidth / 2, kRaise});
-    tile->notAvailable = false;
+    if (tile->huType) tile->add<Sprite>(tableImage("Pointer"))->setPosition({kTileWidth / 2, kRaise});
+    if (!tile->huType && others == Unmarked::Keep) continue;
+    tile->setColor(tile->huType ? kWhite : kDimmedTile);
+    tile->notAvailable = !tile->huType;
   }
 }
 

@@ -16,6 +16,9 @@ enum class HandSort {
   Whole,
 };
 
+// What becomes of the hand tiles that get no arrow.
+enum class Unmarked { Keep, Lock };
+
 struct HandLook {
   bool faceUp = false;     // another player's hand is laid open
   bool keepDrawn = false;  // a blood-flow winner keeps the tile that he has just drawn
@@ -45,7 +48,7 @@ class Card2d : public Node {
   void sitDownAllCard();
   void sendSelCard(const TileNode& tile);
   // Puts an arrow on the tiles whose discard leaves a ready hand.
-  void showHuInfo(const Tiles& marked);
+  void showHuInfo(const Tiles& marked, Unmarked others = Unmarked::Keep);
   // Tints the melds, tiles won on and discards of this area that have the value.
   void setCardColorByValue(TileValue tile, Color color);
 
