@@ -36,7 +36,9 @@ TEST(ResultTexts, APaymentIsNamedFromThePlayersSide) {
   EXPECT_EQ(limitText({.wLogType = {0, 3, 1, 0}}), "封顶");
 }
 
-TEST(ResultTexts, JiangxiHasPatternsOfItsOwn) { EXPECT_EQ(jiangxiPatternText(1 + 128 + 4096 + 8192), "屁胡,七星13烂,德中德"); }
+TEST(ResultTexts, JiangxiHasPatternsOfItsOwn) {
+  EXPECT_EQ(jiangxiPatternText(1 + 128 + 4096 + 8192), "屁胡,七星13烂,德中德");
+}
 
 TEST(ResultTexts, TheFanIsTheDoublingsThatReachTheMultiple) {
   const std::pair<std::int64_t, int> cases[] = {{-3, 0}, {1, 0}, {2, 1}, {3, 2},

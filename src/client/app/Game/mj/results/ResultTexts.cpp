@@ -18,7 +18,8 @@ constexpr const char* HU_TYPE[] = {
     "金钩钓", "门清",   "中张",   "带一根", "带二根", "带三根", "带四根",
 };
 constexpr const char* JX_HU_TYPE[] = {
-    "屁胡", "抢杠", "杠上炮", "杠上花", "天胡", "地胡", "13烂", "七星13烂", "精吊", "小七对", "大七对", "德国", "德中德",
+    "屁胡",     "抢杠", "杠上炮", "杠上花", "天胡", "地胡",   "13烂",
+    "七星13烂", "精吊", "小七对", "大七对", "德国", "德中德",
 };
 
 std::vector<std::string> namesOfBits(std::uint32_t bits, std::span<const char* const> table) {

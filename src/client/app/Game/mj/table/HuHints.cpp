@@ -20,9 +20,12 @@ constexpr Color kNoneLeftColor{205, 205, 205};
 constexpr Color kUnitColor{197, 120, 53};
 
 void addFigure(Node& row, Vec2 place, const std::string& figure, const std::string& unit, Color color) {
-  constexpr float kFigureWidth = 30;
-  row.addChild(ui::newTTFLabel({.text = figure, .color = color, .position = place}))->setMaxWidth(kFigureWidth);
-  row.addChild(ui::newTTFLabel({.text = unit, .color = kUnitColor, .position = place + Vec2(kFigureWidth, 0)}));
+  // The figure has only the room between the tile and the unit.
+  constexpr float kFigureWidth = 26;
+  constexpr Vec2 kToUnit{30, 0};
+  row.addChild(ui::newTTFLabel({.text = figure, .color = color, .anchor = {0.3, 0.5}, .position = place}))
+      ->setMaxWidth(kFigureWidth);
+  row.addChild(ui::newTTFLabel({.text = unit, .color = kUnitColor, .anchor = {0.5, 0.5}, .position = place + kToUnit}));
 }
 
 }  // namespace
