@@ -1,8 +1,10 @@
 #include "client/routes/Lobby.h"
 #include "client/app/Lobby/GameButtonNode.h"
 #include "client/model/GlobalUserItem.h"
+#include "client/net/AllGameManager.h"
 #include "client/net/Dispatcher.h"
 #include "client/net/HotUpdateManager.h"
+#include "client/net/LoginNetManager.h"
 #include "engine/Engine.h"
 #include "gallery/Scene.h"
 #include "standin/areas/Notices.h"
@@ -24,6 +26,10 @@ GALLERY(GameLobbyWithoutChannel) {
   set("bQuick", "false");
   set("bTalkingData", "false");
   player.logIn();
+  LoginNetManager->LimitBuyGift.emplace();
+  AllGameManager->BackReward = {Json::object({{"showTime", 600}}), standin.now()};
+  player.wait(1);
+  shot(routes::GameLobbyLayer, "offers");
   player.tap("Button_More");
   shot(routes::GameLobbyLayer, "more");
   player.tap("Button_Knapsack");
@@ -43,6 +49,20 @@ GALLERY(JoinRoom) {
   player.tap("Button_Join");
   for (const char* key : {"1", "0", "0", "2"}) player.tap(key);
   shot(routes::JoinRoomView);
+}
+
+GALLERY(DoudizhuPopups) {
+  player.logIn();
+  switchUI(routes::GameLobbyLayer, {GameKindID::DDZ});
+  const auto picture = [this](const auto& popup) {
+    openUI(popup);
+    shot(popup, "doudizhu");
+    closeUI(popup);
+  };
+  picture(routes::JoinRoomView);
+  picture(routes::SettingView);
+  picture(routes::ShareView);
+  picture(routes::SuggestionView);
 }
 
 GALLERY(Help) {

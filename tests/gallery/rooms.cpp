@@ -1,18 +1,14 @@
 #include "client/app/DataCenter.h"
 #include "client/app/Lobby/Record/BattleReplayView.h"
-#include "client/model/GlobalUserItem.h"
 #include "gallery/Scene.h"
 #include "proto/immediateMatch.pb.h"
-#include "standin/areas/Notices.h"
 #include "standin/games/Matches.h"
+#include "support/MahjongPlayer.h"
 #include "support/RoomsGround.h"
 
 namespace parlour::test {
 
-class RoomScene : public RoomsGround<Scene> {
- protected:
-  RoomScene() { standin.area<standin::Notices>().greetings.clear(); }
-};
+using RoomScene = RoomsGround<Scene>;
 
 GALLERY_F(RoomScene, CreateRoom) {
   player.logIn();
@@ -20,23 +16,18 @@ GALLERY_F(RoomScene, CreateRoom) {
   shot(routes::CreateRoomView);
   player.tap("江西麻将");
   shot(routes::CreateRoomView, "jiangxi");
-  player.tap("closeBtn");
-  GlobalUserItem->dwGameID = GameKindID::DDZ;
+  switchUI(routes::GameLobbyLayer, {GameKindID::DDZ});
   openUI(routes::CreateRoomView, {GameKindID::DDZ});
   shot(routes::CreateRoomView, "doudizhu");
 }
 
 GALLERY_F(RoomScene, TablePopups) {
-  logInAtBareTables();
-  sitInFullRoom();
-  getView(routes::MJGameScene)->add<Sprite>("bg/felt.jpg")->setPosition(stage().center());
-  openUI(routes::ChatView, {.chatMsg = {{1, "大家好，很高兴见到各位！"},
-                                        {2, "快点吧，我等得花儿都谢了"},
-                                        {3, "你的牌打得也太好了"},
-                                        {4, "不要走，决战到天亮"},
-                                        {5, "不好意思，我要离开一会儿"},
-                                        {6, "今天手气真不错"},
-                                        {7, "再见了，我会想念大家的"}}});
+  MahjongPlayer guest{*this};
+  guest.dealer.secondsForATurn = 200;
+  guest.createRoom(standin::kinds::kBloodBattle, {.hands = 4});
+  player.waitUntil([&] { return guest.scene().bStart; });
+  guest.awaitMove();
+  player.tap("Button_chat");
   shot(routes::ChatView);
   player.tap("Button_bq");
   shot(routes::ChatView, "emoticons");
@@ -78,8 +69,8 @@ GALLERY_F(RoomScene, Records) {
   player.tap("Button_detail");
   shot(routes::BattleReplayView, "match");
 
-  GlobalUserItem->dwGameID = GameKindID::DDZ;
-  switchUI(routes::BattleRecordView);
+  switchUI(routes::GameLobbyLayer, {GameKindID::DDZ});
+  openUI(routes::BattleRecordView);
   player.tap("Button_view");
   shot(routes::BattleReplayView, "doudizhu");
   player.tap("Button_back");
@@ -103,6 +94,13 @@ GALLERY_F(RoomScene, MatchHall) {
   GDataCenter->getWarfareData().seasonTimeInfo = {.NextStartTime = clock.seconds() + 300'000, .IsOffMatch = true};
   switchUI(routes::MatchView, {GameKindID::DDZ});
   shot(routes::MatchView, "doudizhu");
+}
+
+GALLERY_F(RoomScene, MatchHallInReview) {
+  set("G_IOSAudit", "true");
+  player.logIn();
+  player.tap("Button_Match");
+  shot(routes::MatchView, "review");
 }
 
 GALLERY_F(RoomScene, EliminationMatch) {

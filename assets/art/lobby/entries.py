@@ -44,26 +44,26 @@ def emblem(*pieces):
 
 def mahjong():
     return [("jade", "自由场", "血战到底 · 随到随玩",
-             emblem((tile("1s", 104), -66, 2, -17), (tile("發", 104), 66, 2, 17), (tile("中", 124), 0, -8, 0),
+             emblem((tile("1s", 104), -66, 2, -17), (tile("發", 104), 66, 2, 17), (tile("中", 114), 0, 0, 0),
                     (icon("bean", 44), -92, 46, 0), (icon("ingot", 66), 76, 46, 8))),
             ("red", "比赛场", "高手过招 · 赢取话费",
-             emblem((tile("9m", 78), -72, 20, -20), (icon("ticket", 82), 74, 22, 14), (icon("trophy", 156), 0, -6, 0))),
+             emblem((tile("9m", 78), -72, 20, -20), (icon("ticket", 74), 68, 24, 14), (icon("trophy", 136), 0, 2, 0))),
             ("blue", "创建房间", "", emblem((icon("house", 116), 0, -6, 0), (icon("roomCard", 56), 28, 36, 10))),
             ("orange", "加入房间", "", emblem((icon("friends", 112), 0, -6, 0), (icon("key", 54), 30, 36, 0)))]
 
 
 def doudizhu():
     return [("blue", "自由场", "三人斗智 · 随到随玩",
-             emblem((playing_card("A", "spade", 116), -70, 6, -20), (playing_card("2", "heart", 116), 70, 6, 20), (bust(LANDLORD, 150), 0, -10, 0))),
+             emblem((playing_card("A", "spade", 116), -70, 6, -20), (playing_card("2", "heart", 116), 70, 6, 20), (bust(LANDLORD, 136), 0, 0, 0))),
             ("purple", "比赛场", "高手过招 · 赢取话费",
-             emblem((playing_card("K", "club", 88), -72, 18, -20), (icon("bomb", 76), 76, 24, 10), (icon("trophy", 156), 0, -6, 0))),
+             emblem((playing_card("K", "club", 88), -72, 18, -20), (icon("bomb", 76), 76, 24, 10), (icon("trophy", 136), 0, 2, 0))),
             ("jade", "创建房间", "", emblem((icon("cards", 116), 0, -6, 0), (icon("roomCard", 56), 28, 36, 10))),
             ("orange", "加入房间", "", emblem((head(FARMER, 104, "gold"), 0, -4, 0), (icon("key", 54), 30, 36, 0)))]
 
 
 def fishing():
     """The first entry leads to the mahjong tables, and the other three to the same fishing ground."""
-    return [("jade", "麻将自由场", "上岸歇歇 · 搓上一局", emblem((tile("發", 104), 66, 2, 17), (tile("中", 124), 4, -6, -6))),
+    return [("jade", "麻将自由场", "上岸歇歇 · 搓上一局", emblem((tile("發", 104), 66, 2, 17), (tile("中", 114), 4, 0, -6))),
             ("blue", "深海捕鱼", "万炮齐发 · 金豆满舱",
              emblem((icon("starfish", 58), 84, 38, 14), (icon("fish", 62), -66, 42, 8), (icon("fish", 160), 10, -8, -10))),
             ("purple", "快速出海", "", emblem((icon("target", 104), 0, -6, 0), (icon("fish", 60), 24, 36, 0))),

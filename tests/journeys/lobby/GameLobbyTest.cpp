@@ -57,6 +57,35 @@ TEST_F(GameLobby, ShowsThePlayerAndFollowsBalancesAndMail) {
   EXPECT_EQ(argsOf(routes::ExchangeShopView).tab, CurrencyType::MATCHTICKET);
 }
 
+TEST_F(GameLobby, EveryButtonLeadsToAScreenThatGetsItsData) {
+  const std::pair<const char*, ViewPath> doors[] = {{"Panel_Player", routes::MyheadView},
+                                                    {"Panel_Gold", routes::ExchangeShopView},
+                                                    {"Button_Gift_YiYuan", routes::FirstRechargeView},
+                                                    {"Button_SignIn", routes::SigninView},
+                                                    {"Button_Treasure", routes::ActivityDuoBaoView},
+                                                    {"Button_LuckyTurntable", routes::ActivityLotteryView},
+                                                    {"Button_BindGift", routes::BindingView},
+                                                    {"Button_OpenMatch", routes::ActivityBattleView},
+                                                    {"Button_XSYD", routes::Activity_xsydhl},
+                                                    {"Button_XSDL", routes::Activity_xsdl},
+                                                    {"Button_Battle", routes::BattleRecordView},
+                                                    {"Button_Mail", routes::MessageView},
+                                                    {"Button_Task", routes::TaskView},
+                                                    {"Button_Activity", routes::ActivityView},
+                                                    {"Button_Exchange", routes::ExchangeShopView}};
+  set("bQuick", "false");
+  player.logIn();
+  for (const auto& [button, view] : doors) {
+    SCOPED_TRACE(button);
+    player.tap(button);
+    player.wait(0.6);
+    EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::GameLobbyLayer.path, view.text));
+    UIManager->closeUI(view.text);
+  }
+  tapInMore("Button_Share");
+  EXPECT_TRUE(player.isOpen(routes::PackageView));
+}
+
 TEST_F(GameLobby, EachKindHasItsPanelAndItsFreeTables) {
   using enum GameKindID;
   const struct {

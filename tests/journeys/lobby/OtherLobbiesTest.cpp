@@ -3,17 +3,14 @@
 #include "client/app/Lobby/TabItem.h"
 #include "client/net/HotUpdateManager.h"
 #include "client/routes/Rooms.h"
+#include "client/routes/TableScenes.h"
 #include "journeys/lobby/LobbyJourney.h"
 #include "proto/gameUserCmd.pb.h"
-#include "standin/games/Tables.h"
-#include "support/CoinDealer.h"
 
 namespace parlour::test {
 
 class MainLobby : public LobbyJourney {
  protected:
-  MainLobby() { standin.area<standin::Tables>().deal({toInt(GameKindID::FISH)}, CoinDealer::factory(script_)); }
-
   void open(bool phoneBound) {
     standin.http.answer("member/is-binded-mobile",
                         Json::object({{"is_binded_mobile", phoneBound}, {"binded_mobile", "13800138000"}}));
@@ -22,13 +19,10 @@ class MainLobby : public LobbyJourney {
     player.settle();
   }
 
-  void expectChairRequest() {
-    player.waitUntil([this] { return standin.game.count<pb::SubGrUserChairReq_3_10>() == 1; }, 5);
-    EXPECT_EQ(GlobalUserItem->dwGameID, GameKindID::FISH);
+  void expectToGoFishing() {
+    player.waitForView(*routes::tableSceneOf(GameKindID::FISH), 5);
+    EXPECT_EQ(standin.game.count<pb::SubGrUserChairReq_3_10>(), 1);
   }
-
- private:
-  CoinDealer::Script script_;
 };
 
 TEST_F(MainLobby, LeadsThroughTheFishingLobbyToAGoldRoom) {
@@ -38,14 +32,14 @@ TEST_F(MainLobby, LeadsThroughTheFishingLobbyToAGoldRoom) {
   player.tap("Button_Fish");
   player.wait(1);
   player.tap("Panel_Game_Fish/Button_Create");
-  expectChairRequest();
+  expectToGoFishing();
 }
 
 TEST_F(MainLobby, TheGoldRoomLobbyJoinsItsKindsRoom) {
   player.logIn();
   switchUI(routes::GoldGameLobbyLayer, {GameKindID::FISH});
   player.tap("Button_join");
-  expectChairRequest();
+  expectToGoFishing();
 }
 
 TEST_F(MainLobby, PostersGoRoundAndADownloadShowsOnItsGame) {
@@ -63,6 +57,26 @@ TEST_F(MainLobby, PostersGoRoundAndADownloadShowsOnItsGame) {
   EXPECT_EQ(player.find<RadialProgress>("Button_MJ/progressTimer")->percent(), 25);
   GDispatcher->dispatch(UpdateProgess, {4, 4, UpdateQueue::Mahjong});
   EXPECT_FALSE(player.seesNode("progressTimer"));
+}
+
+TEST_F(MainLobby, OneDownloadRunsAtATime) {
+  open(true);
+  const auto running = [this] {
+    std::string games;
+    for (const std::string game : {"Fish", "DDZ", "MJ"}) {
+      if (player.find<Sprite>("Button_Update" + game)->image().ends_with("Up.png")) games += game;
+    }
+    return games;
+  };
+  for (const char* game : {"Fish", "DDZ", "MJ"}) {
+    getView(routes::MainLobbyLayer)->find(fmt::format("Button_Update{}", game))->setVisible(true);
+  }
+  player.tap("Button_UpdateDDZ");
+  EXPECT_EQ(running(), "DDZ");
+  player.tap("Button_UpdateMJ");
+  EXPECT_EQ(running(), "MJ");
+  player.tap("Button_UpdateMJ");
+  EXPECT_EQ(running(), "");
 }
 
 using Guide = LobbyJourney;

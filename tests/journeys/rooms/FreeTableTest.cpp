@@ -1,5 +1,7 @@
 #include "client/net/LoginNetManager.h"
+#include "client/routes/Mahjong.h"
 #include "support/Journey.h"
+#include "support/MahjongPlayer.h"
 #include "support/RoomsGround.h"
 
 namespace parlour::test {
@@ -8,7 +10,8 @@ namespace {
 using FreeTable = RoomsGround<Journey>;
 using standin::RoomType;
 
-TEST_F(FreeTable, ATileSeatsThePlayerAtItsLevelOfTheChosenGame) {
+TEST_F(FreeTable, ATileLeadsToAHandAtItsLevelOfTheChosenGameAndBack) {
+  MahjongPlayer me{*this};
   player.logIn();
   player.tap("Button_Free");
   player.tap("Panel_XL");
@@ -19,7 +22,12 @@ TEST_F(FreeTable, ATileSeatsThePlayerAtItsLevelOfTheChosenGame) {
   EXPECT_TRUE(AllGameManager->bPickup);
   EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::MJGameScene.path));
 
-  switchUI(routes::FreeTableLayer, {GlobalUserItem->dwGameID});
+  me.playHand();
+  player.waitForView(routes::MJGameEndNode);
+  player.tap("app.Game.mj.MJGameEndNode/Button_Exit");
+  player.tap("Button_exit");
+  player.waitForView(routes::FreeTableLayer);
+  EXPECT_TRUE(player.seesNode("Panel_XL/Image_Sel"));
   EXPECT_FALSE(AllGameManager->isconnect());
   player.tap("Button_Back");
   EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));

@@ -1,7 +1,9 @@
 #include "client/app/Common/MatchFlow.h"
 #include "client/app/DataCenter.h"
 #include "client/model/TextTable.h"
+#include "client/routes/Activities.h"
 #include "client/routes/Mahjong.h"
+#include "client/routes/Shop.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/immediateMatch.pb.h"
 #include "standin/games/Matches.h"
@@ -56,6 +58,25 @@ TEST_F(Match, TheHallListsAGamesMatchesByTab) {
   player.tap("Button_Back");
   player.tap("Button_Back");
   EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
+}
+
+TEST_F(Match, TheHallLeadsToTheSeasonTheLeaderboardTheShopAndAPrizesTip) {
+  const std::pair<const char*, ViewPath> doors[] = {{"Panel_Rank", routes::WarfareLayerV3},
+                                                    {"Panel_warfare", routes::WarfareLayerV3},
+                                                    {"rank_1", routes::RankView},
+                                                    {"Image_addTicket", routes::ExchangeShopView}};
+  player.logIn();
+  player.tap("Button_Match");
+  for (const auto& [button, view] : doors) {
+    SCOPED_TRACE(button);
+    player.tap(button);
+    EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::MatchView.path, view.text));
+    UIManager->closeUI(view.text);
+  }
+  player.tap("Button_XZDD");
+  player.tapText("5万金豆淘汰赛");
+  player.tap("ListView_2/Panel_2/Image_Icon");
+  EXPECT_TRUE(player.isOpen(routes::Itemview));
 }
 
 TEST_F(Match, AClosedSeasonCountsDownInTwoDigits) {
@@ -113,6 +134,16 @@ TEST_F(Match, TheDailyLimitStopsTheSignUp) {
   player.tap("Button_yes");
   EXPECT_FALSE(player.isOpen(routes::MatchInfoView));
   EXPECT_FALSE(AllGameManager->isconnect());
+  EXPECT_EQ(standin.game.count<SitDown>(), 0);
+}
+
+TEST_F(Match, TheSignUpForAFreeDouDiZhuMatchOpensItsTable) {
+  player.logIn();
+  GlobalUserItem->dwGameID = GameKindID::DDZ;
+  AllGameManager->bPickup = true;
+  openUI(routes::MatchInfoView)->showBtn();
+  player.tap("app.Lobby.MatchInfoView/Button_3");
+  player.waitForNode("Node_ming_start");
   EXPECT_EQ(standin.game.count<SitDown>(), 0);
 }
 

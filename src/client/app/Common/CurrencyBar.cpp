@@ -9,7 +9,7 @@ void showBalances(Node* bar, const Slots& slots) {
   const auto refreshResource = [bar, slots] {
     const auto amountOf = [bar](const Slot& slot) { return findIn<Label>(findIn(bar, slot.panel), slot.amount); };
     amountOf(slots.gold)->setText(Utils::numWYExression(static_cast<double>(GlobalUserItem->lGold)));
-    amountOf(slots.tickets)->setText(fmt::format("{}", GlobalUserItem->dUserBeans));
+    amountOf(slots.tickets)->setText(strings::fromNumber(GlobalUserItem->dUserBeans));
     amountOf(slots.roomCards)->setText(std::to_string(GlobalUserItem->lRoomCard));
   };
   refreshResource();

@@ -11,6 +11,7 @@ namespace parlour::MatchFlow {
 namespace {
 
 constexpr int kPrizeSlots = 3;
+constexpr float kPrizePitch = 160;
 
 std::vector<RewardEntry> pairUp(std::string_view types, std::string_view amounts) {
   const std::vector<std::int64_t> ids = commaNumbers(types);
@@ -39,11 +40,13 @@ void showPrize(const Prize& prize, Sprite* icon) {
 }
 
 void showPrizes(const std::vector<Prize>& prizes, Node* panel) {
+  const float firstX = (kDesignSize.width - kPrizePitch * static_cast<float>(countWithin(prizes, kPrizeSlots) - 1)) / 2;
   for (int index = 0; index < kPrizeSlots; ++index) {
     Node* slot = findIn(panel, fmt::format("Image_Reward{}", index + 1));
     const Prize* prize = elementAt(prizes, index);
     slot->setVisible(prize != nullptr);
     if (!prize) continue;
+    slot->setX(firstX + kPrizePitch * static_cast<float>(index));
     showPrize(*prize, slot->child<Sprite>("Icon_FunBean_6"));
     slot->child<Label>("Text_Reward")->setText(fmt::format("x{}", prize->amount));
   }

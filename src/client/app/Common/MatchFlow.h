@@ -23,7 +23,7 @@ struct Prize {
 std::vector<Prize> prizesOf(const MatchReward& reward);
 // The icon of a prop also opens the prop's tip.
 void showPrize(const Prize& prize, Sprite* icon);
-// Fills "Image_Reward1" to "Image_Reward3" below `panel`, and hides those that are not needed.
+// Fills "Image_Reward1" to "Image_Reward3" below `panel`, hides those that are not needed and centres the rest.
 void showPrizes(const std::vector<Prize>& prizes, Node* panel);
 
 // What to tell a player who cannot pay the fee; nothing when they can.

@@ -29,6 +29,9 @@ class CreateRoomView : public PopboxBaseView {
   explicit CreateRoomView(const routes::OptionalKindArgs& args)
       : PopboxBaseView("lobby/createroom/createRoomView.layout"), gameKind_(enterFamilyOf(args.kind)) {
     closeOnTap("closeBtn");
+    // Dou Di Zhu has fewer rules, and a picture takes the place of the spare lines.
+    find("Node_moreLines")->setVisible(!isLand());
+    find("Node_landlords")->setVisible(isLand());
     addTabs();
     setUpCreateButton();
     const RuleGame* last = offeredGame(GHost->store.getInteger(tabKey(), kFirstGameType));

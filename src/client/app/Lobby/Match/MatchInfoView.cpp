@@ -15,12 +15,17 @@ namespace {
 constexpr float kFactSize = 21;
 constexpr float kStartCountX = 108;  // just behind its caption
 
+std::unique_ptr<Text> createTxt(std::string_view text, const TextStyle& style) {
+  auto label = std::make_unique<Text>(text, style);
+  label->setAnchor({0, 0.5});
+  return label;
+}
+
 // Writes the pieces one behind the other inside a label, in its colour, and in place of those it had.
 void writeInside(Text* label, float x, std::initializer_list<std::string> pieces) {
   label->removeAllChildren();
   for (const std::string& piece : pieces) {
-    auto* text = label->add<Text>(piece, TextStyle{.fontSize = kFactSize, .color = label->textColor()});
-    text->setAnchor({0, 0.5});
+    Text* text = label->addChild(createTxt(piece, {.fontSize = kFactSize, .color = label->textColor()}));
     text->setPosition({x, label->height() / 2});
     x += text->width();
   }
