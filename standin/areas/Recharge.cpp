@@ -6,7 +6,6 @@
 namespace parlour::standin {
 namespace {
 
-constexpr Command kRechargeCredited{20, 201};
 constexpr int kPrices[] = {6, 12, 30, 68, 98, 198, 328, 648};
 constexpr int kBonusPercentPerStep = 5;
 
@@ -73,7 +72,7 @@ Recharge::Gear Recharge::named(const HttpCall& call) const {
 
 void Recharge::credit(Account& account, const Gear& gear) {
   standin.area<Wallet>().pay(account, {{{gear.currency, gear.amount + gear.bonus}}});
-  login.send(account, kRechargeCredited);
+  login.send(account, kCredited);
 }
 
 STANDIN_AREA(Recharge);

@@ -14,6 +14,9 @@ class Recharge : public Area {
     int yuan;
   };
 
+  // Tells a player that what he paid for has arrived.
+  static constexpr Command kCredited{20, 201};
+
   explicit Recharge(Standin& owner);
 
   std::vector<Gear> gears;

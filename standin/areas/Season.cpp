@@ -5,6 +5,7 @@
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Payments.h"
+#include "standin/areas/Recharge.h"
 #include "standin/areas/Wallet.h"
 #include "standin/areas/rewards.h"
 #include "standin/games/Tables.h"
@@ -104,6 +105,8 @@ Season::Season(Standin& owner)
 
   login.onLogon([this](Peer& peer) { sendTimes(peer); });
   login.on({3, 602}, [this](Peer& peer) { pushStanding(peer.account()); });
+  // The button of test builds climbs a level.
+  login.on({3, 608}, [this](Peer& peer) { addExp(peer.account(), needOf(standingOf(peer.account()).level)); });
   login.on({3, 614}, [this](Peer& peer) { sendOffers(peer, topLevel()); });
   login.on({3, 618}, sendPacks);
   login.on<pb::SUBGPOPENAUTHORITY_3_604>([this](Peer& peer, const auto& ask) { unlock(peer, ask.wauthority()); });
@@ -274,7 +277,10 @@ Json Season::order(const HttpCall& call) {
   if (call.integer("pay_type") == kExperiencePayType) {
     const Pack* pack = std::ranges::find(kPacks, call.integer("identify"), &Pack::id);
     if (pack == std::end(kPacks)) throw Refusal("商品不存在");
-    return payments.order(pack->yuan, "赛季经验", [this, &account, pack] { addExp(account, pack->exp + pack->bonus); });
+    return payments.order(pack->yuan, "赛季经验", [this, &account, pack] {
+      addExp(account, pack->exp + pack->bonus);
+      login.send(account, Recharge::kCredited);
+    });
   }
   const std::string priceName = call.text("identify");
   const int track = priceName == "Recharge" + permitName(kCommon) ? kCommon : kAdvanced;
@@ -283,6 +289,7 @@ Json Season::order(const HttpCall& call) {
   return payments.order(static_cast<double>(setting(priceName)), "赛季战令", [this, &account, track] {
     standingOf(account).permit = std::max(standingOf(account).permit, track);
     pushStanding(account);
+    login.send(account, Recharge::kCredited);
   });
 }
 

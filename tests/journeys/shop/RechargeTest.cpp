@@ -43,6 +43,21 @@ TEST_F(Recharge, AtATableTheScreenClosesOnceThePurchaseIsConfirmed) {
   EXPECT_TRUE(player.isOpen(routes::MJGameScene));
 }
 
+TEST_F(Recharge, WechatAndTheAppStoreDeliverToo) {
+  set("bQuick", "false");
+  for (const auto& [platform, bridge] : {std::pair{"android", "wxChargeRequest"}, {"ios", "gameChargeRequest"}}) {
+    set("platform", platform);
+    player.logIn();
+    const std::int64_t before = GlobalUserItem->lGold;
+    openUI(routes::RechargeView);
+    player.tapText("y6");
+    player.waitForText("购买成功");
+    EXPECT_EQ(host().bridges.count(bridge), 1);
+    EXPECT_EQ(GlobalUserItem->lGold, before + 60'000) << platform;
+    quit();
+  }
+}
+
 TEST_F(Recharge, ACardIsLockedForFiveSecondsAndAReplyWithoutAnOrderStartsNothing) {
   set("bQuick", "false");
   standin.area<standin::Payments>().declines = true;

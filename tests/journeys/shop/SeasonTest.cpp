@@ -2,9 +2,12 @@
 
 #include "client/app/Lobby/Warfare/Ladder.h"
 #include "client/app/Lobby/Warfare/SeasonRoutes.h"
+#include "client/config.h"
 #include "client/model/GlobalUserItem.h"
+#include "client/routes/Activities.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/TableView.h"
+#include "host/Files.h"
 #include "proto/Login.pb.h"
 #include "support/Journey.h"
 
@@ -84,6 +87,29 @@ TEST_F(SeasonPass, BothPermitsAreBoughtAndBothTracksClaimed) {
   EXPECT_THAT(standing.claimed, testing::ElementsAre(std::pair(1, 1), std::pair(2, 2)));
 }
 
+TEST_F(SeasonPass, OnlyAPropAmongTheRewardsHasATip) {
+  standing.level = 1;
+  openSeason();
+  const Node* row = table("Panel_content").cellAt(0);
+  player.tap(row->findDescendant("item_icon_3_1"));
+  EXPECT_FALSE(player.isOpen(routes::Itemview));
+  player.tap(row->findDescendant("item_icon_3_2"));
+  EXPECT_TRUE(player.isOpen(routes::Itemview));
+}
+
+TEST_F(SeasonPass, OnlyTestBuildsHaveTheTestButton) {
+  openSeason();
+  EXPECT_FALSE(player.seesNode("Image_test_update"));
+  player.tap("Button_back");
+
+  GConfig->isRelease = 0;
+  player.tap("Panel_Rank");
+  player.tap("Image_test_update");
+  player.waitForText("240/650");
+  player.tap("Button_back");
+  EXPECT_FALSE(player.isOpen(routes::WarfareLayerV3));
+}
+
 TEST_F(SeasonPass, APlayerShortOfGoldIsLedToTheShop) {
   standin.player().gold = 29'999;
   openSeason();
@@ -92,6 +118,22 @@ TEST_F(SeasonPass, APlayerShortOfGoldIsLedToTheShop) {
   answerYes("您当前金豆不足");
   EXPECT_TRUE(player.isOpen(routes::ExchangeShopView));
   EXPECT_EQ(standin.login.count<pb::SUBGPOPENAUTHORITY_3_604>(), 0);
+}
+
+TEST_F(SeasonPass, APermitWithoutASwitchCostsMoneyAndOneWithoutAPriceIsNotOffered) {
+  const auto updatedSettings = dataDir() / "files/MIRTGame/json/config/warfare_config.json";
+  std::filesystem::create_directories(updatedSettings.parent_path());
+  ASSERT_TRUE(host::writeFile(updatedSettings, R"([{"ConfigName": "RechargeCommonPermit", "ConfigValue": "12"},
+                                                   {"ConfigName": "AdvancePermitSwitch", "ConfigValue": "1"}])"));
+  openSeason();
+  player.tap("Image_btn_unlock");
+  EXPECT_TRUE(player.sees("是否花费12元开启"));
+  player.tap("Button_no");
+
+  player.tap("Image_btn_2");
+  player.tap("Image_btn_unlock");
+  EXPECT_FALSE(player.isOpen(routes::TipsView));
+  EXPECT_TRUE(logged("AdvancePermitPrice"));
 }
 
 TEST_F(SeasonPass, AClosedSeasonAndAnEmptyStandingLeaveTheScreenUsable) {
@@ -130,13 +172,19 @@ TEST_F(SeasonPass, OnlyTheTopLevelExchangesAndOnlyMoreThanTheCost) {
   player.tap("Image_exchange_2");
   answerYes("经验不足，是否购买经验？");
   player.tapText("600e");
-  player.waitUntil([&] { return standing.exp > 500; });
+  answerYes("经验兑换成功");
   player.tap("Button_back");
   EXPECT_EQ(player.textOf("Text_exp"), "1130");
   player.tap("Image_exchange_2");
   answerYes("经验兑换成功");
   EXPECT_EQ(player.textOf("Text_exp"), "630");
   EXPECT_EQ(GlobalUserItem->lGold, 63'800);
+
+  standing.exp = 0;
+  player.tap("Image_exchange_2");
+  EXPECT_EQ(player.textOf("Tips_desc"), "经验不足");
+  player.tap("Button_yes");
+  EXPECT_EQ(player.textOf("Text_exp"), "630");
 }
 
 TEST_F(SeasonPass, TheRankingIsPulledPageByPageAndLeadsToTheGuide) {

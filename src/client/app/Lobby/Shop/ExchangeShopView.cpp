@@ -55,15 +55,22 @@ Page pageOf(std::optional<CurrencyType> currency) {
   return currency == CurrencyType::GOLD || currency == CurrencyType::ROOMCARD ? Page::Recharge : Page::Exchange;
 }
 
-std::map<Tab, std::vector<ExchangeGoods>> constructShopData(const Json& catalogue) {
-  std::map<Tab, std::vector<ExchangeGoods>> byTab;
+// The goods of one product type, in the order in which they are listed.
+struct Shelf {
+  std::string product_type_name;  // not shown: the tabs' labels are pictures
+  std::vector<ExchangeGoods> goods;
+};
+
+std::map<Tab, Shelf> constructShopData(const Json& catalogue) {
+  std::map<Tab, Shelf> shelves;
   for (const Json& row : catalogue.items()) {
-    byTab[Tab{row["product_type_id"].int32()}].push_back(
-        {row["id"].integer(), row["name"].text(), row["img_url"].text(), row["sort"].number(),
-         CurrencyType{row["currency_type_id"].int32()}, row["currency_num"].number()});
+    Shelf& shelf = shelves[Tab{row["product_type_id"].int32()}];
+    if (shelf.goods.empty()) shelf.product_type_name = row["product_type_name"].text();
+    shelf.goods.push_back({row["id"].integer(), row["name"].text(), row["img_url"].text(), row["sort"].number(),
+                           CurrencyType{row["currency_type_id"].int32()}, row["currency_num"].number()});
   }
-  for (auto& [tab, goods] : byTab) std::ranges::stable_sort(goods, std::greater(), &ExchangeGoods::sort);
-  return byTab;
+  for (auto& [tab, shelf] : shelves) std::ranges::stable_sort(shelf.goods, std::greater(), &ExchangeGoods::sort);
+  return shelves;
 }
 
 // Hides the last of a bar's three slots and moves the other two up into its place.
@@ -84,7 +91,7 @@ class ExchangeShopView : public ViewBase {
                                      : "lobby/Shop/ExchangeShopView.layout") {
     const auto wanted = soldInThisBuild(args.tab);
     currencyType_ = wanted.value_or(CurrencyType::ROOMCARD);
-    rechargeTab_ = wanted == CurrencyType::GOLD ? Tab::GOLD : Tab::ROOMCARD;
+    selectTid2_ = wanted == CurrencyType::GOLD ? Tab::GOLD : Tab::ROOMCARD;
 
     GDispatcher->subscribe(E_LOBBY_RECHARGE_CHANGED, this, &ExchangeShopView::reloadData);
     GDispatcher->subscribe(E_RECHARGE_SUCCESS, this, [] { confirmPurchase(lobbyText("Text_Recharge_Success")); });
@@ -169,7 +176,7 @@ class ExchangeShopView : public ViewBase {
     AudioUtils->playClick();
     showPage(page);
     if (page == Page::Tickets) return listGears(CurrencyType::MATCHTICKET);
-    switchTab(page == Page::Recharge ? rechargeTab_ : exchangeTab_);
+    switchTab(page == Page::Recharge ? selectTid2_ : selectTid1_);
   }
 
   void switchTab(Tab tab) {
@@ -179,17 +186,17 @@ class ExchangeShopView : public ViewBase {
 
   void showContent(Tab tab) {
     if (tab <= Tab::HUAFEI) {
-      exchangeTab_ = tab;
-      fillRows<ExchangeItem>(listOf("Panel_Exchange"), shopData_[tab]);
+      selectTid1_ = tab;
+      fillRows<ExchangeItem>(listOf("Panel_Exchange"), shopData_[tab].goods);
     } else {
-      rechargeTab_ = tab;
+      selectTid2_ = tab;
       listGears(tab == Tab::ROOMCARD && !GConfig->bQuick ? CurrencyType::ROOMCARD : CurrencyType::GOLD);
     }
     markTabs();
   }
 
   void markTabs() {
-    for (const auto& [tab, name] : kTabs) markShopTab(*find(name), tab, tab == exchangeTab_ || tab == rechargeTab_);
+    for (const auto& [tab, name] : kTabs) markShopTab(*find(name), tab, tab == selectTid1_ || tab == selectTid2_);
   }
 
   void listGears(CurrencyType currency) {
@@ -224,10 +231,10 @@ class ExchangeShopView : public ViewBase {
 
   Node* root_ = find("Panel_root");
   Node* menu_ = find("Panel_Left");
-  Tab exchangeTab_ = Tab::SHIWU;
-  Tab rechargeTab_;
-  CurrencyType currencyType_;  // whose packages are listed
-  std::map<Tab, std::vector<ExchangeGoods>> shopData_;
+  Tab selectTid1_ = Tab::SHIWU;  // the exchange page remembers its tab
+  Tab selectTid2_;               // and so does the recharge page
+  CurrencyType currencyType_;    // whose packages are listed
+  std::map<Tab, Shelf> shopData_;
 };
 
 const RegisterView<ExchangeShopView> registration(routes::ExchangeShopView);

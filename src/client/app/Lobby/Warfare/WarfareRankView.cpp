@@ -1,6 +1,7 @@
 #include "client/app/Common/PagedList.h"
 #include "client/app/Lobby/LobbyBase.h"
 #include "client/app/Lobby/Warfare/Ladder.h"
+#include "client/app/Lobby/Warfare/RankGuideInfo.h"
 #include "client/app/Lobby/Warfare/SeasonRoutes.h"
 #include "client/app/Lobby/Warfare/WarfareRankItem.h"
 #include "client/packages/mvc/mvc.h"
@@ -9,30 +10,13 @@
 namespace parlour {
 namespace {
 
-// Fills the line above the ranking: a tile for each digit of the time left, its unit, and the way to the guide.
-void showCountdown(ListView& line) {
-  Node* digitModel = line.child("NumItem");
-  line.setItemModel(*digitModel);
-  digitModel->removeFromParent();
-  line.setTouchEnabled(false);
-  onPress(line.child<Widget>("Panel_guide"), Sound::None, [] { openUI(routes::LevelupGuideView); });
-
-  const std::int64_t endTime = ladder::season().seasonTimeInfo.value_or(SeasonTimeInfo()).EndTime;
-  const Utils::Measure left = Utils::toDayHourMinsUnit(saturatedSum(endTime, -GHost->clock.seconds()));
-  for (int index = 0; const char digit : left.number) {
-    line.insertDefaultItem(index++)->child<Label>("Text_value")->setText(std::string(1, digit));
-  }
-  line.child<Label>("Text_info")->setText(left.unit + "后更新赛季");
-  line.setVisible(left.number != "0");
-}
-
 // The season's ranking, ten rows to a page, with the player's own row beneath it.
 class WarfareRankView : public LobbyBase {
  public:
   WarfareRankView() : LobbyBase("lobby/warfare/WarfareRankView.layout") {
     closeOnTap("Button_back");
     rowModel_->setVisible(false);
-    showCountdown(*find<ListView>("RankGuideInfo"));
+    showCountdown();
     parlour::onPress(switch_, Sound::None, [this] { switchSeason(); });
     switch_->setVisible(false);
     GDispatcher->subscribe(E_WARFARE_RANK_CHANGED, this, &WarfareRankView::onRankChanged);
@@ -46,6 +30,14 @@ class WarfareRankView : public LobbyBase {
   }
 
  private:
+  void showCountdown() {
+    const std::int64_t endTime = ladder::season().seasonTimeInfo.value_or(SeasonTimeInfo()).EndTime;
+    const Utils::Measure left = Utils::toDayHourMinsUnit(saturatedSum(endTime, -GHost->clock.seconds()));
+    countdown_.setTimeNum(left.number);
+    countdown_.setInfo(left.unit);
+    countdown_.setVisible(left.number != "0");
+  }
+
   PagedList* createTableView() {
     const TableView::Source source{
         .cellSize = rowModel_->size(),
@@ -104,6 +96,7 @@ class WarfareRankView : public LobbyBase {
   Season period_ = Season::Current;
   std::vector<SeasonRanking::Row> rankList_;
   bool reqLock_ = false;  // while a page that was pulled for has not come
+  RankGuideInfo countdown_{*find<ListView>("RankGuideInfo")};
   Node* rowModel_ = find("rankItem");
   Widget* switch_ = find<Widget>("Panel_rank_switch");
   PagedList* table_ = createTableView();
