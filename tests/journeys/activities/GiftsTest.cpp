@@ -111,6 +111,17 @@ TEST_F(Gifts, SigningInSurvivesRefusalsShowsAPropAsAPropAndSkipsADayWithoutRewar
   EXPECT_FALSE(player.isOpen(routes::ObtainRewardsView));
 }
 
+TEST_F(Gifts, ASignInAnsweredAfterThePopupHasClosedStillShowsItsReward) {
+  player.logIn();
+  player.tap("Button_SignIn");
+  standin.http.withhold("member-signed/signed");
+  player.tap("Image_receive");
+  player.tap("Button_back");
+  standin.http.restore("member-signed/signed");
+  collect("x3000");
+  expectGoldGained(3000);
+}
+
 TEST_F(Gifts, BuyingLocksEveryCardForAWhileAndASoldOutOneForGood) {
   account.state<standin::Offers::Progress>().giftsBought[1] = 1;
   standin.area<standin::Payments>().declines = true;

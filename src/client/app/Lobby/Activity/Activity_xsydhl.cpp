@@ -48,10 +48,9 @@ class Activity_xsydhl : public PushedActivity {
  public:
   Activity_xsydhl() : PushedActivity("lobby/Activity/Activity_xsydhl.layout", OfferID::NewbieWinnings) {
     closeOnTap("main/Button_close");
-    Node* rules = find("rulelayer");
-    rules->setVisible(false);
-    onTap("Panel_23", Sound::Click, [rules] { rules->setVisible(true); });
-    onTap("rulelayer/Button_close", Sound::CloseWindow, [rules] { rules->setVisible(false); });
+    showRuleView(false);
+    onTap("Panel_23", Sound::Click, [this] { showRuleView(true); });
+    onTap("rulelayer/Button_close", Sound::CloseWindow, [this] { showRuleView(false); });
     onTap("btn_left", Sound::Click, [this] { changeIndex(pages_->currentPage() - 1); });
     onTap("btn_right", Sound::Click, [this] { changeIndex(pages_->currentPage() + 1); });
     onTap("btn_lq", Sound::Click, [this] { claimSelected(); });
@@ -67,12 +66,16 @@ class Activity_xsydhl : public PushedActivity {
   }
 
  private:
+  void showRuleView(bool shown) const { find("rulelayer")->setVisible(shown); }
+
   void startCountdown() {
-    secondsLeft_ = std::max<std::int64_t>(content()["leftTimeCount"].integer(), 0);
+    updateTime(content()["leftTimeCount"].integer());
+    countdown_ = every(1, [this] { updateTime(secondsLeft_ - 1); });
+  }
+
+  void updateTime(std::int64_t seconds) {
+    secondsLeft_ = std::max<std::int64_t>(seconds, 0);
     setText("tagdata2", countdownText(secondsLeft_));
-    countdown_ = every(1, [this] {
-      if (secondsLeft_ > 0) setText("tagdata2", countdownText(--secondsLeft_));
-    });
   }
 
   void updateListview() {

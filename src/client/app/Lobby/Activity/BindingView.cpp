@@ -1,4 +1,5 @@
 #include "client/app/Common/PhoneForm.h"
+#include "client/app/Lobby/Activity/parts.h"
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
@@ -13,13 +14,7 @@ const Owner* lastingOwner() { return &*GLobbyService; }
 void showBindingReward(const Json& reply) {
   if (reply.isNull()) return;
   ObtainRewardData rewards;
-  for (const Json& entry : reply["data"].items()) {
-    if (const int currency = entry["currency_type_id"].int32(); currency != 0) {
-      rewards.currencyArray.push_back({currency, entry["num"].integer()});
-    } else {
-      rewards.propArray.push_back({entry["prop_type_id"].int32(), entry["num"].integer()});
-    }
-  }
+  for (const Json& entry : reply["data"].items()) activities::addReward(rewards, entry, "num");
   openUI(routes::ObtainRewardsView, rewards);
 }
 

@@ -77,8 +77,12 @@ class LuckyBoxView : public LobbyBase, public routes::LuckyBoxOps {
   void setOnClose(std::function<void()> action) { onClose_ = std::move(action); }
 
  private:
+  void disableRecharge(double seconds) {
+    for (LuckyBoxItemNode* card : items_) card->disableRechargeBtn(seconds);
+  }
+
   void buy(const std::string& serialNum) {
-    for (LuckyBoxItemNode* card : items_) card->disableRechargeBtn(kPurchaseLockSeconds);
+    disableRecharge(kPurchaseLockSeconds);
     GLobbyService->reqGiftRecharge(OfferID::LimitedTime, serialNum);
   }
 

@@ -2,6 +2,7 @@
 
 #include "client/app/DataCenter.h"
 #include "client/app/Lobby/Activity/parts.h"
+#include "client/app/Lobby/LobbyService.h"
 #include "client/net/HttpManager.h"
 #include "client/packages/mvc/mvc.h"
 
@@ -33,15 +34,15 @@ void SignInCalendar::request(const Owner* owner, Callback onState) {
 }
 
 void SignInCalendar::signIn(const Owner* owner, Callback onSigned) {
-  HttpManager->apiPOST("member-signed/signed", parameters(), owner,
-                       [onSigned = std::move(onSigned)](const Json& reply) {
-                         auto calendar = calendarOf(reply);
-                         if (!calendar) return;
-                         calendar->signedToday = true;
-                         showReward(calendar->rewardOf(calendar->day));
-                         onSigned(*calendar);
-                         GDataCenter->getPlayerData().reqUpdateResource();
-                       });
+  const auto onReply = [redraw = Callback(guarded(owner, std::move(onSigned)))](const Json& reply) {
+    auto calendar = calendarOf(reply);
+    if (!calendar) return;
+    calendar->signedToday = true;
+    showReward(calendar->rewardOf(calendar->day));
+    redraw(*calendar);
+    GDataCenter->getPlayerData().reqUpdateResource();
+  };
+  HttpManager->apiPOST("member-signed/signed", parameters(), &*GLobbyService, onReply);
 }
 
 const Json& SignInCalendar::rewardOf(int number) const { return rewardList[fmt::format("day_{}", number)][0]; }

@@ -15,7 +15,8 @@ struct SignInCalendar {
   static constexpr int kDays = 7;
 
   static void request(const Owner* owner, Callback onState);
-  // Shows the day's reward before it calls back, and asks for the new balances after.
+  // Shows the day's reward before it calls back, and asks for the new balances after. Nothing locks the popup
+  // meanwhile, so both happen even if the owner has gone.
   static void signIn(const Owner* owner, Callback onSigned);
 
   // Days count from 1. Null for a day that the cycle does not have.

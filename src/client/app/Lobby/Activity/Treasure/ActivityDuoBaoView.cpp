@@ -2,6 +2,7 @@
 #include "client/app/Common/TitledText.h"
 #include "client/app/Common/TreasureRequests.h"
 #include "client/app/Lobby/Activity/Treasure/TreasureRanking.h"
+#include "client/app/Lobby/Data/common.h"
 #include "client/net/Link.h"
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Activities.h"
@@ -91,12 +92,14 @@ class ActivityDuoBaoView : public ViewBase {
     onTap("btn_exit", Sound::CloseWindow, [this] { rules_->setVisible(false); });
   }
 
-  void FreeActiveOpen(const pb::FreeTreasureInfoReply_650_651& reply) {
-    rounds_.clear();
+  void FreeActiveOpen(const pb::FreeTreasureInfoReply_650_651& reply) { updateList(toVector(reply.stactinfo(), toRound)); }
+
+  void updateList(std::vector<Round> rounds) {
+    rounds_ = std::move(rounds);
     roundList_->removeAllItems();
     seldata_.reset();
     dttime_ = 0;
-    for (const auto& round : reply.stactinfo()) addRound(toRound(round));
+    for (const Round& round : rounds_) addRoundButton(round);
     if (rounds_.empty()) return;
 
     int latest = static_cast<int>(rounds_.size()) - 1;
@@ -106,9 +109,8 @@ class ActivityDuoBaoView : public ViewBase {
     if (!untilEnd_.active()) untilEnd_ = every(1, [this] { showTimeLeft(); });
   }
 
-  void addRound(const Round& round) {
-    const int index = static_cast<int>(rounds_.size());
-    rounds_.push_back(round);
+  void addRoundButton(const Round& round) {
+    const int index = roundList_->itemCount();
     Widget* button = roundList_->pushItem(find("childleft")->clone<Widget>());
     button->setVisible(true);
     const std::string times = Utils::formatTime("%H%M", round.uStartTime) + Utils::formatTime("%H%M", round.uEndTime);
