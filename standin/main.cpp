@@ -15,6 +15,7 @@ namespace {
 using namespace parlour;
 
 constexpr std::chrono::milliseconds kPollInterval{5};
+constexpr int kMahjongChest = 15;
 
 volatile std::sig_atomic_t stopRequested = 0;
 
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
   const host::SystemClock clock;
   standin::Standin server(clock, options);
   server.player().isNew = true;
+  server.player().props[kMahjongChest] = 3;  // on the backpack's first page
   if (settingsFile.empty()) {
     fmt::print("{}", settingsText(server));
     std::fflush(stdout);

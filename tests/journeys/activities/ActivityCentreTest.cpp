@@ -105,11 +105,16 @@ TEST_F(ActivityCentre, TheWheelTurnsToTheServersSlotAndComesBackAfterABadDraw) {
 }
 
 TEST_F(ActivityCentre, TheLastDrawGreysTheButtonAndATaskLeadsToTheFreeTables) {
+  const auto allBalances = [] {
+    const auto& user = *GlobalUserItem;
+    return user.lGold + user.lRoomCard + user.lUserIngot + user.lUserScore + static_cast<std::int64_t>(user.dUserBeans);
+  };
   player.logIn();
+  const std::int64_t before = allBalances();
   player.tap("Button_LuckyTurntable");
   player.tap("Button_lottery");
   player.waitForView(routes::ObtainRewardsView);
-  player.tap("Image_confirm");
+  collect("x" + std::to_string(allBalances() - before));
   EXPECT_EQ(player.textOf("Text_leftTime_number"), "0");
   EXPECT_TRUE(player.find("Button_lottery")->grey());
   player.tap("Image_btn");

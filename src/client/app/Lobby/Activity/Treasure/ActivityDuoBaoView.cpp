@@ -92,7 +92,9 @@ class ActivityDuoBaoView : public ViewBase {
     onTap("btn_exit", Sound::CloseWindow, [this] { rules_->setVisible(false); });
   }
 
-  void FreeActiveOpen(const pb::FreeTreasureInfoReply_650_651& reply) { updateList(toVector(reply.stactinfo(), toRound)); }
+  void FreeActiveOpen(const pb::FreeTreasureInfoReply_650_651& reply) {
+    updateList(toVector(reply.stactinfo(), toRound));
+  }
 
   void updateList(std::vector<Round> rounds) {
     rounds_ = std::move(rounds);
