@@ -1,6 +1,7 @@
 #include "engine/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/DrawList.h"
 #include "engine/text/Fonts.h"
@@ -61,12 +62,16 @@ void Stage::destroyRemoved() {
   while (!removed_.empty()) std::exchange(removed_, {}).clear();
 }
 
-const DrawList& Stage::draw() {
-  const Transform toPixels{frameSize_.width / size_.width,    0, 0,
-                           -frameSize_.height / size_.height, 0, frameSize_.height};
+const DrawList& Stage::draw() { return draw(root_, {0, 0, size_.width, size_.height}, frameSize_); }
+
+const DrawList& Stage::draw(Node& node, Size pixels) { return draw(node, node.boundingBox(), pixels); }
+
+const DrawList& Stage::draw(Node& node, const Rect& box, Size pixels) {
+  const Vec2 scale{pixels.width / box.width, -pixels.height / box.height};
+  const Transform toPixels = Transform{.ty = pixels.height}.scaled(scale).translated({-box.x, -box.y});
   const auto record = [&] {
     drawList_->begin(frameSize_, -toPixels.d);
-    root_.visit(*drawList_, {toPixels});
+    node.visit(*drawList_, {toPixels});
   };
   const int generation = fonts_->atlas().generation();
   record();
@@ -80,6 +85,16 @@ void Stage::captureScreen(const Owner* owner, std::filesystem::path file, std::f
     if (done) runProtected("a screen capture's handler", [&] { done(saved); });
   };
   captures_.push_back({std::move(file), guarded(owner, report)});
+}
+
+void Stage::captureNode(Node& node, float maxWidth, std::filesystem::path file, std::function<void(bool)> done) {
+  const Rect box = node.boundingBox();
+  if (box.empty()) return done(false);
+  const float scale = std::min({1.f, std::min(maxWidth, frameSize_.width) / box.width, frameSize_.height / box.height});
+  captureScreen(&node, std::move(file), std::move(done));
+  captures_.back().node = &node;
+  captures_.back().pixels = {std::max(std::round(box.width * scale), 1.f),
+                             std::max(std::round(box.height * scale), 1.f)};
 }
 
 }  // namespace parlour

@@ -55,12 +55,20 @@ class Stage {
   void update(double seconds);
   // Valid until the next call.
   const DrawList& draw();
+  // One node alone, filling so many pixels at the frame's top left.
+  const DrawList& draw(Node& node, Size pixels);
 
-  // Has the next drawn frame written to a PNG file; `done` then learns whether that worked.
+  // Has the next drawn frame written to a file, as JPEG for ".jpg" and otherwise as PNG; `done` then learns whether
+  // that worked.
   void captureScreen(const Owner* owner, std::filesystem::path file, std::function<void(bool)> done);
+  // The same for one node on black, made smaller if it is wider than `maxWidth` or larger than the frame.
+  void captureNode(Node& node, float maxWidth, std::filesystem::path file, std::function<void(bool)> done);
   struct Capture {
     std::filesystem::path file;
     std::function<void(bool)> done;
+    // Both unset for the whole screen.
+    Handle<Node> node = {};
+    Size pixels = {};
   };
   std::vector<Capture> takeCaptures() { return std::exchange(captures_, {}); }
 
@@ -69,6 +77,8 @@ class Stage {
 
  private:
   void destroyRemoved();
+  // `box` is in the space of the node's parent.
+  const DrawList& draw(Node& node, const Rect& box, Size pixels);
 
   Service<Stage>::Binding binding_{*this};
   Size frameSize_ = kDesignSize;

@@ -63,5 +63,21 @@ TEST_F(Drawing, AlternatingPicturesAndTextsShareDrawCallsAndAStillScreenSubmitsN
   EXPECT_EQ(Bitmap::measure(scratch / "shot.png"), std::pair(1334, 750));
 }
 
+TEST_F(Drawing, ANodeIsCapturedAloneAndNoWiderThanAsked) {
+  Panel* card = ui->addChild(patch({300, 200, 800, 400}, kRed));
+  card->addChild(patch({0, 0, 400, 200}, kWhite));
+  ui->addChild(patch({0, 0, 1334, 750}, kBlue));
+
+  screen.captureNode(*card, 640, scratch / "card.jpg", [](bool saved) { EXPECT_TRUE(saved); });
+  renderer.render(screen);
+  const Bitmap picture = Bitmap::decode(scratch / "card.jpg").value();
+  ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(640, 320));
+  const auto blueAt = [&](int x, int y) { return picture.pixels.at((y * picture.width + x) * 4 + 2); };
+  EXPECT_GT(blueAt(160, 240), 240);
+  EXPECT_LT(blueAt(160, 80), 15);
+  EXPECT_LT(blueAt(480, 240), 15);
+  EXPECT_EQ(offscreen.pixel(10, 10), kBlue);
+}
+
 }  // namespace
 }  // namespace parlour::test

@@ -35,6 +35,12 @@ void blendPremultiplied(SDL_Texture* texture) {
   }
 }
 
+bool writePicture(SDL_Surface* picture, const std::filesystem::path& file) {
+  constexpr int kJpegQuality = 90;
+  if (file.extension() == ".jpg") return IMG_SaveJPG(picture, file.c_str(), kJpegQuality) == 0;
+  return IMG_SavePNG(picture, file.c_str()) == 0;
+}
+
 }  // namespace
 
 class Renderer::Device {
@@ -73,14 +79,16 @@ class Renderer::Device {
     shown_->assign(list.batches().begin(), list.batches().end());
   }
 
-  bool save(const std::filesystem::path& file) const {
-    const SDL_Point size = outputSize();
+  bool save(const std::filesystem::path& file) const { return save(file, outputSize()); }
+
+  // The top left of what was submitted last.
+  bool save(const std::filesystem::path& file, SDL_Point size) const {
+    const SDL_Rect area{0, 0, size.x, size.y};
     const std::unique_ptr<SDL_Surface, Release> picture(
         SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24));
     const bool saved =
-        picture &&
-        SDL_RenderReadPixels(target_, nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
-        IMG_SavePNG(picture.get(), file.c_str()) == 0;
+        picture && SDL_RenderReadPixels(target_, &area, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) == 0 &&
+        writePicture(picture.get(), file);
     if (!saved) logWarning("cannot save the screen to \"{}\": {}", file.string(), SDL_GetError());
     return saved;
   }
@@ -190,11 +198,19 @@ Renderer::~Renderer() = default;
 
 bool Renderer::render(Stage& stage) {
   device_->decodeAhead(stage.resources().takePreloaded());
-  const auto captures = stage.takeCaptures();
+  for (const Stage::Capture& capture : stage.takeCaptures()) {
+    if (capture.pixels == Size()) {
+      capture.done(savePicture(stage, capture.file));
+    } else if (capture.node) {
+      device_->submit(stage.draw(*capture.node, capture.pixels));
+      const SDL_Point size{static_cast<int>(capture.pixels.width), static_cast<int>(capture.pixels.height)};
+      capture.done(device_->save(capture.file, size));
+      invalidate();
+    }
+  }
   const DrawList& list = stage.draw();
-  if (captures.empty() && device_->alreadyShows(list)) return false;
+  if (device_->alreadyShows(list)) return false;
   device_->submit(list);
-  for (const Stage::Capture& capture : captures) capture.done(device_->save(capture.file));
   device_->present();
   return true;
 }

@@ -28,7 +28,7 @@ class Renderer {
   bool render(Stage& stage);
   // Makes the next frame draw even if nothing changed, as after the window was uncovered.
   void invalidate();
-  // Draws the stage into a PNG file.
+  // Draws the stage into a picture file.
   bool savePicture(Stage& stage, const std::filesystem::path& file);
 
   const Statistics& statistics() const;

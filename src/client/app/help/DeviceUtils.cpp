@@ -35,6 +35,12 @@ std::filesystem::path jsonFile(const std::string& name) {
   return folder / std::filesystem::path(name).filename();
 }
 
+std::function<void(bool)> reportingPath(std::string path, std::function<void(const std::string&)> done) {
+  return [path = std::move(path), done = std::move(done)](bool captured) {
+    if (captured) done(path);
+  };
+}
+
 }  // namespace
 
 std::string getPowerTexture() {
@@ -81,9 +87,13 @@ void simulateWithNoedSpace(Vec2 point) {
 
 void catchScreenShot(const Owner* owner, std::function<void(const std::string&)> done) {
   const std::string path = fmt::format("{}screenshot{}.jpg", GHost->device.getWritablePath(), GHost->clock.seconds());
-  stage().captureScreen(owner, path, [path, done = std::move(done)](bool captured) {
-    if (captured) done(path);
-  });
+  stage().captureScreen(owner, path, reportingPath(path, std::move(done)));
+}
+
+void captureScreen(Node* node, std::function<void(const std::string&)> done) {
+  constexpr float kWidestCapture = 640;
+  const std::string path = GHost->device.getWritablePath() + "jietu_1.jpg";
+  stage().captureNode(*node, kWidestCapture, path, reportingPath(path, std::move(done)));
 }
 
 void randomCallBack(const Owner* owner, int earliest, int latest, std::function<void()> callback) {

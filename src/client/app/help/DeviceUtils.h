@@ -8,6 +8,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Json.h"
+#include "engine/Node.h"
 #include "engine/Owner.h"
 
 namespace parlour::Utils {
@@ -36,6 +37,8 @@ std::string getDistanceStr(const Json& metres);
 // A tap at a point measured from the top of the screen.
 void simulateWithNoedSpace(Vec2 point);
 void catchScreenShot(const Owner* owner, std::function<void(const std::string& path)> done);
+// The node alone, at most 640 wide. The callback ends with the node.
+void captureScreen(Node* node, std::function<void(const std::string& path)> done);
 // After a whole number of seconds from `earliest` to `latest`.
 void randomCallBack(const Owner* owner, int earliest, int latest, std::function<void()> callback);
 // The desktop plays nothing and is done at once.
