@@ -4,6 +4,8 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <future>
+#include <thread>
 #include <utility>
 
 #include "engine/Log.h"
@@ -14,11 +16,26 @@ namespace parlour::host {
 namespace {
 
 using asio::ip::tcp;
+using Endpoints = std::vector<tcp::endpoint>;
 
 // Limits that keep a flooding or a deaf peer from stalling the frame or filling the memory.
 constexpr std::size_t kMaxReadPerPoll = 2 * wire::kMaxFrameLength;
 constexpr std::size_t kMaxUnsent = 8 * wire::kMaxFrameLength;
 constexpr std::size_t kMaxWaiting = 1024;
+
+// A name lookup cannot be cancelled. It gets a thread that nobody waits for, or giving up an attempt would hold the
+// frame until the name server answers.
+std::future<Endpoints> lookUp(const std::string& name, std::uint16_t port) {
+  std::packaged_task<Endpoints()> task([name, port] {
+    asio::io_context context;
+    std::error_code unknown;
+    const auto found = tcp::resolver(context).resolve(name, std::to_string(port), unknown);
+    return Endpoints(found.begin(), found.end());
+  });
+  auto result = task.get_future();
+  std::thread(std::move(task)).detach();
+  return result;
+}
 
 }  // namespace
 
@@ -30,13 +47,11 @@ class TcpSession::Link {
   Link(std::string peer, const std::string& address, std::uint16_t port) : peer_(std::move(peer)) {
     std::error_code notNumeric;
     const auto ip = asio::ip::make_address(address, notNumeric);
-    if (!notNumeric) {
+    if (notNumeric) {
+      lookUp_ = lookUp(address, port);
+    } else {
       connectTo({tcp::endpoint(ip, port)});
-      return;
     }
-    resolver_.async_resolve(address, std::to_string(port), [this](std::error_code error, const auto& found) {
-      error ? fail(error.message()) : connectTo({found.begin(), found.end()});
-    });
   }
 
   State state() const { return state_; }
@@ -45,6 +60,11 @@ class TcpSession::Link {
   int localPort() const { return localPort_; }
 
   void poll() {
+    if (lookUp_.valid()) {
+      if (lookUp_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+      const Endpoints found = lookUp_.get();
+      found.empty() ? fail("the name is unknown") : connectTo(found);
+    }
     if (state_ == State::Connecting) context_.poll();
     write();
   }
@@ -77,7 +97,7 @@ class TcpSession::Link {
   }
 
  private:
-  void connectTo(const std::vector<tcp::endpoint>& endpoints) {
+  void connectTo(const Endpoints& endpoints) {
     asio::async_connect(socket_, endpoints, [this](std::error_code error, const tcp::endpoint&) {
       if (!error) socket_.non_blocking(true, error);
       if (!error) socket_.set_option(tcp::no_delay(true), error);
@@ -118,7 +138,7 @@ class TcpSession::Link {
 
   std::string peer_;
   asio::io_context context_;
-  tcp::resolver resolver_{context_};
+  std::future<Endpoints> lookUp_;
   tcp::socket socket_{context_};
   State state_ = State::Connecting;
   bool writable_ = true;
