@@ -62,17 +62,20 @@ void Application::onEnterLogin() {
 
 void Application::onUpdate(float seconds) {
   runProtected("the sessions", [&] { services_->network.update(seconds); });
-  openRequestedView();
+  if (!GConfig->openPath.empty()) openRequestedView(seconds);
 }
 
 // The view named on the command line waits until the logon has settled, and then takes the place of its popups.
-void Application::openRequestedView() {
-  if (GConfig->openPath.empty() || requestedViewOpened_ || !getView(routes::GameLobbyLayer)) return;
-  if (Loading::isShowing() || GlobalUserItem->isFirstLogon) return;
-  requestedViewOpened_ = true;
-  if (!ViewRegistry::find(GConfig->openPath)) return logWarning("there is no view {}", GConfig->openPath);
+void Application::openRequestedView(float seconds) {
+  constexpr float kSettlingSeconds = 3.5;
+  if (!getView(routes::GameLobbyLayer)) return;
+  secondsInLobby_ += seconds;
+  if (secondsInLobby_ < kSettlingSeconds || Loading::isShowing()) return;
+  const std::string path = std::exchange(GConfig->openPath, {});
+  if (!ViewRegistry::find(path)) return logWarning("there is no view {}", path);
+  GlobalUserItem->isFirstLogon = false;  // or the new lobby would bring its gift along
   switchUI(routes::GameLobbyLayer, {GlobalUserItem->dwGameID});
-  UIManager->openUI(GConfig->openPath);
+  UIManager->openUI(path);
 }
 
 void Application::onDestroy() {

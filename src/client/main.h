@@ -33,10 +33,10 @@ class Application : public host::EntryPoints, public Owner {
   struct Services;
 
   void onEnterLogin();
-  void openRequestedView();
+  void openRequestedView(float seconds);
 
   std::unique_ptr<Services> services_;
-  bool requestedViewOpened_ = false;
+  float secondsInLobby_ = 0;
 };
 
 }  // namespace parlour

@@ -1,9 +1,20 @@
 #include "client/app/Common/prop.h"
-#include "client/model/TextTable.h"
+#include "client/packages/mvc/mvc.h"
 #include "client/routes/Common.h"
 #include "gallery/Scene.h"
 
 namespace parlour::test {
+
+GALLERY(Kit) {
+  struct Showcase : ViewBase {
+    Showcase() : ViewBase("kit/Showcase.layout") { scalefanchildren(layout(), {"bg"}); }
+  };
+  constexpr Route<> kShowcase{"kit.Showcase"};
+  launch();
+  UIManager->substitute(ViewType::of<Showcase>(kShowcase));
+  switchUI(kShowcase);
+  shot(kShowcase);
+}
 
 GALLERY(MessageBox) {
   launch();

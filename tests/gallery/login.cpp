@@ -24,6 +24,11 @@ GALLERY(PhoneLogin) {
   shot(routes::MobileLoginView, "waiting");
 }
 
+GALLERY(StoreReview) {
+  set("G_IOSAudit", "true");
+  shot(routes::LoginLayer, "review");
+}
+
 GALLERY(SecondBrand) {
   set("WEXO_GAME_TYPE", "2");
   set("bQuick", "false");

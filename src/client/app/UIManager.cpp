@@ -114,6 +114,12 @@ std::vector<std::string> ViewManager::openPaths() const {
   return paths;
 }
 
+void ViewManager::update(float seconds) {
+  for (const auto& view : std::vector(views_)) {
+    if (view) runProtected(view->name(), [&] { view->onUpdate(seconds); });
+  }
+}
+
 void ViewManager::closeUI(std::string_view path, const std::function<void()>& first, bool hideOnly) {
   const Handle<View> view = getUI(path);
   if (!view) return;

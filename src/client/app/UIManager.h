@@ -42,6 +42,9 @@ class ViewManager : public Owner {
   void purgeUI();
   // In the order of opening.
   std::vector<std::string> openPaths() const;
+  // Passes a frame's time to the open views. The frame loop does not call it: a view that needs the time asks for it
+  // with `everyFrame`.
+  void update(float seconds);
 
   // The watchdog: every 3 seconds, it calls `onEmptyScreen` when no view is open.
   void startCheckUI();

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "client/model/GlobalUserItem.h"
+#include "client/net/Dispatcher.h"
 #include "client/net/GameRouter.h"
 #include "client/net/LoginNetManager.h"
 #include "client/routes/Common.h"
@@ -148,6 +149,8 @@ void GameSession::onMessage(const NamedMessage& received) {
 void GameSession::sendPrepared(SharedMessage& message) {
   if (message) send(*std::exchange(message, nullptr));
 }
+
+void GameSession::dispatch(const NetMessage& message) { GDispatcher->dispatch(message); }
 
 void GameSession::sendGameOption() {
   pb::CMDGFGameOption_100_1 option;

@@ -84,6 +84,8 @@ class GameSession : public Link {
   // No busy indicator, and no watch for a reply.
   void send(const NetMessage& message) { session_.sendMsg(message); }
   void send(Command command) { transmit(command); }
+  // Publishes a message under its name.
+  static void dispatch(const NetMessage& message);
   // Asks for the table's snapshot. It leaves `bSend100_1` to the caller.
   void sendGameOption();
 

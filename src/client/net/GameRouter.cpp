@@ -1,7 +1,6 @@
 #include "client/net/GameRouter.h"
 
 #include "client/model/GlobalUserItem.h"
-#include "client/net/Dispatcher.h"
 #include "client/net/LoginNetManager.h"
 #include "client/net/MessageTable.h"
 #include "client/net/Records.h"
@@ -67,7 +66,7 @@ void GameRouter::toScene(const std::string& name, const NetMessage& message) {
   if (session_.gameControl) session_.gameControl->handleMsg(name, message);
 }
 
-void GameRouter::toLobbyData(const std::string&, const NetMessage& message) { GDispatcher->dispatch(message); }
+void GameRouter::toLobbyData(const std::string&, const NetMessage& message) { GameSession::dispatch(message); }
 
 void GameRouter::onSnapshot(const std::string& name, const NetMessage& snapshot) {
   if (!session_.gameControl) session_.switchToTableScene();

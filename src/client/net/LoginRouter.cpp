@@ -46,6 +46,7 @@ void openLobby() {
   if (GConfig->WEXO_GAME_TYPE == 1) {
     openUI(routes::GameLobbyLayer, {GlobalUserItem->dwGameID});
     closeUI(routes::FishLoginLayer);
+    closeUI(routes::LoginLayer);  // it stands in for that view, and follows every logout
     return;
   }
   const bool arriving = GConfig->WEXO_GAME_TYPE == 0 && !getUI(routes::GameLobbyLayer);

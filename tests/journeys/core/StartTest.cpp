@@ -20,12 +20,14 @@ TEST_F(Start, AnUpdatedFileShadowsThePackagedOne) {
 
 TEST_F(Start, TheFishingBrandFallsBackOnTheOrdinaryLogin) {
   set("WEXO_GAME_TYPE", "1");
-  EXPECT_TRUE(player.isOpen(routes::LoginLayer));
+  player.logIn();
+  EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
+  EXPECT_FALSE(player.isOpen(routes::LoginLayer));
 }
 
 TEST_F(Start, TheViewAskedForOpensOnceAfterTheLogon) {
+  set("WEXO_GAME_TYPE", "2");  // whose first logon never ends by itself
   launch();
-  UIManager->substitute(ViewType::of<View>(Route<>{routes::GameLobbyLayer.path}));
   GConfig->openPath = routes::ObtainRewardsView.path;
   player.wait(1);
   EXPECT_FALSE(player.isOpen(routes::ObtainRewardsView));
@@ -39,6 +41,7 @@ TEST_F(Start, TheViewAskedForOpensOnceAfterTheLogon) {
 TEST_F(Start, OnIOSARefusedReceiptShowsTheServersReason) {
   set("platform", "ios");
   player.logIn();
+  EXPECT_EQ(host().bridges.last("getIPandPort").named.at("str3"), "LoginServer");
   standin.http.refuse("recharge/apple-pay", "凭证无效");
   entryPoints().onIOSChargeToSever("a+b==", "order7", "3");
   player.waitForText("凭证无效");

@@ -68,8 +68,6 @@ Sheets sheetsOf(GameKindID kind) {
 void preloadSheets(const Sheets& sheets, const Owner* owner, std::function<void()> done) {
   const auto left = std::make_shared<std::size_t>(sheets.size());
   for (const std::string& sheet : sheets) {
-    // Loading is only a head start: whatever needs a frame of a missing sheet reports it.
-    if (!stage().resources().exists(sheet + ".plist")) continue;
     stage().resources().loadSheetAsync(sheet, owner, [=] {
       logDebug("[MAIN] {} loaded", sheet);
       if (--*left == 0 && done) done();

@@ -14,13 +14,15 @@ namespace parlour {
 // if it has one, gets the new arguments before `onEnter` runs.
 class View : public Node {
  public:
-  // Only the UI manager calls these, each once for each opening or closing.
+  // Only the UI manager calls these.
   // After construction, for building that needs virtual functions.
   virtual void onCreate() {}
   // After each opening, the first and any repeated one.
   virtual void onEnter() {}
   // After a priority popup that had to wait has been opened.
   virtual void onDequeued() {}
+  // From `UIManager->update`.
+  virtual void onUpdate(float /*seconds*/) {}
   // On closing, before and after the view's subscriptions end.
   virtual void onExit() {}
   virtual void onDestroy() {}

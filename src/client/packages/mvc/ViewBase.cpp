@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/app/UIManager.h"
 #include "engine/Stage.h"
 
 namespace parlour {
@@ -11,6 +12,16 @@ ViewBase::ViewBase(std::string_view layoutFile) {
   stretchToScreen(this);
   const float cover = std::max(scalezhengx(), stage().size().height / kDesignSize.height);
   if (Node* background = layout()->findChild("bg")) background->setScale({cover / scalezhengx(), cover});
+}
+
+void ViewBase::showWithScene(double fadeSeconds) {
+  for (const std::string& path : UIManager->openPaths()) {
+    if (path != name()) UIManager->closeUI(path);
+  }
+  setVisible(true);
+  if (fadeSeconds <= 0) return;
+  setOpacity(0);
+  runAction(act::fadeIn(fadeSeconds));
 }
 
 }  // namespace parlour

@@ -8,6 +8,10 @@ namespace parlour {
 // spread out; its child "bg" covers the screen undistorted. The view gives other nodes their shape back with
 // `scalefanchild` and its relatives.
 class ViewBase : public View {
+ public:
+  // Makes this view all that is on the screen. Given a time, it fades in.
+  void showWithScene(double fadeSeconds = 0);
+
  protected:
   explicit ViewBase(std::string_view layoutFile);
 };
