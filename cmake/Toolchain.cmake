@@ -13,7 +13,8 @@ include_directories(${PROJECT_SOURCE_DIR}/src)
 if(PARLOUR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # Relocating the sanitizers' tables would take a second at the start of every test.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 else()
   # At -O2 this compiler reports overlaps and overruns inside its own std::string that cannot happen.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)

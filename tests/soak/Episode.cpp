@@ -11,9 +11,9 @@ namespace parlour::test {
 namespace {
 
 // A second, one of each for an episode. The slow ones let a hand go on; the fast ones find what depends on a moment.
-constexpr float kTapRates[] = {1, 5, 30, 120, 120};
-constexpr float kMessageRates[] = {0, 0.5, 5, 60, 240};
-constexpr float kLinkFaultRates[] = {0, 0, 0.1, 0.5};
+constexpr float kTapRates[] = {1, 5, 30, 300, 900};
+constexpr float kMessageRates[] = {0, 0.5, 5, 150, 1200};
+constexpr float kLinkFaultRates[] = {0, 0, 0.1, 0.5, 3};
 constexpr double kSecondsToReturn = 900;  // a match has to be played to its end
 constexpr double kSecondsBetweenTries = 0.6;
 
