@@ -82,7 +82,12 @@ void LoginRouter::onLogonSuccess(const pb::LogonSucess_100_100& logon) {
 }
 
 void LoginRouter::onLogonFailure(const pb::CMDMBLogonFailure_100_101& failure) {
-  showTips(failure.szdescribestring());
+  // After a refused relogin nothing on the screen works any more, and a table has no exit.
+  if (session_.bReconnect) {
+    showTips(failure.szdescribestring(), [] { LoginNetManager->logOut(); });
+  } else {
+    showTips(failure.szdescribestring());
+  }
   session_.dispatch(failure);
   Loading::hide();
 }

@@ -88,6 +88,14 @@ TEST_F(LoginLink, AfterAChangeOfUserALostLinkReturnsAsTheNewOne) {
   EXPECT_FALSE(standin.login.isConnected());
 }
 
+TEST_F(LoginLink, ARefusedReloginLeadsBackToTheLogin) {
+  standin.area<standin::Logon>().refusal = "登录凭证已失效";
+  standin.login.cut();
+  player.waitForText("登录凭证已失效");
+  player.tap("Button_yes");
+  EXPECT_TRUE(player.isOpen(routes::LoginLayer));
+}
+
 TEST_F(LoginLink, StoredRecordsThatAreDamagedOrOldAreRead) {
   for (const char* damaged : {"", "{", "[]", R"({"loginType": 9})"}) {
     host().store.setString("last_login_data", damaged);
