@@ -60,7 +60,7 @@ void leaveAndLogOut(Rig& rig) {
   AllGameManager->disconnect(true);
   AllGameManager->leaveTables();
   LoginNetManager->logOut();
-  rig.player.wait(1);
+  rig.player.waitUntil([&] { return !rig.standin.area<standin::Tables>().tableOf(rig.standin.player()); }, 900);
 }
 
 }  // namespace
@@ -111,20 +111,24 @@ void benchMemory() {
 }
 
 void benchGrowth() {
-  constexpr int kFewHands = 10, kManyHands = 100;
+  constexpr int kRooms = 10, kHandsInARoom = 10;
   Rig rig;
+  rig.launch();
   MahjongPlayer me(rig);
-  me.createRoom(standin::kinds::kBloodBattle, {.hands = kManyHands + 1});
   FrameMeter meter;
-  double afterFew = 0;
-  for (int hand = 1; hand <= kManyHands; ++hand) {
-    me.playHand();
-    rig.player.waitForView(me.scene().traits.settlement);
-    meter.drawFrame();
-    if (hand == kFewHands) afterFew = residentMegabytes();
-    rig.player.tap("Button_ok");
+  double afterTheFirst = 0;
+  for (int room = 1; room <= kRooms; ++room) {
+    me.createRoom(standin::kinds::kBloodBattle, {.hands = kHandsInARoom});
+    for (int hand = 1; hand <= kHandsInARoom; ++hand) {
+      me.playHand();
+      rig.player.waitForView(me.scene().traits.settlement);
+      meter.drawFrame();
+      rig.player.tap("Button_ok");
+    }
+    leaveAndLogOut(rig);
+    if (room == 1) afterTheFirst = residentMegabytes();
   }
-  report("memory_growth", residentMegabytes() / afterFew);
+  report("memory_growth", residentMegabytes() / afterTheFirst);
 }
 
 }  // namespace parlour::test

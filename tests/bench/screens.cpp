@@ -1,5 +1,6 @@
 #include "bench/Bench.h"
 #include "client/app/UIManager.h"
+#include "client/routes/Activities.h"
 #include "engine/Stage.h"
 #include "support/LandlordPlayer.h"
 #include "support/MahjongPlayer.h"
@@ -52,9 +53,13 @@ void benchDouDiZhu() {
   reportFrames("doudizhu");
 }
 
+// The login and the lobbies are never still, so this is the battle record by itself, once the notices have passed.
 void benchIdle() {
   Rig rig;
-  rig.player.wait(2);
+  rig.player.logIn();
+  UIManager->purgeUI();
+  UIManager->openUI(routes::ActivityBattleView.path);
+  rig.player.wait(120);
   FrameMeter meter;
   meter.drawFrame();
   int submitted = 0;

@@ -2,7 +2,8 @@
 
 from kit import *
 
-faces = sheet("game/mj/MJPicPlist", prefix="game/mj/MJPic/")
+# Faces and bodies alternate all over the table; in one texture they are one draw call.
+faces = sheet("game/mj/MJTablePlist", prefix="game/mj/MJPic/")
 table = sheet("game/mj/MJTablePlist", prefix="game/mj/MJTable/")
 
 FACE = (90, 110)
