@@ -1,6 +1,6 @@
 #include "bench/Bench.h"
 #include "client/app/UIManager.h"
-#include "client/routes/Activities.h"
+#include "client/routes/Rooms.h"
 #include "engine/Stage.h"
 #include "support/LandlordPlayer.h"
 #include "support/MahjongPlayer.h"
@@ -58,7 +58,7 @@ void benchIdle() {
   Rig rig;
   rig.player.logIn();
   UIManager->purgeUI();
-  UIManager->openUI(routes::ActivityBattleView.path);
+  UIManager->openUI(routes::BattleRecordView.path);
   rig.player.wait(120);
   FrameMeter meter;
   meter.drawFrame();
