@@ -113,7 +113,7 @@ std::string changeUnicodeToUtf8(std::string_view text) {
   for (const std::string& digits : strings::split(text, "_")) {
     std::uint32_t code = kReplacementCharacter;
     std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
-    characters += code;
+    characters += static_cast<char32_t>(code);
   }
   return encodeUtf8(characters) + '\0';
 }
