@@ -7,6 +7,7 @@
 #include "host/Files.h"
 #include "host/SystemClock.h"
 #include "standin/Standin.h"
+#include "standin/areas/Notices.h"
 #include "standin/areas/Providers.h"
 #include "standin/games/PrivateRooms.h"
 
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
   const host::SystemClock clock;
   standin::Standin server(clock, options);
   server.player().isNew = true;
-  server.player().props[kMahjongChest] = 3;  // on the backpack's first page
+  server.player().props[kMahjongChest] = 3;             // on the backpack's first page
+  server.area<standin::Notices>().secondsToGreet = 40;  // the marquee would cross the titles of the first popups
   if (settingsFile.empty()) {
     fmt::print("{}", settingsText(server));
     std::fflush(stdout);

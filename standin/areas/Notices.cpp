@@ -19,7 +19,10 @@ pb::SUBLgoinMessage_5_500 notice(NoticeType type, const std::string& text, int l
 
 Notices::Notices(Standin& owner) : Area(owner) {
   login.onLogon([this](Peer& peer) {
-    for (const std::string& text : greetings) peer.send(notice(kMarquee, text, 0));
+    const auto greet = [this, &account = peer.account()] {
+      for (const std::string& text : greetings) login.send(account, notice(kMarquee, text, 0));
+    };
+    secondsToGreet > 0 ? after(secondsToGreet, greet) : greet();
   });
 }
 

@@ -74,6 +74,7 @@ void Episode::stopTheFaults() {
   rig_.standin.http.tamper = nullptr;
   for (standin::Server* server : {&rig_.standin.login, &rig_.standin.game}) {
     server->restore();
+    tally_.cuts += server->isConnected();
     server->cut();
   }
 }

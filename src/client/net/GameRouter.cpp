@@ -94,6 +94,8 @@ void GameRouter::onLogonFinish(const pb::CmdGrLogonFinish_1_102&) {
 void GameRouter::onConfigFinish(const pb::CmdGrConfigFinish_2_103&) { session_.sendPrepared(session_.createRoomMsg_); }
 
 void GameRouter::restoreTable() {
+  // The vote may have ended meanwhile, and its popup has no exit. The server tells of one that is still running.
+  closeUI(routes::DismissView);
   if (session_.gameControl) session_.gameControl->clearView();
   session_.sendGameOption();
   session_.bSend100_1 = true;

@@ -128,6 +128,12 @@ TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
   EXPECT_FALSE(player.isOpen(routes::DismissView));
   player.tap("Button_ok");
 
+  // This one is over by the time the link is back.
+  serverSends<pb::CMDGRCancelRequest_210_5>("dwCurTime: 60");
+  ASSERT_TRUE(player.isOpen(routes::DismissView));
+  me.reconnect();
+  EXPECT_FALSE(player.isOpen(routes::DismissView));
+
   // The vote begins unheard, so only the restore can tell of it.
   privateRooms().botVote = standin::PrivateRooms::BotVote::Agree;
   standin.game.cut();
