@@ -14,6 +14,8 @@ namespace {
 constexpr float kTapRates[] = {1, 5, 30, 300, 900};
 constexpr float kMessageRates[] = {0, 0.5, 5, 150, 1200};
 constexpr float kLinkFaultRates[] = {0, 0, 0.1, 0.5, 3};
+// The client reads only so much ahead, and the rig begins no frame while bytes are under way.
+constexpr std::size_t kLongestBacklog = 500'000;
 constexpr double kSecondsToReturn = 900;  // a match has to be played to its end
 constexpr double kSecondsBetweenTries = 0.6;
 
@@ -39,11 +41,16 @@ void Episode::abuse() {
   if (random_.chance(0.5)) spoilHttp();
   for (double time = 0; time < kSeconds; time += Rig::kFrameSeconds) {
     for (int left = timesThisFrame(taps); left > 0; --left, ++tally_.taps) monkey_.poke();
-    const bool anyLink = rig_.standin.login.isConnected() || rig_.standin.game.isConnected();
-    for (int left = anyLink ? timesThisFrame(messages) : 0; left > 0; --left, ++tally_.messages) forger_.inject();
+    inject(timesThisFrame(messages));
     if (timesThisFrame(linkFaults) > 0) breakALink();
     rig_.frame();
   }
+}
+
+void Episode::inject(int messages) {
+  if (stalled_.empty()) backlog_ = 0;
+  if (!rig_.standin.login.isConnected() && !rig_.standin.game.isConnected()) return;
+  for (; messages > 0 && backlog_ < kLongestBacklog; --messages, ++tally_.messages) backlog_ += forger_.inject();
 }
 
 int Episode::timesThisFrame(float rate) { return static_cast<int>(rate * Rig::kFrameSeconds + random_.real()); }
@@ -52,8 +59,14 @@ void Episode::breakALink() {
   standin::Server& server =
       rig_.standin.game.isConnected() && random_.chance(0.6) ? rig_.standin.game : rig_.standin.login;
   const int fault = random_.between(0, 9);
-  if (fault < 4) return server.restore();
-  if (fault < 5) return server.stall();
+  if (fault < 4) {
+    stalled_.erase(&server);
+    return server.restore();
+  }
+  if (fault < 5) {
+    stalled_.insert(&server);
+    return server.stall();
+  }
   tally_.cuts += server.isConnected();
   if (fault < 6) return server.takeDown();
   server.cut();

@@ -24,6 +24,7 @@ class Episode {
 
  private:
   void abuse();
+  void inject(int messages);
   void breakALink();
   void spoilHttp();
   void stopTheFaults();
@@ -37,6 +38,8 @@ class Episode {
   Rig rig_;
   Forger forger_{random_, rig_.standin};
   Monkey monkey_{random_};
+  std::set<const standin::Server*> stalled_;
+  std::size_t backlog_ = 0;  // forged bytes that the client has not been able to read yet
 };
 
 }  // namespace parlour::test

@@ -110,12 +110,14 @@ void Forger::chooseTypes() {
   }
 }
 
-void Forger::inject() {
-  if (!samples_.empty() && random_.chance(0.5)) return injectSpoilt();
-  injectInvented();
+std::size_t Forger::inject() {
+  const auto [server, frame] = !samples_.empty() && random_.chance(0.5) ? spoilt() : invented();
+  const std::string bytes = wire::pack(frame).value_or("");
+  server->pushBytes(bytes);
+  return bytes.size();
 }
 
-void Forger::injectInvented() {
+Forger::Sample Forger::invented() {
   const auto message = wire::newMessage(random_.pick(types_));
   fill(*message, 0);
   wire::Frame frame = *wire::encode(*message);
@@ -126,16 +128,16 @@ void Forger::injectInvented() {
   const std::string& file = message->GetDescriptor()->file()->name();
   const bool ofLogin = std::ranges::any_of(kLoginSchemas, [&](const char* one) { return file.find(one) != file.npos; });
   const bool byLogin = !standin_.game.isConnected() || ofLogin != random_.chance(0.2);
-  (byLogin ? standin_.login : standin_.game).pushBytes(wire::pack(frame).value_or(""));
+  return {byLogin ? &standin_.login : &standin_.game, frame};
 }
 
-void Forger::injectSpoilt() {
+Forger::Sample Forger::spoilt() {
   auto [server, frame] = random_.pick(samples_).second;
   if (const auto message = wire::decode(frame); message && !frame.body.empty()) {
     for (int faults = random_.between(0, 3); faults > 0; --faults) spoil(*message, 0);
     frame.body = message->SerializeAsString();
   }
-  server->pushBytes(wire::pack(frame).value_or(""));
+  return {server, frame};
 }
 
 void Forger::fill(Message& message, int depth) {
@@ -216,14 +218,14 @@ std::string Forger::text() { return random_.chance(0.01) ? std::string(2000, 'W'
 
 std::string Forger::spoilJson(const std::string& text) {
   if (random_.chance(0.1)) return text.substr(0, random_.between(0, static_cast<int>(text.size())));
-  std::string spoilt;
+  std::string result;
   for (size_t at = 0; at < text.size();) {
     const size_t end = std::max(endOfValue(text, at), at + 1);
     const bool isValue = (text[at] == '"' || std::isdigit(static_cast<unsigned char>(text[at]))) && text[end] != ':';
-    spoilt += isValue && random_.chance(hostility_ / 2) ? random_.pick(kJsonValues) : text.substr(at, end - at);
+    result += isValue && random_.chance(hostility_ / 2) ? random_.pick(kJsonValues) : text.substr(at, end - at);
     at = end;
   }
-  return spoilt;
+  return result;
 }
 
 }  // namespace parlour::test

@@ -16,8 +16,8 @@ class Forger {
  public:
   Forger(Random& random, standin::Standin& standin);
 
-  // Sends one message, on the link that such a message would come by.
-  void inject();
+  // Sends one message, on the link that such a message would come by, and returns its size.
+  std::size_t inject();
   // The same JSON text with some of its values replaced, or else cut short.
   std::string spoilJson(const std::string& text);
 
@@ -29,8 +29,8 @@ class Forger {
   };
 
   void chooseTypes();
-  void injectInvented();
-  void injectSpoilt();
+  Sample invented();
+  Sample spoilt();
   void fill(standin::Message& message, int depth);
   void spoil(standin::Message& message, int depth);
   void invent(standin::Message& message, const Field& field, int depth);

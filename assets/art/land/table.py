@@ -17,7 +17,7 @@ def table():
 
 picture("game/land/table.jpg", table())
 
-frames.words(44, "silver", word_buyao="不 出")
+frames.words(44, "silver", word_buyao="不 要")
 frames.words(44, "gold", word_score1="1 分", word_score2="2 分", word_score3="3 分")
 frames.update(
     title_result_vic=canvas(560, 170, rays(300).at(280, 85, scale=(1.8, 0.56)), ribbon("", "red", 520, 104).at(280, 104),
