@@ -15,7 +15,7 @@ constexpr float kTapRates[] = {1, 5, 30, 300, 900};
 constexpr float kMessageRates[] = {0, 0.5, 5, 150, 1200};
 constexpr float kLinkFaultRates[] = {0, 0, 0.1, 0.5, 3};
 // The client reads only so much ahead, and the rig begins no frame while bytes are under way.
-constexpr std::size_t kLongestBacklog = 500'000;
+constexpr int kLongestBacklog = 600;
 constexpr double kSecondsToReturn = 900;  // a match has to be played to its end
 constexpr double kSecondsBetweenTries = 0.6;
 
@@ -50,7 +50,7 @@ void Episode::abuse() {
 void Episode::inject(int messages) {
   if (stalled_.empty()) backlog_ = 0;
   if (!rig_.standin.login.isConnected() && !rig_.standin.game.isConnected()) return;
-  for (; messages > 0 && backlog_ < kLongestBacklog; --messages, ++tally_.messages) backlog_ += forger_.inject();
+  for (; messages > 0 && backlog_ < kLongestBacklog; --messages, ++backlog_, ++tally_.messages) forger_.inject();
 }
 
 int Episode::timesThisFrame(float rate) { return static_cast<int>(rate * Rig::kFrameSeconds + random_.real()); }

@@ -39,7 +39,7 @@ class Episode {
   Forger forger_{random_, rig_.standin};
   Monkey monkey_{random_};
   std::set<const standin::Server*> stalled_;
-  std::size_t backlog_ = 0;  // forged bytes that the client has not been able to read yet
+  int backlog_ = 0;  // forged messages that the client has not been able to read yet
 };
 
 }  // namespace parlour::test

@@ -110,11 +110,9 @@ void Forger::chooseTypes() {
   }
 }
 
-std::size_t Forger::inject() {
+void Forger::inject() {
   const auto [server, frame] = !samples_.empty() && random_.chance(0.5) ? spoilt() : invented();
-  const std::string bytes = wire::pack(frame).value_or("");
-  server->pushBytes(bytes);
-  return bytes.size();
+  server->pushBytes(wire::pack(frame).value_or(""));
 }
 
 Forger::Sample Forger::invented() {

@@ -16,8 +16,8 @@ class Forger {
  public:
   Forger(Random& random, standin::Standin& standin);
 
-  // Sends one message, on the link that such a message would come by, and returns its size.
-  std::size_t inject();
+  // Sends one message, on the link that such a message would come by.
+  void inject();
   // The same JSON text with some of its values replaced, or else cut short.
   std::string spoilJson(const std::string& text);
 
