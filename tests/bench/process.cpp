@@ -113,6 +113,7 @@ void benchMemory() {
 void benchGrowth() {
   constexpr int kRooms = 10, kHandsInARoom = 10;
   Rig rig;
+  rig.standin.player().roomCards = 1000;
   rig.launch();
   MahjongPlayer me(rig);
   FrameMeter meter;

@@ -21,6 +21,9 @@ struct Release {
 };
 using DeviceTexture = std::unique_ptr<SDL_Texture, Release>;
 
+// Room for the sheets of any one game.
+constexpr std::size_t kTextureBudget = 192 << 20;
+
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
 SDL_BlendMode blend(SDL_BlendFactor source, SDL_BlendFactor destination) {
@@ -77,6 +80,7 @@ class Renderer::Device {
     }
     if (!shown_) shown_.emplace();
     shown_->assign(list.batches().begin(), list.batches().end());
+    keepToBudget();
   }
 
   bool save(const std::filesystem::path& file) const { return save(file, outputSize()); }
@@ -102,7 +106,21 @@ class Renderer::Device {
   struct Uploaded {
     DeviceTexture texture;
     std::uint64_t version = 0;
+    int lastFrame = 0;
   };
+
+  // Lets go of the textures that have been out of sight longest. They are read again when they are next drawn.
+  void keepToBudget() {
+    const auto bytesOf = [](const DrawList::Source& one) { return std::size_t{4} * one.texture->width * one.texture->height; };
+    std::size_t bytes = 0;
+    for (const auto& [source, uploaded] : uploaded_) bytes += bytesOf(source);
+    while (bytes > kTextureBudget) {
+      const auto oldest = std::ranges::min_element(uploaded_, {}, [](const auto& one) { return one.second.lastFrame; });
+      if (oldest->second.lastFrame == statistics.framesSubmitted) return;
+      bytes -= bytesOf(oldest->first);
+      uploaded_.erase(oldest);
+    }
+  }
 
   void draw(const DrawList::Batch& batch) {
     SDL_Texture* texture = textureOf(batch.source);
@@ -131,6 +149,7 @@ class Renderer::Device {
       SDL_UpdateTexture(uploaded.texture.get(), nullptr, texture.pixels.data(), texture.width * 4);
     }
     uploaded.version = texture.version;
+    uploaded.lastFrame = statistics.framesSubmitted;
     return uploaded.texture.get();
   }
 
