@@ -117,7 +117,8 @@ void LoginRouter::returnToSeat(const RoomEntry& room) {
   GlobalUserItem->isAutoActivity = false;
   GlobalUserItem->dwGameID = GlobalUserItem->dwLockKindID;
   AllGameManager->bReconnect = true;
-  if (room.isMatchServer()) AllGameManager->bConnectMatch = true;
+  // A mark of a match that was left over would hide the settlement and the exit of a private room.
+  AllGameManager->bConnectMatch = room.isMatchServer();
 
   const LogonCallback logon = GameSession::logonTo(room.wKindID);
   if (const MatchEntry* match = session_.getMatchByServerID(room.wServerID)) {

@@ -111,7 +111,9 @@ class Renderer::Device {
 
   // Lets go of the textures that have been out of sight longest. They are read again when they are next drawn.
   void keepToBudget() {
-    const auto bytesOf = [](const DrawList::Source& one) { return std::size_t{4} * one.texture->width * one.texture->height; };
+    const auto bytesOf = [](const DrawList::Source& one) {
+      return std::size_t{4} * one.texture->width * one.texture->height;
+    };
     std::size_t bytes = 0;
     for (const auto& [source, uploaded] : uploaded_) bytes += bytesOf(source);
     while (bytes > kTextureBudget) {
