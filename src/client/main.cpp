@@ -1,6 +1,7 @@
 #include "client/main.h"
 
 #include "client/app/DataCenter.h"
+#include "client/app/Game/land/LandData.h"
 #include "client/app/Lobby/LobbyUtils.h"
 #include "client/app/help/AudioUtils.h"
 #include "client/app/help/Sheets.h"
@@ -45,6 +46,7 @@ void Application::onInit() {
   LobbyUtils::loadText();
   services_->network.init();
   GDataCenter->init();
+  land::getLandData();
   UIManager->fetchNextMarquee = [] {
     const auto entry = GDataCenter->getPlayerData().fetchNextMarquee();
     return entry ? std::optional(entry->msg) : std::nullopt;

@@ -6,13 +6,13 @@
 namespace parlour {
 
 void DataCenter::init() {
+  getSSQData();
   getPlayerData();
   getMessage();
   getTaskData();
   getActivityData();
   getExchangeData();
   getWarfareData();
-  getSSQData();
 }
 
 void DataCenter::reset() {

@@ -22,7 +22,7 @@ namespace parlour {
 // replies in its constructor, keeps plain records of them and announces every change with an E_ event.
 class DataCenter : private LobbyData {
  public:
-  // Makes the objects that have to hear the first logon.
+  // Makes the objects that have to hear the first logon. The game's own objects are made by their owners.
   void init();
   // At logout: forgets the last login and the desktop's device id, and empties every object that has a `reset`.
   void reset() override;
