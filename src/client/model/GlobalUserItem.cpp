@@ -1,9 +1,14 @@
 #include "client/model/GlobalUserItem.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <type_traits>
 
 #include "client/config.h"
 #include "client/services.h"
+#include "engine/Log.h"
+#include "host/Settings.h"
 #include "proto/Login.pb.h"
 
 namespace parlour {
@@ -14,6 +19,21 @@ constexpr int kFullVolume = 100;
 int clampedVolume(std::int64_t volume) { return static_cast<int>(std::clamp<std::int64_t>(volume, 0, kFullVolume)); }
 
 float gain(bool able, int volume) { return able ? static_cast<float>(volume) / kFullVolume : 0; }
+
+// A setting that the store holds in a form it cannot be read in counts as its default, and the log says so.
+template <class Value>
+Value storedSetting(std::string_view key, Value fallback) {
+  const auto text = GHost->store.find(key);
+  if (!text) return fallback;
+  std::optional<Value> value;
+  if constexpr (std::is_same_v<Value, bool>) {
+    value = host::parseBool(*text);
+  } else {
+    value = host::parseInteger(*text);
+  }
+  if (!value) logWarning("The setting {} cannot be read from \"{}\"; it is taken as {}", key, *text, fallback);
+  return value.value_or(fallback);
+}
 
 void reportLogon(const UserRecord& user) {
   host::Bridges& bridges = GHost->bridges;
@@ -31,13 +51,12 @@ void reportLogon(const UserRecord& user) {
 }  // namespace
 
 void UserRecord::LoadData() {
-  const host::Store& store = GHost->store;
-  bVoiceManOrWoman = store.getBool("voicemanorwoman", true);
-  bEffectAble = store.getBool("effectable", true);
-  bMusicAble = store.getBool("musicable", true);
-  bSoundAble = store.getBool("soundable", true);
-  nSound = clampedVolume(store.getInteger("soundvalue", kFullVolume));
-  nMusic = clampedVolume(store.getInteger("musicvalue", kFullVolume));
+  bVoiceManOrWoman = storedSetting("voicemanorwoman", true);
+  bEffectAble = storedSetting("effectable", true);
+  bMusicAble = storedSetting("musicable", true);
+  bSoundAble = storedSetting("soundable", true);
+  nSound = clampedVolume(storedSetting<std::int64_t>("soundvalue", kFullVolume));
+  nMusic = clampedVolume(storedSetting<std::int64_t>("musicvalue", kFullVolume));
   GHost->audio.setMusicVolume(gain(bMusicAble, nMusic));
   GHost->audio.setEffectsVolume(gain(bSoundAble, nSound));
 }

@@ -61,6 +61,19 @@ TEST_F(User, FindsTheSoundSettingsKeptAfterARestart) {
   EXPECT_THAT(audio.played, ElementsAre("sound/GHu.mp3", "sound/pt_BHu.mp3", "sound/BHu.mp3", "sound/pt_GHu.mp3"));
 }
 
+TEST_F(User, TakesSettingsThatCannotBeReadAsTheirDefaults) {
+  launch();
+  for (const auto& [key, value] : {std::pair("musicable", "maybe"), {"musicvalue", "40"}, {"soundvalue", "loud"}}) {
+    host().store.setString(key, value);
+  }
+  restart();
+  EXPECT_TRUE(GlobalUserItem->bMusicAble);
+  EXPECT_EQ(GlobalUserItem->nSound, 100);
+  EXPECT_FLOAT_EQ(host().audio.musicVolume, 0.4f);
+  EXPECT_TRUE(logged("musicable") && logged("soundvalue"));
+  EXPECT_FALSE(logged("musicvalue"));
+}
+
 TEST_F(User, HasDaysThatEndAtLocalMidnight) {
   using namespace std::chrono_literals;
   launch();
