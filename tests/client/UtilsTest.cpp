@@ -2,6 +2,7 @@
 
 #include "client/Utils.h"
 #include "client/global.h"
+#include "support/Journey.h"
 
 namespace parlour::test {
 namespace {
@@ -78,6 +79,17 @@ TEST(Validators, JudgeTheWholeText) {
 TEST(DesktopId, HasItsFormAndDoesNotRepeat) {
   EXPECT_THAT(guid(), testing::MatchesRegex("[0-9a-f]{6}(-[0-9a-f]{4}){3}-[0-9a-f]{6}"));
   EXPECT_NE(guid(), guid());
+}
+
+using Phone = Journey;
+
+TEST_F(Phone, IsADebugBuildOnlyWhenTheThirdFieldOfItsVersionSaysSo) {
+  set("platform", "android");
+  launch();
+  for (const auto& [version, debug] : {std::pair("1.0.1.5", true), {"1.0.0.1", false}, {"1.0", false}, {"", false}}) {
+    host().device.version = version;
+    EXPECT_EQ(checkDebug(), debug) << version;
+  }
 }
 
 TEST(Vocabulary, SplitKeepsEmptyPiecesAndCurrenciesHaveNames) {

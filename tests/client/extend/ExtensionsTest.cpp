@@ -43,6 +43,8 @@ TEST(CardBytes, HaveAFaceAndASuitUnlessTheyAreNoCards) {
   EXPECT_EQ(zq::POKER_COLOR(0x3D), 0x30);
   for (const int byte : {-1, 0x0E, 0x10, 0x40, 0x41, 0x50}) EXPECT_FALSE(zq::CARD_COLOR(byte)) << byte;
   EXPECT_EQ(zq::getLogicRankString("12/30", true), "BC/da");
+  EXPECT_EQ(zq::mod(-1, 16), 15);
+  EXPECT_EQ(zq::mod(1, -16), -15);
 }
 
 TEST(TableText, ReadsBackWhatItWrites) {

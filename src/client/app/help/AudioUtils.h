@@ -45,6 +45,7 @@ class SoundService {
   void preloadSound(const std::string& file);
   void stopSound(Playing effect);
   void stopAllSounds();
+  void stopAllEffects() { stopAllSounds(); }
 
   // Always loops. The file that was last started is not started again, even when it has been stopped since, and a file
   // asked for while music is off is not remembered.
