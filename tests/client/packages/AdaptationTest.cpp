@@ -43,6 +43,41 @@ TEST_F(Adaptation, ScreensSpreadOutAndKeepTheirShapes) {
   }
 }
 
+struct Bound : ViewBase {
+  Bound() : ViewBase("kit/Showcase.layout") {
+    createResoueceBinding({{"bg", {.varname = &background}}, {"signIn/Button_sign", {.onTouch = [this] { ++taps; }}}});
+  }
+  Node* background = nullptr;
+  int taps = 0;
+};
+
+struct Unbound : View {
+  Unbound() { createResoueceBinding({{"bg", {}}}); }
+};
+
+struct Missing : ViewBase {
+  Missing() : ViewBase("kit/Nowhere.layout") {}
+};
+
+TEST_F(Adaptation, ViewsTakeTheirChildrenByNameAndSayWhichLayoutFailed) {
+  constexpr Route<> kBound{"test.Bound"}, kUnbound{"test.Unbound"}, kMissing{"test.Missing"};
+  launch();
+  UIManager->substitute(ViewType::of<Bound>(kBound));
+  UIManager->substitute(ViewType::of<Unbound>(kUnbound));
+  UIManager->substitute(ViewType::of<Missing>(kMissing));
+  const auto bound = UIManager->openUI(kBound.path);
+  player.tap("Button_sign");
+  const auto& view = dynamic_cast<const Bound&>(*bound);
+  EXPECT_EQ(view.background, view.find("bg"));
+  EXPECT_EQ(view.taps, 1);
+
+  expectError("not load resource node");
+  expectError(R"(missing resource "kit/Nowhere.layout")");
+  expectError(R"(load resouce node from file "kit/Nowhere.layout" failed)");
+  EXPECT_FALSE(UIManager->openUI(kUnbound.path));
+  EXPECT_FALSE(UIManager->openUI(kMissing.path));
+}
+
 TEST(ScreenFactors, LeaveAMarginOnlyBeyondTwoToOne) {
   const auto phone = WidgetUtils::factors({2340, 1080});
   EXPECT_NEAR(phone.offxscale, 2220.0 / 1334 / 1.44, 1e-4);

@@ -1,6 +1,7 @@
 #include "client/packages/mvc/View.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "client/app/UIManager.h"
@@ -25,8 +26,22 @@ void View::close() {
 
 Node* View::createResoueceNode(std::string_view file) {
   if (layout_) layout_->removeFromParent();
-  layout_ = addChild(loadLayout(file));
+  try {
+    layout_ = addChild(loadLayout(file));
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(fmt::format(
+        "ViewBase:createResoueceNode() - load resouce node from file \"{}\" failed ({})", file, error.what()));
+  }
   return layout();
+}
+
+void View::createResoueceBinding(const std::map<std::string, Binding, std::less<>>& bindings) {
+  if (!layout_) throw std::logic_error("ViewBase:createResoueceBinding() - not load resource node");
+  for (const auto& [name, binding] : bindings) {
+    Node* child = layout_->child(name);
+    if (binding.varname) *binding.varname = child;
+    if (binding.onTouch) parlour::onTap(layout_->child<Widget>(name), Sound::None, binding.onTouch);
+  }
 }
 
 void View::stretchToScreen(Node* node) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <string>
 #include <string_view>
 
 #include "client/app/help/Controls.h"
@@ -56,8 +58,16 @@ class View : public Node {
   float scalefanx() const { return 1 / stretch_; }
 
  protected:
-  // Replaces the layout.
+  // What a view takes from a child of its layout: the child itself, a tap on it, or both.
+  struct Binding {
+    Node** varname = nullptr;
+    std::function<void()> onTouch;
+  };
+
+  // Replaces the layout. It throws when the file cannot be loaded.
   Node* createResoueceNode(std::string_view file);
+  // By the names of direct children of the layout, which must be loaded and have them.
+  void createResoueceBinding(const std::map<std::string, Binding, std::less<>>& bindings);
   void stretchToScreen(Node* node);
 
   // These take a path of the layout; Controls.h has them for any widget.
