@@ -47,6 +47,14 @@ TEST_F(Start, OnIOSARefusedReceiptShowsTheServersReason) {
   player.waitForText("凭证无效");
   EXPECT_EQ(standin.http.last("recharge/apple-pay").text("receipt"), "a+b==");
   EXPECT_EQ(standin.http.last("recharge/apple-pay").text("kind_id"), "201");
+
+  standin.http.answer("recharge/apple-pay", {200, R"({"code": 0, "message": "订单已过期"})"});
+  entryPoints().onIOSChargeToSever("c", "order8", "3");
+  player.waitForText("订单已过期");
+  standin.http.answer("recharge/apple-pay", {200, "<html>"});
+  entryPoints().onIOSChargeToSever("d", "order9", "3");
+  player.wait(1);
+  EXPECT_TRUE(logged("not JSON"));
 }
 
 }  // namespace
