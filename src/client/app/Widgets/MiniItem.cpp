@@ -13,6 +13,7 @@ MiniItem* MiniItem::create(Node* parent, const Params& params) {
   item->setImage(params.filename, Sizing::Natural);
   if (params.size) item->setSize(*params.size);
   if (params.number) item->setNumber(*params.number);
+  item->placeCount();
   return item;
 }
 
@@ -25,8 +26,12 @@ void MiniItem::setNumber(std::int64_t number) {
     label->setTextColor(kWhite);
     label->setAnchor({1, 0});
   }
-  label->setPosition({width(), 0});
   label->setText(std::to_string(number));
+  placeCount();
+}
+
+void MiniItem::placeCount() {
+  if (Text* label = findChild<Text>("num_text")) label->setPosition({width(), 0});
 }
 
 }  // namespace parlour

@@ -23,6 +23,10 @@ class MiniItem : public Sprite {
   static MiniItem* create(Node* parent, const Params& params);
 
   void setNumber(std::int64_t number = 0);
+
+ private:
+  // In the bottom right corner, also after a change of size.
+  void placeCount();
 };
 
 }  // namespace parlour
