@@ -109,6 +109,18 @@ TEST_F(Helpers, EffectsFindTheirPicturesAndCleanUp) {
   EXPECT_EQ(layer->childCount() + target->childCount(), 0);
 }
 
+TEST_F(Helpers, TheBrandNamesTheApplicationAndItsPayments) {
+  for (const auto& [brand, type, payment] : {std::tuple("0", EnumAppType::WEXO, "WeiXinAppPay"),
+                                             {"1", EnumAppType::WEXO, "WeiXinAppPay"},
+                                             {"2", EnumAppType::JIANGXI, "WeiXinAppPayJiangXi"}}) {
+    set("WEXO_GAME_TYPE", brand);
+    launch();
+    EXPECT_EQ(GConfig->APP_TYPE, type) << brand;
+    EXPECT_EQ(CommonUtils::WECHAT_PAY_PARAM(), payment);
+    quit();
+  }
+}
+
 TEST_F(Helpers, TheProtectionLookupSpeaksEachPhonesForm) {
   set("platform", "android");
   launch();
