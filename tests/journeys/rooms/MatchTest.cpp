@@ -2,8 +2,10 @@
 #include "client/app/DataCenter.h"
 #include "client/model/TextTable.h"
 #include "client/routes/Activities.h"
+#include "client/routes/Doudizhu.h"
 #include "client/routes/Mahjong.h"
 #include "client/routes/Shop.h"
+#include "proto/doudizhu.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/immediateMatch.pb.h"
 #include "standin/games/Matches.h"
@@ -213,6 +215,17 @@ TEST_F(Match, ThePanelBearsMissingAndOverlongRecords) {
   }
   player.tap("Button_Result");
   EXPECT_EQ(player.textOf("Image_ProRank_4/Text_1"), "12进6");
+}
+
+TEST_F(Match, TheResultButtonReopensAHandOfHappyDouDiZhu) {
+  player.logIn();
+  GlobalUserItem->dwGameID = GameKindID::HLDDZ;
+  const auto panel = openUI(routes::MatchEliminateEndView);
+  player.tap("Button_Result");
+  EXPECT_FALSE(player.isOpen(routes::DDZGameEndView)) << "no hand has been handed over";
+  panel->setGameEndData({}, share(pb::CMDSGameConclude_200_105()));
+  player.tap("Button_Result");
+  EXPECT_TRUE(player.isOpen(routes::DDZGameEndView));
 }
 
 TEST_F(Match, TheEndRewardLeadsIntoTheNextMatchUntilTheFreeEntriesAreUsedUp) {
