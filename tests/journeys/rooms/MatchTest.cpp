@@ -127,6 +127,16 @@ TEST_F(Match, APlayerSignsUpWaitsAndLeaves) {
   EXPECT_EQ(standin.player().gold, gold);
 }
 
+TEST_F(Match, TheDetailsListOnlyTheRanksThatAreThere) {
+  player.logIn();
+  const MatchReward first{1, "6", "100", "", ""}, unranked{0, "6", "5", "", ""}, second{2, "6", "50", "", ""};
+  for (const auto& [count, rewards] : {std::pair{5, std::vector{first, unranked}}, {1, {first, second}}}) {
+    openUI(routes::MatchInfoView, {{}, {.wRewardCount = count, .MatchRewardInfo = rewards}});
+    EXPECT_EQ(player.find<ListView>("ListView_2")->itemCount(), 1) << count;
+    closeUI(routes::MatchInfoView);
+  }
+}
+
 TEST_F(Match, TheDailyLimitStopsTheSignUp) {
   standin.player().freeEntries = {0};
   openList();
