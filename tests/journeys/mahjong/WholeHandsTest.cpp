@@ -5,6 +5,7 @@
 #include "client/net/LoginNetManager.h"
 #include "client/routes/Rooms.h"
 #include "proto/Login.pb.h"
+#include "proto/SparrowJXNC.pb.h"
 #include "proto/xuezhandaodi.pb.h"
 
 namespace parlour::test {
@@ -127,6 +128,35 @@ TEST_F(MahjongReplay, StepsKeepTheirPaceHoweverOftenItIsResumed) {
   EXPECT_EQ(stepsIn(2), 4);
   player.tap("Node_replay/btn_4");
   EXPECT_TRUE(player.isOpen(routes::BattleRecordView));
+}
+
+// The replay waits at the end of the opening wild tiles until the table has shown them, and a pause holds after that.
+TEST_F(MahjongReplay, AJiangxiHandWaitsForItsWildTilesAndStaysPaused) {
+  pb::sNMSendCard_200_102 draw;
+  draw.set_wcurrentuser(1);
+  draw.set_cbcarddata(tile("5s"));
+  const NamedMessage drawn{draw.descriptor()->name(), share(draw)};
+  const pb::sGameSTARTJINGEND_200_113 shown;
+  std::vector recorded(2, drawn);
+  recorded.push_back({shown.descriptor()->name(), share(shown)});
+  recorded.insert(recorded.end(), 8, drawn);
+  player.logIn();
+  GlobalUserItem->dwGameID = GameKindID::JXMJ;
+  switchUI(routes::JXMJGameScene, {std::make_shared<ReplayData>(ReplayData{.pData = recorded})});
+  const auto drawnAfter = [this](double seconds) {
+    player.wait(seconds);
+    return tilesAt(mj::kRight).handCards.size();
+  };
+  EXPECT_EQ(drawnAfter(4), 2);
+
+  // As the wild tiles' display does when it ends.
+  me.scene().bSend200_4 = true;
+  me.scene().gameReplay();
+  EXPECT_EQ(drawnAfter(2.5), 5);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(drawnAfter(3), 5);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(drawnAfter(1.5), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mahjong, WholeHand, testing::ValuesIn(kModes),
