@@ -130,6 +130,25 @@ TEST_F(MahjongReplay, StepsKeepTheirPaceHoweverOftenItIsResumed) {
   EXPECT_TRUE(player.isOpen(routes::BattleRecordView));
 }
 
+TEST_F(MahjongReplay, APauseLetsTheStepOnItsWayRunAndNoOther) {
+  pb::sSendCard_200_102 draw;
+  draw.set_wcurrentuser(1);
+  draw.set_cbcarddata(tile("5s"));
+  const ReplayData recording{.pData = std::vector(12, NamedMessage{draw.descriptor()->name(), share(draw)})};
+  player.logIn();
+  GlobalUserItem->dwGameID = GameKindID::MJ;
+  switchUI(routes::MJGameScene, {std::make_shared<ReplayData>(recording)});
+  const auto drawnAfter = [this](double seconds) {
+    player.wait(seconds);
+    return tilesAt(mj::kRight).handCards.size();
+  };
+  EXPECT_EQ(drawnAfter(1.5), 2);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(drawnAfter(3), 3);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(drawnAfter(1.5), 5);
+}
+
 // The replay waits at the end of the opening wild tiles until the table has shown them, and a pause holds after that.
 TEST_F(MahjongReplay, AJiangxiHandWaitsForItsWildTilesAndStaysPaused) {
   pb::sNMSendCard_200_102 draw;
