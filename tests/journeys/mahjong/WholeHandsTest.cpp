@@ -106,7 +106,29 @@ TEST_P(WholeHand, EveryPhaseSurvivesALostLink) {
   EXPECT_EQ(player.textOf("Panel_Normal/Text_game_count"), "2/2");
 }
 
-using MahjongReplay = MahjongJourney;
+class MahjongReplay : public MahjongJourney {
+ protected:
+  // The player on the right draws a tile.
+  template <class Draw>
+  static NamedMessage aDraw() {
+    Draw draw;
+    draw.set_wcurrentuser(1);
+    draw.set_cbcarddata(tile("5s"));
+    return {draw.descriptor()->name(), share(draw)};
+  }
+
+  void replay(GameKindID kind, std::vector<NamedMessage> recorded) {
+    player.logIn();
+    GlobalUserItem->dwGameID = kind;
+    const auto recording = std::make_shared<ReplayData>(ReplayData{.pData = std::move(recorded)});
+    switchUI(kind == GameKindID::JXMJ ? routes::JXMJGameScene : routes::MJGameScene, {recording});
+  }
+
+  std::size_t drawnAfter(double seconds) {
+    player.wait(seconds);
+    return tilesAt(mj::kRight).handCards.size();
+  }
+};
 
 TEST_F(MahjongReplay, StepsKeepTheirPaceHoweverOftenItIsResumed) {
   pb::sSendCard_200_102 draw;
@@ -131,17 +153,7 @@ TEST_F(MahjongReplay, StepsKeepTheirPaceHoweverOftenItIsResumed) {
 }
 
 TEST_F(MahjongReplay, APauseLetsTheStepOnItsWayRunAndNoOther) {
-  pb::sSendCard_200_102 draw;
-  draw.set_wcurrentuser(1);
-  draw.set_cbcarddata(tile("5s"));
-  const ReplayData recording{.pData = std::vector(12, NamedMessage{draw.descriptor()->name(), share(draw)})};
-  player.logIn();
-  GlobalUserItem->dwGameID = GameKindID::MJ;
-  switchUI(routes::MJGameScene, {std::make_shared<ReplayData>(recording)});
-  const auto drawnAfter = [this](double seconds) {
-    player.wait(seconds);
-    return tilesAt(mj::kRight).handCards.size();
-  };
+  replay(GameKindID::MJ, std::vector(12, aDraw<pb::sSendCard_200_102>()));
   EXPECT_EQ(drawnAfter(1.5), 2);
   player.tap("Node_replay/btn_2");
   EXPECT_EQ(drawnAfter(3), 3);
@@ -151,21 +163,11 @@ TEST_F(MahjongReplay, APauseLetsTheStepOnItsWayRunAndNoOther) {
 
 // The replay waits at the end of the opening wild tiles until the table has shown them, and a pause holds after that.
 TEST_F(MahjongReplay, AJiangxiHandWaitsForItsWildTilesAndStaysPaused) {
-  pb::sNMSendCard_200_102 draw;
-  draw.set_wcurrentuser(1);
-  draw.set_cbcarddata(tile("5s"));
-  const NamedMessage drawn{draw.descriptor()->name(), share(draw)};
   const pb::sGameSTARTJINGEND_200_113 shown;
-  std::vector recorded(2, drawn);
+  std::vector recorded(2, aDraw<pb::sNMSendCard_200_102>());
   recorded.push_back({shown.descriptor()->name(), share(shown)});
-  recorded.insert(recorded.end(), 8, drawn);
-  player.logIn();
-  GlobalUserItem->dwGameID = GameKindID::JXMJ;
-  switchUI(routes::JXMJGameScene, {std::make_shared<ReplayData>(ReplayData{.pData = recorded})});
-  const auto drawnAfter = [this](double seconds) {
-    player.wait(seconds);
-    return tilesAt(mj::kRight).handCards.size();
-  };
+  recorded.insert(recorded.end(), 8, aDraw<pb::sNMSendCard_200_102>());
+  replay(GameKindID::JXMJ, recorded);
   EXPECT_EQ(drawnAfter(4), 2);
 
   // As the wild tiles' display does when it ends.
