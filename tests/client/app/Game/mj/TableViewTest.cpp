@@ -135,6 +135,62 @@ TEST_F(TableView, TheSwapTakesThreeOfOneSuitOnceAndLeavesTheHandClean) {
   for (const auto& each : hand->handCardNodes) EXPECT_TRUE(!each->raised() && each->child("di")->color() == kWhite);
 }
 
+TEST_F(TableView, AClearedTableShowsNoPanelOfTheHandBefore) {
+  deal();
+  table->gameStatus = phase::kSwap;
+  view->bar.showActionView({kPong | kWin, 0x05});
+  view->swap.showHuan(true);
+  view->que.showQue(true, 1);
+  view->showTrustee(true);
+  view->clearView();
+  for (const char* panel : {"Node_action", "Node_huan", "Node_que", "Node_tuoguan"}) {
+    EXPECT_FALSE(player.seesNode(panel)) << panel;
+  }
+}
+
+TEST_F(TableView, AnOtherSeatsQuickDiscardsAreEachRecordedOnce) {
+  deal(GameKindID::MJ, true);
+  view->initHandCard(kRight, {0x11, 0x12, 0x13});
+  view->outCard(kRight, 0x11);
+  player.wait(0.3);
+  view->outCard(kRight, 0x13);
+  player.wait(1);
+  EXPECT_THAT(view->card2d[kRight]->outCards, ElementsAre(0x11, 0x13));
+  EXPECT_EQ(view->card2d[kRight]->outCardNodes.size(), 2u);
+  EXPECT_THAT(view->card2d[kRight]->handCards, ElementsAre(0x12));
+}
+
+TEST_F(TableView, TheFeeTipNamesACapOnlyWhenThereIsOne) {
+  deal();
+  for (const auto& [cap, shown] : {std::pair{16, true}, {0, false}}) {
+    view->playFeeAction(300, cap);
+    EXPECT_EQ(player.textOf("Panel_Tips/Panel_XiaoHao/Text_XiaoHao"), "本场门票消耗300豆");
+    EXPECT_EQ(player.seesNode("Panel_Tips/Panel_FengDing"), shown) << cap;
+    if (shown) {
+      EXPECT_EQ(player.textOf("Panel_Tips/Panel_FengDing/Text_FengDing"), "豆子封顶16倍");
+    }
+  }
+  player.wait(4.5);
+  EXPECT_FALSE(player.seesNode("Panel_Tips"));
+}
+
+TEST_F(TableView, TheWheelCountsItsDrawsDownToNoneAndNoFurther) {
+  deal();
+  view->wheel.updateZhuanPanNum({2, 0});
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "可抽奖");
+  view->wheel.useZhuanPan();
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "可抽奖");
+  view->wheel.useZhuanPan();
+  view->wheel.useZhuanPan();
+  EXPECT_EQ(view->wheel.counter().wTotalCount, 0);
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "明日继续抽奖");
+
+  view->wheel.updateZhuanPanNum({0, 3});
+  view->wheel.useZhuanPan();
+  EXPECT_EQ(view->wheel.counter().wTotalCount, 0);
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "3局后可抽奖");
+}
+
 TEST_F(TableView, RestingTilesKeepTheirPlacesBesideAMeld) {
   deal();
   EXPECT_EQ(tile(12).x(), 1080);
