@@ -1,4 +1,5 @@
 #include "FakeTable.h"
+#include "client/routes/Activities.h"
 #include "client/routes/Common.h"
 #include "support/Journey.h"
 
@@ -285,6 +286,21 @@ TEST_F(TableView, AScoreChangeFloatsWithItsSign) {
   EXPECT_EQ(player.textOf("player_4/Text_score_win"), "+0");
   EXPECT_EQ(player.textOf("player_4/Text_score"), "-1.15w");
   EXPECT_EQ(player.textOf("player_4/Text_name"), "青城山下..");
+}
+
+TEST_F(TableView, ASeatKeepsItsChairForAnUnseatedRecordAndItsProfileClosesWithTheHand) {
+  deal();
+  MJPlayerNode& seat = *table->player[kRight];
+  seat.setInfo({.dwUserID = 77, .szNickName = "阿豆", .wTableID = 4, .wChairID = 1}, 100);
+  seat.setInfo({.dwUserID = 77, .szNickName = "阿豆"}, 200);
+  EXPECT_EQ(seat.info->wTableID, 4);
+  EXPECT_EQ(seat.info->wChairID, 1);
+  EXPECT_EQ(player.textOf("player_2/Text_score"), "200");
+
+  table->gameisend = true;
+  player.tap("player_2/Button_player");
+  EXPECT_TRUE(player.sees("当前玩家已离开，无法查看信息"));
+  EXPECT_FALSE(player.isOpen(routes::MyheadView));
 }
 
 TEST_F(TableView, WildTileRoundsWaitTheirTurnAndALateEndDoesNotReopenTheHand) {
