@@ -125,7 +125,14 @@ TEST_F(TableView, TheSwapTakesThreeOfOneSuitOnceAndLeavesTheHandClean) {
   tapTile(2);
   player.tapAt(confirm);
   player.tapAt(confirm);
+  // Until the server closes the panel, nothing more is handed over.
+  for (const TileValue value : {0x11, 0x12, 0x13}) {
+    const auto& nodes = hand->handCardNodes;
+    tapTile(std::ranges::find_if(nodes, [value](const auto& node) { return node->value == value; }) - nodes.begin());
+  }
+  player.tapAt(confirm);
   EXPECT_THAT(table->sent, ElementsAre("swap 05 05 03"));
+  EXPECT_EQ(hand->handCards.size(), 11u);
 
   view->swap.huanEnd({0x29, 0x29, 0x28}, {0x05, 0x05, 0x03}, 1);
   player.wait(3);
