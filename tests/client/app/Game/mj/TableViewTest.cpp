@@ -1,4 +1,5 @@
 #include "FakeTable.h"
+#include "client/net/AllGameManager.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
 #include "support/Journey.h"
@@ -308,6 +309,59 @@ TEST_F(TableView, ASeatKeepsItsChairForAnUnseatedRecordAndItsProfileClosesWithTh
   player.tap("player_2/Button_player");
   EXPECT_TRUE(player.sees("当前玩家已离开，无法查看信息"));
   EXPECT_FALSE(player.isOpen(routes::MyheadView));
+}
+
+TEST_F(TableView, TheHelpButtonClosesAnOpenPanelAndAsksOnlyWithoutADrawnTile) {
+  deal();
+  view->hints.HuHelpBtn->setVisible(true);
+  player.tap("Button_HuHelp");
+  EXPECT_THAT(table->sent, IsEmpty());
+
+  view->initHandCard(kBottom, {0x01, 0x02, 0x03, 0x05, 0x05, 0x11, 0x12, 0x13, 0x17, 0x18, 0x21, 0x22, 0x23});
+  player.tap("Button_HuHelp");
+  EXPECT_THAT(table->sent, ElementsAre("hint 00"));
+  view->hints.showHuCards(HuHint{1, {{0x19, 2, 3}}});
+  ASSERT_TRUE(player.seesNode("huCardsNode"));
+  player.tap("Button_HuHelp");
+  EXPECT_FALSE(player.seesNode("huCardsNode"));
+  EXPECT_EQ(table->sent.size(), 1u);
+}
+
+TEST_F(TableView, TheRuleListClosesOnASecondPressOrATouchElsewhere) {
+  deal();
+  player.tap("Button_rule");
+  EXPECT_TRUE(player.seesNode("Node_rule"));
+  player.tap("Button_rule");
+  EXPECT_FALSE(player.seesNode("Node_rule"));
+  player.tap("Button_rule");
+  player.tapAt({100, 340});
+  EXPECT_TRUE(player.seesNode("Node_rule"));
+  player.tapAt({700, 400});
+  EXPECT_FALSE(player.seesNode("Node_rule"));
+}
+
+TEST_F(TableView, TheSeasonTipAndTheOwnGoldFollowTheKindOfTable) {
+  deal();
+  GlobalUserItem->lGold = 5000;
+  table->player[kBottom]->setInfo({.szNickName = "小满"}, 100);
+  view->updateWarfareGetExp(20);
+  GDispatcher->dispatch(E_USER_RESOURCE_UPDATED);
+  EXPECT_FALSE(player.seesNode("Node_exp"));
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "100");
+
+  AllGameManager->bConnectMatch = true;
+  view->updateWarfareGetExp(20);
+  EXPECT_EQ(player.textOf("Node_exp/Text_exp"), "战令经验 + 20");
+  player.wait(5.1);
+  EXPECT_FALSE(player.seesNode("Node_exp"));
+  view->updateWarfareGetExp(30);
+  GDispatcher->dispatch(E_WARFARE_INFO_CHANGED);
+  EXPECT_FALSE(player.seesNode("Node_exp"));
+
+  AllGameManager->bConnectMatch = false;
+  AllGameManager->bPickup = true;
+  GDispatcher->dispatch(E_USER_RESOURCE_UPDATED);
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "5000");
 }
 
 TEST_F(TableView, WildTileRoundsWaitTheirTurnAndALateEndDoesNotReopenTheHand) {
