@@ -2,6 +2,8 @@
 #include "client/net/AllGameManager.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
+#include "client/routes/Lobby.h"
+#include "client/routes/Rooms.h"
 #include "support/Journey.h"
 
 namespace parlour::mj {
@@ -338,6 +340,37 @@ TEST_F(TableView, TheRuleListClosesOnASecondPressOrATouchElsewhere) {
   EXPECT_TRUE(player.seesNode("Node_rule"));
   player.tapAt({700, 400});
   EXPECT_FALSE(player.seesNode("Node_rule"));
+}
+
+TEST_F(TableView, OnlyBeforeTheFirstDealMayTheBankerLeaveWithoutAVote) {
+  const struct {
+    const char* when;
+    int phase;
+    bool started;
+    std::optional<int> banker;
+    const char* question;
+  } cases[] = {
+      {"nobody is banker yet", phase::kWaiting, false, std::nullopt, "是否要退出房间？"},
+      {"another is banker", phase::kWaiting, false, 2, "确定申请解散房间？"},
+      {"the first hand is dealt", phase::kWaiting, true, std::nullopt, "确定申请解散房间？"},
+      {"a hand is played", phase::kPlay, true, std::nullopt, "确定申请解散房间？"},
+  };
+  for (const auto& [when, phase, started, banker, question] : cases) {
+    deal();
+    table->gameStatus = phase;
+    table->bStart = started;
+    table->wBankerUser = banker;
+    player.tap("Button_setting");
+    player.tap("Button_out");
+    EXPECT_TRUE(player.sees(question)) << when;
+  }
+
+  deal();
+  AllGameManager->bConnectMatch = true;
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  EXPECT_FALSE(player.isOpen(routes::SettingView));
+  EXPECT_FALSE(player.isOpen(routes::NoticeView));
 }
 
 TEST_F(TableView, TheSeasonTipAndTheOwnGoldFollowTheKindOfTable) {
