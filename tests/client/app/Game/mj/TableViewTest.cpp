@@ -397,6 +397,36 @@ TEST_F(TableView, TheSeasonTipAndTheOwnGoldFollowTheKindOfTable) {
   EXPECT_EQ(player.textOf("player_1/Text_score"), "5000");
 }
 
+TEST_F(TableView, CountersShowTheBaseScoreAtAFreeTableAndRankAmongThoseLeftInARound) {
+  deal();
+  AllGameManager->bPickup = true;
+  AllGameManager->matchParam1.emplace().lCellScore = 200;
+  view->counters.setGameCount(3, 8);
+  view->clearView();
+  EXPECT_EQ(player.textOf("Panel_Normal/Image_game_count"), "底分");
+  EXPECT_EQ(player.textOf("Panel_Normal/Text_game_count"), "200");
+  EXPECT_TRUE(player.seesNode("Panel_Normal/Text_game_count"));
+  EXPECT_FALSE(player.seesNode("Panel_Normal/Text_card_count"));
+
+  AllGameManager->bPickup = false;
+  AllGameManager->bConnectMatch = true;
+  AllGameManager->iMatchType = MatchType::Elimination;
+  AllGameManager->ToTaiinfo = {12, 6};
+  view->counters.choosePanel();
+  const struct {
+    MatchRank rank;
+    const char* shown;
+    bool roundMade;
+  } cases[] = {{{0, 48}, "0/48", false}, {{3, 48}, "3/12", true}};
+  for (const auto& [rank, shown, roundMade] : cases) {
+    AllGameManager->_10_19 = rank;
+    AllGameManager->_10_22.reset();
+    view->counters.setCurRank();
+    EXPECT_EQ(player.textOf("Panel_Match/Text_rank"), shown);
+    EXPECT_EQ(AllGameManager->_10_22.has_value(), roundMade) << shown;
+  }
+}
+
 TEST_F(TableView, WildTileRoundsWaitTheirTurnAndALateEndDoesNotReopenTheHand) {
   deal(GameKindID::JXMJ);
   table->gameStatus = phase::kWaiting;
