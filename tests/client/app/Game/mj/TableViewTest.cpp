@@ -427,6 +427,25 @@ TEST_F(TableView, CountersShowTheBaseScoreAtAFreeTableAndRankAmongThoseLeftInARo
   }
 }
 
+TEST_F(TableView, LowerWildTilesNotYetTurnedUpLieFaceDownAndAMirrorRoomHasNone) {
+  for (const int rules : {0, rule::kMirror}) {
+    deal(GameKindID::JXMJ);
+    table->gameConfig.wPlayRule = rules;
+    view->jing.setJingTag(TilePair{0x35, 0x36});
+    view->jing.runShangJingAction();
+    player.wait(7);
+    EXPECT_TRUE(table->bSend200_4) << rules;
+    EXPECT_TRUE(player.seesNode("Panel_ShangJing/Image_Card1"));
+    if (rules == rule::kMirror) {
+      view->jing.setJingInfo({0x35, 0x36}, {0x11, 0x12});
+      EXPECT_FALSE(player.seesNode("Panel_XiaJing"));
+      continue;
+    }
+    EXPECT_FALSE(player.seesNode("Panel_XiaJing/Image_Card1"));
+    EXPECT_EQ(player.find("Panel_XiaJing/Image_Card0")->position(), Vec2(2.5, 0));
+  }
+}
+
 TEST_F(TableView, WildTileRoundsWaitTheirTurnAndALateEndDoesNotReopenTheHand) {
   deal(GameKindID::JXMJ);
   table->gameStatus = phase::kWaiting;
