@@ -20,10 +20,13 @@ void WechatExchange::onRespLogin(const std::string& code) {
 }
 
 void WechatExchange::onToken(const Json& reply) {
-  if (reply.has("errcode") || !reply.has("access_token")) return;
-  const std::string query =
-      fmt::format("access_token={}&openid={}", HttpClient::escapeForUrl(reply["access_token"].text()),
-                  HttpClient::escapeForUrl(reply["openid"].text()));
+  if (reply.has("errcode")) return;
+  access_token = reply["access_token"].text();
+  openid = reply["openid"].text();
+  unionid = reply["unionid"].text();
+  if (!reply.has("access_token")) return;
+  const std::string query = fmt::format("access_token={}&openid={}", HttpClient::escapeForUrl(access_token),
+                                        HttpClient::escapeForUrl(openid));
   send(GConfig->WECHAT_API + "sns/userinfo", query, onProfile);
 }
 

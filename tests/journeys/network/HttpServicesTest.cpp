@@ -170,6 +170,14 @@ TEST_F(Updates, ANewVersionIsFetchedReportedAndRememberedAndStaysInItsFolder) {
   EXPECT_THAT(HotUpdateManager->game(UpdateQueue::Mahjong).updateList, IsEmpty());
 }
 
+TEST_F(Updates, ABrokenLocalManifestIsReportedAndEveryFileFetchedAgain) {
+  host::writeFile(folder() / "LandGameVersion.txt", R"({"version": "3", "ass)");
+  publish("LandGameVersion.txt", "3", {"land/a"});
+  EXPECT_TRUE(logged("The local LandGameVersion is no manifest"));
+  EXPECT_TRUE(HotUpdateManager->game(UpdateQueue::Doudizhu).needUpdate);
+  EXPECT_THAT(HotUpdateManager->game(UpdateQueue::Doudizhu).updateList, ElementsAre("land/a", "land/a"));
+}
+
 TEST_F(Updates, RepairingFilesKeepsTheManifestAndASecondQueueWaits) {
   host::writeFile(folder() / "MJGameVersion.txt", R"({"version": "3", "assets": {}})");
   publish("MJGameVersion.txt", "3", {"mj/a"});

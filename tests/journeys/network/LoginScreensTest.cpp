@@ -196,6 +196,23 @@ TEST_F(LoginScreens, WechatOnAPhoneExchangesItsCodeAndConnectsThroughTheProtecti
   EXPECT_FALSE(logged(standin.http.last("sns/userinfo").text("access_token")));
 }
 
+TEST_F(LoginScreens, AnIPhoneWithoutItsNetworkNeitherLogsOnNorReads) {
+  startWith({{"platform", "ios"}});
+  host().device.networkUp = false;
+  player.tap("Button_quick_login");
+  player.wait(2);
+  EXPECT_EQ(standin.login.count<pb::CMDMBLogonQuikData_100_8>(), 0);
+  host().device.networkUp = true;
+  player.waitForView(routes::GameLobbyLayer);
+
+  host().device.networkUp = false;
+  loginServerSends<pb::SUBGPMESSAGENOTICE_500_501>("szString: '还在'");
+  player.wait(1);
+  EXPECT_FALSE(player.sees("还在"));
+  host().device.networkUp = true;
+  player.waitForText("还在");
+}
+
 TEST_F(LoginScreens, ARefusedLogonSaysWhyAndMayBeRepeated) {
   start();
   standin.area<standin::Logon>().refusal = "服务器维护中";
