@@ -3,6 +3,7 @@
 #include "NetworkJourney.h"
 #include "client/app/Common/msg.h"
 #include "client/net/GameRouter.h"
+#include "client/routes/Shop.h"
 #include "proto/Correspond.pb.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/Login.pb.h"
@@ -155,6 +156,25 @@ TEST_F(GameLink, StandingUpLeavesARoomUnlessItHasFinished) {
   moves(me(), kNone, zq::US_FREE);
   EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
   EXPECT_FALSE(AllGameManager->isconnect());
+}
+
+TEST_F(GameLink, ACancelledRoomLeadsToTheLobbyOnlyBeforeItsFirstHand) {
+  for (const std::optional<int> gameStatus : {std::optional(0), std::optional(2), std::optional<int>()}) {
+    switchUI(routes::GameLobbyLayer);
+    sitInPrivateRoom(MJ);
+    table().gameStatus = gameStatus;
+    serverSends<pb::CMDGRCancelTable_210_4>();
+    EXPECT_EQ(player.isOpen(routes::MJGameScene), gameStatus != 0);
+    EXPECT_FALSE(AllGameManager->isconnect());
+  }
+}
+
+TEST_F(GameLink, AShortBalanceAtTheTableOffersTheRechargeScreen) {
+  sitInPrivateRoom(MJ);
+  serverSends<pb::CMDBaseOrRecharge_3_105>("wCode: 2");
+  player.tap("Button_yes");
+  EXPECT_TRUE(player.isOpen(routes::RechargeView));
+  EXPECT_EQ(standin.login.count({3, 260}) + standin.game.count({11, 260}), 0);
 }
 
 TEST_F(GameLink, AGuestWhoLosesTheLinkReturnsToTheTableUnlessItShowsNothing) {
