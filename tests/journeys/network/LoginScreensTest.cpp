@@ -196,6 +196,23 @@ TEST_F(LoginScreens, WechatOnAPhoneExchangesItsCodeAndConnectsThroughTheProtecti
   EXPECT_FALSE(logged(standin.http.last("sns/userinfo").text("access_token")));
 }
 
+TEST_F(LoginScreens, ATesterOfWechatComesBackAsHimselfAfterALostLink) {
+  startWith({{"bQuick", "false"}, {"isRelease", "0"}});
+  player.type("TextField_uuid", "tester7");
+  player.tap("Button_guest_login");
+  player.waitForView(routes::GameLobbyLayer);
+  restart();
+  player.type("TextField_uuid", "wx7");
+  player.tap("Button_wechat_login");
+  player.waitForView(routes::GameLobbyLayer);
+  EXPECT_EQ(lastLogin().szUserUin, "wx7");
+
+  standin.login.cut();
+  player.waitUntil([&] { return standin.login.count<pb::CMDMBLogonOtherPlatform_100_4>() == 2; }, 12);
+  EXPECT_EQ(standin.login.last<pb::CMDMBLogonOtherPlatform_100_4>().szuseruin(), "wx7");
+  EXPECT_EQ(standin.login.count<pb::Logon_100_5>(), 1);
+}
+
 TEST_F(LoginScreens, AnIPhoneWithoutItsNetworkNeitherLogsOnNorReads) {
   startWith({{"platform", "ios"}});
   host().device.networkUp = false;
