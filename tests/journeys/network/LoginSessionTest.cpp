@@ -41,6 +41,17 @@ TEST_F(LoginLink, HeartbeatsKeepItUpAndTheirSilenceLogsInAgain) {
   EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
 }
 
+TEST_F(LoginLink, ASilentServerHasSixWholeSecondsAfterItsLastEcho) {
+  const int beats = standin.login.count({500, 500});
+  player.waitUntil([&] { return standin.login.count({500, 500}) > beats; });
+  standin.login.withhold({500, 500});
+  player.wait(8.5);
+  EXPECT_EQ(standin.login.count({500, 500}), beats + 3);
+  EXPECT_EQ(logons(), 1);
+  player.wait(1);
+  EXPECT_EQ(logons(), 2);
+}
+
 TEST_F(LoginLink, TheWatchdogCountsFromTheOldestRequestAndIgnoresHeartbeats) {
   standin.login.withhold({99, 99});
   LoginNetManager->send(kUnanswered);
