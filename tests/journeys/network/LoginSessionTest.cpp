@@ -84,6 +84,12 @@ TEST_F(LoginLink, AKickForgetsTheLoginWithItsToken) {
   EXPECT_FALSE(host().secrets.get("last_login_data.sztoken"));
   player.wait(12);
   EXPECT_EQ(logons(), 1);
+
+  LoginNetManager->relogin();
+  player.wait(5);
+  EXPECT_TRUE(LoginNetManager->bReconnect);
+  EXPECT_FALSE(Loading::isShowing());
+  EXPECT_FALSE(standin.login.isConnected());
 }
 
 TEST_F(LoginLink, AfterAChangeOfUserALostLinkReturnsAsTheNewOne) {
