@@ -3,6 +3,7 @@
 #include "client/net/HttpManager.h"
 #include "engine/widgets/Label.h"
 #include "host/Files.h"
+#include "proto/Correspond.pb.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Logon.h"
 #include "standin/areas/Providers.h"
@@ -92,6 +93,15 @@ TEST_F(LoginScreens, TheChannelButtonNeedsNoAgreementAndTheFirstPopupsFollowEach
   EXPECT_EQ(lastLogin().sztoken, standin.login.last<pb::CMDMBLogonQuikData_100_8>().sztoken());
   expectKeptSecret(lastLogin().sztoken);
   EXPECT_FALSE(logged(Utils::getUnionId()));
+}
+
+TEST_F(LoginScreens, AReviewerOfTheStoreIsGreetedByNoPopups) {
+  startWith({{"G_IOSAudit", "true"}});
+  player.tap("Button_guest_login");
+  player.waitForView(routes::GameLobbyLayer);
+  loginServerSends<pb::SUBGRACTIVITYNEW_11_270>(R"(id: 17 Content: '[]')");
+  player.wait(1);
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
 }
 
 TEST_F(LoginScreens, AGuestMustAgreeFirst) {
