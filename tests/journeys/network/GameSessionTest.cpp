@@ -135,6 +135,17 @@ TEST_F(GameLink, ARoomIsCreatedAndAFriendSitsAndLeaves) {
   EXPECT_FALSE(AllGameManager->getTableUserItem(kTable, 2, true));
 }
 
+TEST_F(GameLink, OnlyAHeartbeatLeavesTheBusyIndicatorShowing) {
+  sitInPrivateRoom(MJ);
+  Loading::show();
+  standin.game.push(standin::Command{500, 500});
+  player.settle();
+  EXPECT_TRUE(Loading::isShowing());
+  standin.game.push(standin::Command{100, 3});
+  player.settle();
+  EXPECT_FALSE(Loading::isShowing());
+}
+
 TEST_F(GameLink, ASnapshotOpensTheSceneThatItIsFor) {
   GlobalUserItem->dwGameID = XLCH;
   GameRouter router(*AllGameManager);
