@@ -146,6 +146,22 @@ TEST_F(GameLink, OnlyAHeartbeatLeavesTheBusyIndicatorShowing) {
   EXPECT_FALSE(Loading::isShowing());
 }
 
+TEST_F(GameLink, ADisconnectKeepsTheUsersAndWithKeepAlsoTheLinkAndItsMode) {
+  join(MJ, RoomType::Free);
+  enters(kFriend, 0);
+  AllGameManager->disconnect(true);
+  player.settle();
+  EXPECT_TRUE(AllGameManager->isconnect());
+  EXPECT_TRUE(AllGameManager->bPickup);
+  EXPECT_FALSE(AllGameManager->getTableUserItem(kTable, 0));
+
+  AllGameManager->disconnect();
+  player.settle();
+  EXPECT_FALSE(AllGameManager->isconnect());
+  EXPECT_FALSE(AllGameManager->bPickup);
+  EXPECT_TRUE(AllGameManager->GetUserItem(kFriend));
+}
+
 TEST_F(GameLink, ASnapshotOpensTheSceneThatItIsFor) {
   GlobalUserItem->dwGameID = XLCH;
   GameRouter router(*AllGameManager);
