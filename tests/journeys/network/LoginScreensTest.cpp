@@ -153,6 +153,20 @@ TEST_F(LoginScreens, APhoneNumberRegistersOnceAndThenLogsOn) {
   EXPECT_TRUE(AllGameManager->bMobileLogin);
 }
 
+TEST_F(LoginScreens, AnUnansweredPhoneLogonDoesNotReturnAsThePreviousUser) {
+  startWith({{"bQuick", "false"}, {"isRelease", "0"}});
+  player.tap("Button_guest_login");
+  player.waitForView(routes::GameLobbyLayer);
+  restart();
+  askForCode();
+  dismiss(lobbyText("Tips_send_verify_code_success"));
+  standin.login.withhold<pb::CMBMBPhoneLogin_100_7>();
+  logInByPhone(standin::Providers::kVerificationCode);
+  player.wait(5);
+  EXPECT_EQ(standin.login.count<pb::Logon_100_5>(), 1);
+  EXPECT_FALSE(player.isOpen(routes::GameLobbyLayer));
+}
+
 TEST_F(LoginScreens, TheCodeButtonCountsDownUnlessTheRequestIsRefused) {
   startWith({{"bQuick", "false"}});
   standin.http.refuse(kCodePath, "太频繁");
