@@ -208,6 +208,7 @@ TEST_F(LoginScreens, WechatOnAPhoneExchangesItsCodeAndConnectsThroughTheProtecti
   player.wait(1);
   EXPECT_EQ(standin.http.count("sns/userinfo"), 0);
   EXPECT_EQ(lastLogin().loginType, LoginType::None);
+  EXPECT_TRUE(logged("WeChat refused the authorisation with error 40029"));
 
   standin.http.restore("sns/oauth2/access_token");
   standin.http.answer("sns/userinfo", {206, R"({"nickname": 520, "sex": 2, "headimgurl": "3", "unionid": 77})"});
