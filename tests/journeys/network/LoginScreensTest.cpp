@@ -221,6 +221,16 @@ TEST_F(LoginScreens, WechatOnAPhoneExchangesItsCodeAndConnectsThroughTheProtecti
   EXPECT_FALSE(logged(standin.http.last("sns/userinfo").text("access_token")));
 }
 
+TEST_F(LoginScreens, TheSecondBrandAsksWechatAsItsOwnApplication) {
+  startWith({{"bQuick", "false"},
+             {"platform", "android"},
+             {"WEXO_GAME_TYPE", "2"},
+             {"SECOND_WECHAT_APP_ID", "wx1111111111111111"}});
+  player.tap("Button_wechat_login");
+  player.wait(1);
+  EXPECT_EQ(standin.http.last("sns/oauth2/access_token").text("appid"), "wx1111111111111111");
+}
+
 TEST_F(LoginScreens, ATesterOfWechatComesBackAsHimselfAfterALostLink) {
   startWith({{"bQuick", "false"}, {"isRelease", "0"}});
   player.type("TextField_uuid", "tester7");
