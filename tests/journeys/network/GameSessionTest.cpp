@@ -185,6 +185,16 @@ TEST_F(GameLink, StandingUpLeavesARoomUnlessItHasFinished) {
   EXPECT_FALSE(AllGameManager->isconnect());
 }
 
+TEST_F(GameLink, ARoomCreatedAfterAMatchIsNoPartOfIt) {
+  join(MJ, RoomType::TimedMatch);
+  EXPECT_TRUE(AllGameManager->bConnectMatch);
+  switchUI(routes::GameLobbyLayer);
+  sitInPrivateRoom(MJ);
+  EXPECT_FALSE(AllGameManager->bConnectMatch);
+  EXPECT_FALSE(AllGameManager->matchParam2);
+  EXPECT_EQ(AllGameManager->GetTableID(), kTable);
+}
+
 TEST_F(GameLink, ACancelledRoomLeadsToTheLobbyOnlyBeforeItsFirstHand) {
   for (const std::optional<int> gameStatus : {std::optional(0), std::optional(2), std::optional<int>()}) {
     switchUI(routes::GameLobbyLayer);
