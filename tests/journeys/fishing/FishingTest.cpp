@@ -165,6 +165,26 @@ TEST_F(Fishing, AnotherSeatsShotsAreDrawnFromItsReportsAndReportNothing) {
   EXPECT_FALSE(angler.cannon(1).isLockFish());
 }
 
+// Until its snapshot a table has no seats to show anyone at.
+TEST_F(Fishing, WhoComesAndGoesBeforeTheSnapshotIsSeatedAfterIt) {
+  player.logIn();
+  GameControl& table = *switchUI(routes::Fish2dGameScene);
+  table.onEventUserEnter(1, {});
+  table.onEventUserEnter(3, {});
+  table.onEventUserLeave(3);
+  player.tapAt({600, 500});
+  EXPECT_FALSE(player.seesNode("Image_Battery1"));
+
+  pb::CMDSStatusFreeBuYu_100_101 status;
+  status.set_mulriple_count_(1);
+  status.add_cannon_mulriple_()->set_cannon_mulriple_(10 * kGoldPerBean);
+  status.add_bullet_config_()->set_speed(900);
+  table.handleMsg("CMDSStatusFreeBuYu_100_101", status);
+  EXPECT_TRUE(player.seesNode("Image_Battery1"));
+  EXPECT_FALSE(player.seesNode("Image_Battery3"));
+  EXPECT_FALSE(angler.cannon(1).isMe());
+}
+
 TEST_F(Fishing, LockTakesTheHighestTypeUntilAnotherFishIsTapped) {
   sea.startingSkills = 1;
   setScreenSize({1625, 750});
