@@ -294,6 +294,25 @@ TEST_F(Fishing, AFreezeHoldsTheFishThatAreThereAndAReusedNodeStartsAfresh) {
   player.wait(2);
   EXPECT_TRUE(logged("not found fish path where pathid = 9999"));
   EXPECT_FALSE(angler.fishWithId(1));
+
+  // A seahorse swimming left is drawn mirrored; the chain fish that gets its node next is not.
+  pb::CMDSSendBirdLinear_200_132 seahorse;
+  pb::LinearBird& left = *seahorse.add_sendbirdlinear();
+  left.set_id_(2);
+  left.set_type_(25);
+  left.set_speed_(10);
+  left.set_start_x(900);
+  left.set_end_x(500);
+  left.set_start_y(300);
+  left.set_end_y(300);
+  push(seahorse);
+  player.wait(0.2);
+  ASSERT_TRUE(angler.fishWithId(2)->flippedX());
+  angler.reportCatch(2, 2, 10);
+  player.settle();
+  angler.putFish(3, fish::BIRD_TYPE_CHAIN, {300, 300}, 25);
+  player.wait(0.2);
+  EXPECT_FALSE(angler.fishWithId(3)->flippedX());
 }
 
 TEST_F(Fishing, RunningOutOfGoldOffersARechargeOnceAndExitLeadsToTheLobby) {
