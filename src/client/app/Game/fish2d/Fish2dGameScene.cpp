@@ -173,6 +173,7 @@ class Fish2dGameScene : public ViewBase, public GameControl {
     for (int index = 0; index < countWithin(status.role_objects_(), GAME_PLAYER); ++index) {
       seat(status.role_objects_(index));
     }
+    m_cannonLayer->seatLateComers();
     if (Cannon* own = m_cannonLayer->getMyCannon()) own->openKuangbao(own->isOpenKuangbao());
   }
 
