@@ -8,6 +8,7 @@
 #include "client/net/HttpManager.h"
 #include "client/net/LoginNetManager.h"
 #include "client/services.h"
+#include "engine/Log.h"
 
 namespace parlour {
 
@@ -20,16 +21,22 @@ void WechatExchange::onRespLogin(const std::string& code) {
 }
 
 void WechatExchange::onToken(const Json& reply) {
-  if (reply.has("errcode") || !reply.has("access_token")) return;
-  const std::string query =
-      fmt::format("access_token={}&openid={}", HttpClient::escapeForUrl(reply["access_token"].text()),
-                  HttpClient::escapeForUrl(reply["openid"].text()));
+  if (reply.has("errcode"))
+    return logWarning("WeChat refused the authorisation with error {}", reply["errcode"].text());
+  access_token = reply["access_token"].text();
+  openid = reply["openid"].text();
+  unionid = reply["unionid"].text();
+  if (!reply.has("access_token")) return logWarning("WeChat granted no access token");
+  const std::string query = fmt::format("access_token={}&openid={}", HttpClient::escapeForUrl(access_token),
+                                        HttpClient::escapeForUrl(openid));
   send(GConfig->WECHAT_API + "sns/userinfo", query, onProfile);
 }
 
 // The union id is the account: without one, every such player would share the same.
 void WechatExchange::onProfile(const Json& profile) {
-  if (!profile.has("nickname") || profile["unionid"].text().empty()) return;
+  if (!profile.has("nickname") || profile["unionid"].text().empty()) {
+    return logWarning("WeChat's profile lacks a nickname or a union id");
+  }
   LoginNetManager->loginAs({
       .loginType = LoginType::Wechat,
       .szUserUin = profile["unionid"].text(),
@@ -41,9 +48,11 @@ void WechatExchange::onProfile(const Json& profile) {
 
 void WechatExchange::send(const std::string& address, const std::string& query,
                           std::function<void(const Json&)> callback) {
-  auto completion = [callback = std::move(callback)](const host::HttpResponse& response) {
-    if (response.status < 200 || response.status > 206) return;
-    if (const auto reply = Json::parse(response.body)) callback(*reply);
+  // Neither the query nor the answer is logged: they hold the secret and the token.
+  auto completion = [address, callback = std::move(callback)](const host::HttpResponse& response) {
+    if (response.status < 200 || response.status > 206) return logWarning("WeChat's {} failed", address);
+    if (const auto reply = Json::parse(response.body)) return callback(*reply);
+    logWarning("WeChat's answer to {} is not JSON", address);
   };
   GHost->http.send({.url = query.empty() ? address : address + "?" + query}, guarded(this, std::move(completion)));
 }

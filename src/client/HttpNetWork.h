@@ -18,6 +18,9 @@ class WechatExchange : public Owner {
   // An unsigned GET; the callback gets the JSON of a reply whose status is 200 to 206.
   void send(const std::string& address, const std::string& query, std::function<void(const Json&)> callback);
 
+  // Of the last token that WeChat granted.
+  std::string access_token, openid, unionid;
+
  private:
   void onToken(const Json& reply);
   static void onProfile(const Json& profile);

@@ -1,5 +1,7 @@
 #include "client/config.h"
 
+#include <algorithm>
+
 #include "client/extend/stringEx.h"
 #include "client/services.h"
 #include "engine/Checked.h"
@@ -53,7 +55,15 @@ void Config::declare(host::Settings& settings) {
   settings.declare("PROTECTION_KEY", PROTECTION_KEY, "desktop key of the game-protection service");
   settings.declare("PROTECTION_ID", PROTECTION_ID, "desktop id at the game-protection service");
 
-  settings.declare("ROOM_PASSWORD", ROOM_PASSWORD, "the six digits that all private rooms share");
+  settings.declare(
+      "ROOM_PASSWORD",
+      [this](std::string_view text) {
+        const bool sixDigits =
+            text.size() == 6 && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+        if (sixDigits) ROOM_PASSWORD = text;
+        return sixDigits;
+      },
+      "six decimal digits", "the built-in one", "the six digits that all private rooms share");
   settings.declare("FISH_PATH_KEY", FISH_PATH_KEY, "the byte that the fish path files are scrambled with");
   settings.declare("SEED", seed, "seed of all chance; 0 takes the time");
 }

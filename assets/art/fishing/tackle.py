@@ -87,7 +87,7 @@ def spinning_coin(turn):
 
 coins = [loot.add(f"jinbi_{i}", spinning_coin(math.pi * i / 6)) for i in range(6)]
 animations(f"{GAME}/animation/coin_animations.plist", {"CoinMove1": (0.06, coins)})
-bitmap_font(f"{GAME}/res/fnt/4_0.fnt", "0123456789.-", 34, "cream")
+bitmap_font(f"{GAME}/res/fnt/4_0.fnt", "0123456789.-", 26, "cream")
 bitmap_font("bmfonts/yingtx_0.fnt", "0123456789.-", 40, "gold")
 
 SPARK, FLAKE, BUBBLE = loot.add("spark", sparkle(48)), loot.add("flake", icon("snow", 40)), loot.add("bubble", bubble_of(40))

@@ -99,7 +99,10 @@ void HotUpdate::onManifest(UpdateQueue queue, const std::string& text) {
     logWarning("The local {} is empty", manifestName(queue));
     return showFlyTips("下载发生错误");
   }
-  const Json local = Json::parse(localText).value_or(Json());
+  const auto parsed = Json::parse(localText);
+  // Then every asset is fetched again, which mends what a broken manifest may stand for.
+  if (!parsed || !parsed->isObject()) logWarning("The local {} is no manifest", manifestName(queue));
+  const Json local = parsed.value_or(Json());
   gameOf(queue) = {.updateList = assetsToFetch(local, server), .needUpdate = local["version"] != server["version"]};
   if (gameOf(queue).needUpdate) return;
 

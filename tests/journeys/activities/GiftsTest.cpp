@@ -25,6 +25,10 @@ TEST_F(Gifts, ANewPlayerMeetsTheFirstPopupsInTurnAndTakesWhatEachOffers) {
   player.logIn(Player::Popups::Keep);
 
   expectOnly(routes::NewbieGiftView);
+  std::vector<std::string> titles;  // a prop has an icon but no name
+  for (const Node* title : player.findAll("app.Lobby.Activity.NewbieGiftView/Text_title"))
+    titles.push_back(title->displayedText());
+  EXPECT_THAT(titles, testing::UnorderedElementsAre("金豆", "房卡", "参赛券", ""));
   player.tap("Button_close");  // closing is accepting
   collect("x8800");
 

@@ -6,6 +6,7 @@
 #include "client/routes/Lobby.h"
 #include "client/routes/Shop.h"
 #include "client/routes/TableScenes.h"
+#include "engine/Armature.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "standin/games/Tables.h"
 #include "support/Angler.h"
@@ -117,6 +118,59 @@ TEST_F(Fishing, FortyOneBulletsFlyAtMostAndASceneChangeHoldsFire) {
   EXPECT_EQ(static_cast<Sprite*>(angler.layer("sceneLayer").children()[0])->image(), "bg3.jpg");
 }
 
+TEST_F(Fishing, ALevelWithoutItsBulletsNeitherFiresNorHoldsUpTheOthers) {
+  sitAtCalmTable();
+  pb::CMDSStatusFreeBuYu_100_101 status;
+  status.set_mulriple_count_(2);
+  for (const int beans : {10, 20}) status.add_cannon_mulriple_()->set_cannon_mulriple_(beans * kGoldPerBean);
+  status.add_bullet_config_()->set_speed(900);
+  pb::RoleObject& own = *status.add_role_objects_();
+  own.set_chair_id_(2);
+  own.set_catch_gold_(500 * kGoldPerBean);
+  own.set_cannon_mulriple_(20 * kGoldPerBean);
+  push(status);
+  hold(ahead(300), 3);
+  EXPECT_EQ(shots(), 0);
+
+  pb::CMDSSendBullet_200_109 shot;
+  shot.set_chair_id_(1);
+  shot.set_bullet_mulriple_(20 * kGoldPerBean);
+  push(shot);
+  EXPECT_THAT(angler.bullets(), testing::IsEmpty());
+
+  pb::CMDCSBulletChange_200_139 change;
+  change.set_chairid(2);
+  change.set_bullet_mulriple_(10 * kGoldPerBean);
+  push(change);
+  player.tapAt(ahead(300));
+  EXPECT_EQ(shots(), 1);
+}
+
+TEST_F(Fishing, ANewcomersCatchPaysAFullStackAndAnotherBannerTakesItsOwnLooks) {
+  sitAtCalmTable();
+  angler.reportCatch(1, 99, 30);
+  player.wait(1.2);
+  EXPECT_EQ(angler.cannon(1).getGold(), 30 * kGoldPerBean) << "before he has fired";
+  const Node& stack =
+      *getView(routes::Fish2dGameScene)->find("Image_Battery1")->child("CoinsShow")->children().at(0)->children().at(0);
+  EXPECT_EQ(std::ranges::count_if(stack.children(), [](const Node* coin) { return coin->visible(); }), 41)
+      << "forty coins and the amount";
+
+  pb::CatchBird_200_105 report;
+  report.set_chair_id_(2);
+  report.set_catch_gold_(500 * kGoldPerBean);
+  for (const int id : {1, 2}) {
+    angler.putFish(id, 20, {300.f * id, 400});
+    report.set_bird_id_(id);
+    report.set_isdouble(id == 2);
+    push(report);
+  }
+  std::vector<Node*> banners = angler.layer("coinLayer").children();
+  std::erase_if(banners, [](const Node* node) { return node->tag() != 1111 + 2; });
+  ASSERT_EQ(banners.size(), 1);
+  EXPECT_EQ(dynamic_cast<Armature&>(*banners[0]).file(), "game/Fish2dGameScene/flash/baoji/buyu_zj_qiuqiu.json");
+}
+
 TEST_F(Fishing, AnUpperChairSeesTheTableMirroredAlsoAfterAReconnection) {
   sitAtCalmTable(0);
   angler.putFish(1, 3, {200, 650});
@@ -163,6 +217,26 @@ TEST_F(Fishing, AnotherSeatsShotsAreDrawnFromItsReportsAndReportNothing) {
   player.wait(0.5);
   EXPECT_FALSE(player.seesNode("Image_Battery1"));
   EXPECT_FALSE(angler.cannon(1).isLockFish());
+}
+
+// Until its snapshot a table has no seats to show anyone at.
+TEST_F(Fishing, WhoComesAndGoesBeforeTheSnapshotIsSeatedAfterIt) {
+  player.logIn();
+  GameControl& table = *switchUI(routes::Fish2dGameScene);
+  table.onEventUserEnter(1, {});
+  table.onEventUserEnter(3, {});
+  table.onEventUserLeave(3);
+  player.tapAt({600, 500});
+  EXPECT_FALSE(player.seesNode("Image_Battery1"));
+
+  pb::CMDSStatusFreeBuYu_100_101 status;
+  status.set_mulriple_count_(1);
+  status.add_cannon_mulriple_()->set_cannon_mulriple_(10 * kGoldPerBean);
+  status.add_bullet_config_()->set_speed(900);
+  table.handleMsg("CMDSStatusFreeBuYu_100_101", status);
+  EXPECT_TRUE(player.seesNode("Image_Battery1"));
+  EXPECT_FALSE(player.seesNode("Image_Battery3"));
+  EXPECT_FALSE(angler.cannon(1).isMe());
 }
 
 TEST_F(Fishing, LockTakesTheHighestTypeUntilAnotherFishIsTapped) {
@@ -220,6 +294,25 @@ TEST_F(Fishing, AFreezeHoldsTheFishThatAreThereAndAReusedNodeStartsAfresh) {
   player.wait(2);
   EXPECT_TRUE(logged("not found fish path where pathid = 9999"));
   EXPECT_FALSE(angler.fishWithId(1));
+
+  // A seahorse swimming left is drawn mirrored; the chain fish that gets its node next is not.
+  pb::CMDSSendBirdLinear_200_132 seahorse;
+  pb::LinearBird& left = *seahorse.add_sendbirdlinear();
+  left.set_id_(2);
+  left.set_type_(25);
+  left.set_speed_(10);
+  left.set_start_x(900);
+  left.set_end_x(500);
+  left.set_start_y(300);
+  left.set_end_y(300);
+  push(seahorse);
+  player.wait(0.2);
+  ASSERT_TRUE(angler.fishWithId(2)->flippedX());
+  angler.reportCatch(2, 2, 10);
+  player.settle();
+  angler.putFish(3, fish::BIRD_TYPE_CHAIN, {300, 300}, 25);
+  player.wait(0.2);
+  EXPECT_FALSE(angler.fishWithId(3)->flippedX());
 }
 
 TEST_F(Fishing, RunningOutOfGoldOffersARechargeOnceAndExitLeadsToTheLobby) {

@@ -1,6 +1,7 @@
 #include "client/app/Lobby/GameButtonNode.h"
 #include "client/app/Lobby/MainLobby/MainLobbyRankListItem.h"
 #include "client/app/Lobby/TabItem.h"
+#include "client/config.h"
 #include "client/net/HotUpdateManager.h"
 #include "client/routes/Rooms.h"
 #include "client/routes/TableScenes.h"
@@ -77,6 +78,21 @@ TEST_F(MainLobby, OneDownloadRunsAtATime) {
   EXPECT_EQ(running(), "MJ");
   player.tap("Button_UpdateMJ");
   EXPECT_EQ(running(), "");
+}
+
+// What no screen leads to is reached by naming it on the command line, over a lobby that has settled.
+TEST_F(MainLobby, TheUnlinkedScreensOpenByTheirPath) {
+  standin.player().guideStep = 2;
+  player.logIn();
+  for (const char* path : {"app.Lobby.MainLobbyLayer", "app.Lobby.GoldGameLobbyLayer", "app.Lobby.guide"}) {
+    SCOPED_TRACE(path);
+    GConfig->openPath = path;
+    player.wait(4);
+    EXPECT_TRUE(GConfig->openPath.empty());
+    EXPECT_THAT(UIManager->openPaths(), testing::Contains(std::string(path)));
+  }
+  EXPECT_TRUE(player.seesNode("panel_2"));
+  EXPECT_EQ(standin.player().guideStep, 2);
 }
 
 using Guide = LobbyJourney;

@@ -93,6 +93,34 @@ TEST_F(Feedback, NeedsADescriptionAndASoundContact) {
   EXPECT_FALSE(player.isOpen(routes::SuggestionView));
 }
 
+// The answers come after the screens that asked for them are gone, and leave the screens that remain alone.
+TEST_F(Feedback, RepliesToClosedScreensAreDropped) {
+  const char* paths[] = {"rank-list/gold-top", "feedback/add", "member/is-binded-mobile"};
+  standin.http.answer("member/is-binded-mobile", Json::object({{"is_binded_mobile", false}}));
+  player.logIn();
+  for (const char* path : paths) standin.http.withhold(path);
+
+  player.tap("Panel_Arrow");
+  player.wait(1);
+  closeUI(routes::RankView);
+  tapInMore("Button_Feedback");
+  player.type("description", "卡顿");
+  player.type("mobile", "13800138000");
+  player.tap("Image_submit");
+  closeUI(routes::SuggestionView);
+  switchUI(routes::MainLobbyLayer);
+  player.wait(1);
+  enterLobby(GameKindID::MJ);
+
+  for (const char* path : paths) standin.http.restore(path);
+  player.settle();
+  player.wait(1);
+  EXPECT_EQ(standin.http.count("feedback/add"), 1);
+  EXPECT_EQ(standin.http.count("member/is-binded-mobile"), 1);
+  EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::GameLobbyLayer.path));
+  EXPECT_TRUE(player.seesNode("rank_1"));
+}
+
 TEST(HelpFile, MarkedLinesAreTitlesAndEmptyOnesAreDropped) {
   using TitledText::Line;
   EXPECT_THAT(TitledText::parse("ttx定缺\n\n先打缺门。\n \nabcttx"),

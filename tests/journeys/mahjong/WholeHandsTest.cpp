@@ -5,6 +5,7 @@
 #include "client/net/LoginNetManager.h"
 #include "client/routes/Rooms.h"
 #include "proto/Login.pb.h"
+#include "proto/SparrowJXNC.pb.h"
 #include "proto/xuezhandaodi.pb.h"
 
 namespace parlour::test {
@@ -105,7 +106,29 @@ TEST_P(WholeHand, EveryPhaseSurvivesALostLink) {
   EXPECT_EQ(player.textOf("Panel_Normal/Text_game_count"), "2/2");
 }
 
-using MahjongReplay = MahjongJourney;
+class MahjongReplay : public MahjongJourney {
+ protected:
+  // The player on the right draws a tile.
+  template <class Draw>
+  static NamedMessage aDraw() {
+    Draw draw;
+    draw.set_wcurrentuser(1);
+    draw.set_cbcarddata(tile("5s"));
+    return {draw.descriptor()->name(), share(draw)};
+  }
+
+  void replay(GameKindID kind, std::vector<NamedMessage> recorded) {
+    player.logIn();
+    GlobalUserItem->dwGameID = kind;
+    const auto recording = std::make_shared<ReplayData>(ReplayData{.pData = std::move(recorded)});
+    switchUI(kind == GameKindID::JXMJ ? routes::JXMJGameScene : routes::MJGameScene, {recording});
+  }
+
+  std::size_t drawnAfter(double seconds) {
+    player.wait(seconds);
+    return tilesAt(mj::kRight).handCards.size();
+  }
+};
 
 TEST_F(MahjongReplay, StepsKeepTheirPaceHoweverOftenItIsResumed) {
   pb::sSendCard_200_102 draw;
@@ -127,6 +150,34 @@ TEST_F(MahjongReplay, StepsKeepTheirPaceHoweverOftenItIsResumed) {
   EXPECT_EQ(stepsIn(2), 4);
   player.tap("Node_replay/btn_4");
   EXPECT_TRUE(player.isOpen(routes::BattleRecordView));
+}
+
+TEST_F(MahjongReplay, APauseLetsTheStepOnItsWayRunAndNoOther) {
+  replay(GameKindID::MJ, std::vector(12, aDraw<pb::sSendCard_200_102>()));
+  EXPECT_EQ(drawnAfter(1.5), 2);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(drawnAfter(3), 3);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(drawnAfter(1.5), 5);
+}
+
+// The replay waits at the end of the opening wild tiles until the table has shown them, and a pause holds after that.
+TEST_F(MahjongReplay, AJiangxiHandWaitsForItsWildTilesAndStaysPaused) {
+  const pb::sGameSTARTJINGEND_200_113 shown;
+  std::vector recorded(2, aDraw<pb::sNMSendCard_200_102>());
+  recorded.push_back({shown.descriptor()->name(), share(shown)});
+  recorded.insert(recorded.end(), 8, aDraw<pb::sNMSendCard_200_102>());
+  replay(GameKindID::JXMJ, recorded);
+  EXPECT_EQ(drawnAfter(4), 2);
+
+  // As the wild tiles' display does when it ends.
+  me.scene().bSend200_4 = true;
+  me.scene().gameReplay();
+  EXPECT_EQ(drawnAfter(2.5), 5);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(drawnAfter(3), 5);
+  player.tap("Node_replay/btn_2");
+  EXPECT_EQ(drawnAfter(1.5), 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mahjong, WholeHand, testing::ValuesIn(kModes),

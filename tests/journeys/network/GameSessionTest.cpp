@@ -3,6 +3,7 @@
 #include "NetworkJourney.h"
 #include "client/app/Common/msg.h"
 #include "client/net/GameRouter.h"
+#include "client/routes/Shop.h"
 #include "proto/Correspond.pb.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/Login.pb.h"
@@ -134,6 +135,33 @@ TEST_F(GameLink, ARoomIsCreatedAndAFriendSitsAndLeaves) {
   EXPECT_FALSE(AllGameManager->getTableUserItem(kTable, 2, true));
 }
 
+TEST_F(GameLink, OnlyAHeartbeatLeavesTheBusyIndicatorShowing) {
+  sitInPrivateRoom(MJ);
+  Loading::show();
+  standin.game.push(standin::Command{500, 500});
+  player.settle();
+  EXPECT_TRUE(Loading::isShowing());
+  standin.game.push(standin::Command{100, 3});
+  player.settle();
+  EXPECT_FALSE(Loading::isShowing());
+}
+
+TEST_F(GameLink, ADisconnectKeepsTheUsersAndWithKeepAlsoTheLinkAndItsMode) {
+  join(MJ, RoomType::Free);
+  enters(kFriend, 0);
+  AllGameManager->disconnect(true);
+  player.settle();
+  EXPECT_TRUE(AllGameManager->isconnect());
+  EXPECT_TRUE(AllGameManager->bPickup);
+  EXPECT_FALSE(AllGameManager->getTableUserItem(kTable, 0));
+
+  AllGameManager->disconnect();
+  player.settle();
+  EXPECT_FALSE(AllGameManager->isconnect());
+  EXPECT_FALSE(AllGameManager->bPickup);
+  EXPECT_TRUE(AllGameManager->GetUserItem(kFriend));
+}
+
 TEST_F(GameLink, ASnapshotOpensTheSceneThatItIsFor) {
   GlobalUserItem->dwGameID = XLCH;
   GameRouter router(*AllGameManager);
@@ -155,6 +183,35 @@ TEST_F(GameLink, StandingUpLeavesARoomUnlessItHasFinished) {
   moves(me(), kNone, zq::US_FREE);
   EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
   EXPECT_FALSE(AllGameManager->isconnect());
+}
+
+TEST_F(GameLink, ARoomCreatedAfterAMatchIsNoPartOfIt) {
+  join(MJ, RoomType::TimedMatch);
+  EXPECT_TRUE(AllGameManager->bConnectMatch);
+  switchUI(routes::GameLobbyLayer);
+  sitInPrivateRoom(MJ);
+  EXPECT_FALSE(AllGameManager->bConnectMatch);
+  EXPECT_FALSE(AllGameManager->matchParam2);
+  EXPECT_EQ(AllGameManager->GetTableID(), kTable);
+}
+
+TEST_F(GameLink, ACancelledRoomLeadsToTheLobbyOnlyBeforeItsFirstHand) {
+  for (const std::optional<int> gameStatus : {std::optional(0), std::optional(2), std::optional<int>()}) {
+    switchUI(routes::GameLobbyLayer);
+    sitInPrivateRoom(MJ);
+    table().gameStatus = gameStatus;
+    serverSends<pb::CMDGRCancelTable_210_4>();
+    EXPECT_EQ(player.isOpen(routes::MJGameScene), gameStatus != 0);
+    EXPECT_FALSE(AllGameManager->isconnect());
+  }
+}
+
+TEST_F(GameLink, AShortBalanceAtTheTableOffersTheRechargeScreen) {
+  sitInPrivateRoom(MJ);
+  serverSends<pb::CMDBaseOrRecharge_3_105>("wCode: 2");
+  player.tap("Button_yes");
+  EXPECT_TRUE(player.isOpen(routes::RechargeView));
+  EXPECT_EQ(standin.login.count({3, 260}) + standin.game.count({11, 260}), 0);
 }
 
 TEST_F(GameLink, AGuestWhoLosesTheLinkReturnsToTheTableUnlessItShowsNothing) {

@@ -36,6 +36,26 @@ TEST_F(HttpServices, TypedTextArrivesWholeAndStillPassesTheSignature) {
   EXPECT_THAT(echoes, ElementsAre(typed, typed));
 }
 
+TEST_F(HttpServices, SomeRequestsNameTheirOwnGameOrUser) {
+  logIn();
+  GlobalUserItem->dwGameID = GameKindID::DDZ;
+  GLobbyService->reqMessageShow();
+  GLobbyService->reqFirstRechargeInfo(1, &caller, {});
+  GLobbyService->reqNewbieGiftInfo(&caller, {});
+  GLobbyService->reqChargeItem(GameKindID::JXMJ, &caller, {});
+  GLobbyService->reqIsBindedMobile(&caller, {}, 77);
+  player.settle();
+  const std::pair<std::string, std::string> sent[] = {
+      {"message/show", "200"},
+      {"recharge/first-reward", "201"},
+      {"member/get-member-reward-for-new-register", "0"},
+      {"recharge/gear", "205"},
+  };
+  for (const auto& [path, kind] : sent) EXPECT_EQ(standin.http.last(path).text("kind_id"), kind) << path;
+  EXPECT_EQ(standin.http.last("recharge/gear").text("channel_id"), "4");
+  EXPECT_EQ(standin.http.last("member/is-binded-mobile").text("uid"), "77");
+}
+
 TEST_F(HttpServices, OnlyASuccessCallsBackAndOnlyALivingOwner) {
   launch();
   std::vector<int> answered;
@@ -168,6 +188,14 @@ TEST_F(Updates, ANewVersionIsFetchedReportedAndRememberedAndStaysInItsFolder) {
   player.settle();
   EXPECT_FALSE(HotUpdateManager->game(UpdateQueue::Mahjong).needUpdate);
   EXPECT_THAT(HotUpdateManager->game(UpdateQueue::Mahjong).updateList, IsEmpty());
+}
+
+TEST_F(Updates, ABrokenLocalManifestIsReportedAndEveryFileFetchedAgain) {
+  host::writeFile(folder() / "LandGameVersion.txt", R"({"version": "3", "ass)");
+  publish("LandGameVersion.txt", "3", {"land/a"});
+  EXPECT_TRUE(logged("The local LandGameVersion is no manifest"));
+  EXPECT_TRUE(HotUpdateManager->game(UpdateQueue::Doudizhu).needUpdate);
+  EXPECT_THAT(HotUpdateManager->game(UpdateQueue::Doudizhu).updateList, ElementsAre("land/a", "land/a"));
 }
 
 TEST_F(Updates, RepairingFilesKeepsTheManifestAndASecondQueueWaits) {

@@ -3,6 +3,7 @@
 #include "client/net/HttpManager.h"
 #include "engine/widgets/Label.h"
 #include "host/Files.h"
+#include "proto/Correspond.pb.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Logon.h"
 #include "standin/areas/Providers.h"
@@ -94,6 +95,15 @@ TEST_F(LoginScreens, TheChannelButtonNeedsNoAgreementAndTheFirstPopupsFollowEach
   EXPECT_FALSE(logged(Utils::getUnionId()));
 }
 
+TEST_F(LoginScreens, AReviewerOfTheStoreIsGreetedByNoPopups) {
+  startWith({{"G_IOSAudit", "true"}});
+  player.tap("Button_guest_login");
+  player.waitForView(routes::GameLobbyLayer);
+  loginServerSends<pb::SUBGRACTIVITYNEW_11_270>(R"(id: 17 Content: '[]')");
+  player.wait(1);
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
+}
+
 TEST_F(LoginScreens, AGuestMustAgreeFirst) {
   startWith({{"bQuick", "false"}, {"isRelease", "0"}});
   player.tap("CheckBox_UserAgreement");
@@ -143,6 +153,20 @@ TEST_F(LoginScreens, APhoneNumberRegistersOnceAndThenLogsOn) {
   EXPECT_TRUE(AllGameManager->bMobileLogin);
 }
 
+TEST_F(LoginScreens, AnUnansweredPhoneLogonDoesNotReturnAsThePreviousUser) {
+  startWith({{"bQuick", "false"}, {"isRelease", "0"}});
+  player.tap("Button_guest_login");
+  player.waitForView(routes::GameLobbyLayer);
+  restart();
+  askForCode();
+  dismiss(lobbyText("Tips_send_verify_code_success"));
+  standin.login.withhold<pb::CMBMBPhoneLogin_100_7>();
+  logInByPhone(standin::Providers::kVerificationCode);
+  player.wait(5);
+  EXPECT_EQ(standin.login.count<pb::Logon_100_5>(), 1);
+  EXPECT_FALSE(player.isOpen(routes::GameLobbyLayer));
+}
+
 TEST_F(LoginScreens, TheCodeButtonCountsDownUnlessTheRequestIsRefused) {
   startWith({{"bQuick", "false"}});
   standin.http.refuse(kCodePath, "太频繁");
@@ -184,6 +208,7 @@ TEST_F(LoginScreens, WechatOnAPhoneExchangesItsCodeAndConnectsThroughTheProtecti
   player.wait(1);
   EXPECT_EQ(standin.http.count("sns/userinfo"), 0);
   EXPECT_EQ(lastLogin().loginType, LoginType::None);
+  EXPECT_TRUE(logged("WeChat refused the authorisation with error 40029"));
 
   standin.http.restore("sns/oauth2/access_token");
   standin.http.answer("sns/userinfo", {206, R"({"nickname": 520, "sex": 2, "headimgurl": "3", "unionid": 77})"});
@@ -194,6 +219,50 @@ TEST_F(LoginScreens, WechatOnAPhoneExchangesItsCodeAndConnectsThroughTheProtecti
       .loginType = LoginType::Wechat, .szUserUin = "77", .szNickName = "520", .szHeadUrl = "3", .cbGender = 2};
   EXPECT_EQ(lastLogin(), expected);
   EXPECT_FALSE(logged(standin.http.last("sns/userinfo").text("access_token")));
+}
+
+TEST_F(LoginScreens, TheSecondBrandAsksWechatAsItsOwnApplication) {
+  startWith({{"bQuick", "false"},
+             {"platform", "android"},
+             {"WEXO_GAME_TYPE", "2"},
+             {"SECOND_WECHAT_APP_ID", "wx1111111111111111"}});
+  player.tap("Button_wechat_login");
+  player.wait(1);
+  EXPECT_EQ(standin.http.last("sns/oauth2/access_token").text("appid"), "wx1111111111111111");
+}
+
+TEST_F(LoginScreens, ATesterOfWechatComesBackAsHimselfAfterALostLink) {
+  startWith({{"bQuick", "false"}, {"isRelease", "0"}});
+  player.type("TextField_uuid", "tester7");
+  player.tap("Button_guest_login");
+  player.waitForView(routes::GameLobbyLayer);
+  restart();
+  player.type("TextField_uuid", "wx7");
+  player.tap("Button_wechat_login");
+  player.waitForView(routes::GameLobbyLayer);
+  EXPECT_EQ(lastLogin().szUserUin, "wx7");
+
+  standin.login.cut();
+  player.waitUntil([&] { return standin.login.count<pb::CMDMBLogonOtherPlatform_100_4>() == 2; }, 12);
+  EXPECT_EQ(standin.login.last<pb::CMDMBLogonOtherPlatform_100_4>().szuseruin(), "wx7");
+  EXPECT_EQ(standin.login.count<pb::Logon_100_5>(), 1);
+}
+
+TEST_F(LoginScreens, AnIPhoneWithoutItsNetworkNeitherLogsOnNorReads) {
+  startWith({{"platform", "ios"}});
+  host().device.networkUp = false;
+  player.tap("Button_quick_login");
+  player.wait(2);
+  EXPECT_EQ(standin.login.count<pb::CMDMBLogonQuikData_100_8>(), 0);
+  host().device.networkUp = true;
+  player.waitForView(routes::GameLobbyLayer);
+
+  host().device.networkUp = false;
+  loginServerSends<pb::SUBGPMESSAGENOTICE_500_501>("szString: '还在'");
+  player.wait(1);
+  EXPECT_FALSE(player.sees("还在"));
+  host().device.networkUp = true;
+  player.waitForText("还在");
 }
 
 TEST_F(LoginScreens, ARefusedLogonSaysWhyAndMayBeRepeated) {

@@ -3,9 +3,11 @@
 #include "client/net/Dispatcher.h"
 #include "client/net/ReplayCollector.h"
 #include "proto/Correspond.pb.h"
+#include "proto/GameServerProtobuf.pb.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Logon.h"
 #include "standin/areas/Providers.h"
+#include "standin/games/RoomList.h"
 
 namespace parlour::test {
 namespace {
@@ -13,6 +15,7 @@ namespace {
 using ChannelLogon = pb::CMDMBLogonQuikData_100_8;
 
 constexpr Command kUnanswered{99, 99};
+constexpr standin::Command kLogonComplete{101, 200};
 constexpr const char* kGifts = R"(id: 17 Content: '[{"serialNum": "4", "buyTimes": 1, "isShow": 1}]')";
 
 class LoginLink : public NetworkJourney {
@@ -39,6 +42,17 @@ TEST_F(LoginLink, HeartbeatsKeepItUpAndTheirSilenceLogsInAgain) {
   EXPECT_FALSE(Loading::isShowing());
   EXPECT_EQ(GlobalUserItem->dwGameID, GameKindID::DDZ);
   EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
+}
+
+TEST_F(LoginLink, ASilentServerHasSixWholeSecondsAfterItsLastEcho) {
+  const int beats = standin.login.count({500, 500});
+  player.waitUntil([&] { return standin.login.count({500, 500}) > beats; });
+  standin.login.withhold({500, 500});
+  player.wait(8.5);
+  EXPECT_EQ(standin.login.count({500, 500}), beats + 3);
+  EXPECT_EQ(logons(), 1);
+  player.wait(1);
+  EXPECT_EQ(logons(), 2);
 }
 
 TEST_F(LoginLink, TheWatchdogCountsFromTheOldestRequestAndIgnoresHeartbeats) {
@@ -73,6 +87,12 @@ TEST_F(LoginLink, AKickForgetsTheLoginWithItsToken) {
   EXPECT_FALSE(host().secrets.get("last_login_data.sztoken"));
   player.wait(12);
   EXPECT_EQ(logons(), 1);
+
+  LoginNetManager->relogin();
+  player.wait(5);
+  EXPECT_TRUE(LoginNetManager->bReconnect);
+  EXPECT_FALSE(Loading::isShowing());
+  EXPECT_FALSE(standin.login.isConnected());
 }
 
 TEST_F(LoginLink, AfterAChangeOfUserALostLinkReturnsAsTheNewOne) {
@@ -94,6 +114,26 @@ TEST_F(LoginLink, ARefusedReloginLeadsBackToTheLogin) {
   player.waitForText("登录凭证已失效");
   player.tap("Button_yes");
   EXPECT_TRUE(player.isOpen(routes::LoginLayer));
+}
+
+TEST_F(LoginLink, ALockedSeatIsReturnedToOnlyOnAServerOfTheRoomList) {
+  GlobalUserItem->dwLockServerID = 9999;
+  standin.login.push(kLogonComplete);
+  player.settle();
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
+  EXPECT_EQ(standin.game.count<pb::CmdGrLogonMobile_1_2>(), 0);
+
+  // A match server whose match is missing from the list: its seat is still one in a match.
+  const int serverId = standin.area<standin::RoomList>().get(toInt(GameKindID::MJ), standin::RoomType::Free).id;
+  std::erase_if(LoginNetManager->_MatchList, [&](const MatchEntry& match) { return match.wServerID == serverId; });
+  GlobalUserItem->dwLockServerID = serverId;
+  GlobalUserItem->dwLockKindID = GameKindID::MJ;
+  standin.login.push(kLogonComplete);
+  player.waitUntil([&] { return standin.game.count<pb::CmdGrLogonMobile_1_2>() == 1; });
+  EXPECT_TRUE(AllGameManager->bConnectMatch);
+  EXPECT_FALSE(AllGameManager->bPickup);
+  EXPECT_FALSE(AllGameManager->matchParam2);
+  EXPECT_FALSE(GlobalUserItem->isFirstLogon);
 }
 
 TEST_F(LoginLink, StoredRecordsThatAreDamagedOrOldAreRead) {

@@ -2,8 +2,10 @@
 #include "client/app/DataCenter.h"
 #include "client/model/TextTable.h"
 #include "client/routes/Activities.h"
+#include "client/routes/Doudizhu.h"
 #include "client/routes/Mahjong.h"
 #include "client/routes/Shop.h"
+#include "proto/doudizhu.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/immediateMatch.pb.h"
 #include "standin/games/Matches.h"
@@ -125,6 +127,16 @@ TEST_F(Match, APlayerSignsUpWaitsAndLeaves) {
   EXPECT_EQ(standin.player().gold, gold);
 }
 
+TEST_F(Match, TheDetailsListOnlyTheRanksThatAreThere) {
+  player.logIn();
+  const MatchReward first{1, "6", "100", "", ""}, unranked{0, "6", "5", "", ""}, second{2, "6", "50", "", ""};
+  for (const auto& [count, rewards] : {std::pair{5, std::vector{first, unranked}}, {1, {first, second}}}) {
+    openUI(routes::MatchInfoView, {{}, {.wRewardCount = count, .MatchRewardInfo = rewards}});
+    EXPECT_EQ(player.find<ListView>("ListView_2")->itemCount(), 1) << count;
+    closeUI(routes::MatchInfoView);
+  }
+}
+
 TEST_F(Match, TheDailyLimitStopsTheSignUp) {
   standin.player().freeEntries = {0};
   openList();
@@ -213,6 +225,17 @@ TEST_F(Match, ThePanelBearsMissingAndOverlongRecords) {
   }
   player.tap("Button_Result");
   EXPECT_EQ(player.textOf("Image_ProRank_4/Text_1"), "12进6");
+}
+
+TEST_F(Match, TheResultButtonReopensAHandOfHappyDouDiZhu) {
+  player.logIn();
+  GlobalUserItem->dwGameID = GameKindID::HLDDZ;
+  const auto panel = openUI(routes::MatchEliminateEndView);
+  player.tap("Button_Result");
+  EXPECT_FALSE(player.isOpen(routes::DDZGameEndView)) << "no hand has been handed over";
+  panel->setGameEndData({}, share(pb::CMDSGameConclude_200_105()));
+  player.tap("Button_Result");
+  EXPECT_TRUE(player.isOpen(routes::DDZGameEndView));
 }
 
 TEST_F(Match, TheEndRewardLeadsIntoTheNextMatchUntilTheFreeEntriesAreUsedUp) {

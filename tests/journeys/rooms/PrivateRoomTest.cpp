@@ -1,5 +1,7 @@
 #include "client/app/Common/CreateConfig.h"
+#include "client/config.h"
 #include "client/model/GlobalUserItem.h"
+#include "host/Settings.h"
 #include "proto/Correspond.pb.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/gameUserCmd.pb.h"
@@ -126,6 +128,18 @@ TEST_F(PrivateRoom, AVoteKeepsItsButtonsUntilTheOwnAnswerIsRelayed) {
   vote->updateStatus(GlobalUserItem->dwUserID, false);
   EXPECT_FALSE(player.seesNode("Button_agree"));
   EXPECT_THAT(markOf(AllGameManager->GetMeChairID()), testing::EndsWith("Dis_Refuse.png"));
+}
+
+TEST(RoomPassword, OnlySixDigitsAreTaken) {
+  Config config;
+  host::Settings settings;
+  config.declare(settings);
+  for (const char* wrong : {"", "80471", "8047190", "80471x", " 804719"}) {
+    EXPECT_THROW(settings.set("ROOM_PASSWORD", wrong), host::SettingError) << wrong;
+  }
+  EXPECT_EQ(config.ROOM_PASSWORD, "804719");
+  settings.set("ROOM_PASSWORD", "013579");
+  EXPECT_EQ(config.ROOM_PASSWORD, "013579");
 }
 
 }  // namespace

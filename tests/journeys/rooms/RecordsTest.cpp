@@ -131,6 +131,31 @@ TEST_F(Records, AReusedRowKeepsNothingOfItsLastRecord) {
   EXPECT_EQ(show({{.dwUserID = 1, .lScore = 5}}), " common/null.png");
 }
 
+TEST_F(Records, AReusedRoomRowShowsAsManyPlayersAsItsRoomHad) {
+  open();
+  const auto playersOf = [](int index) { return 2 + index % 3; };
+  auto& rooms = GDataCenter->getBattleData().battleList[BattleRecordType::Friend];
+  rooms.clear();
+  for (int index = 0; index < 12; ++index) {
+    GameRecord room{.wKindID = GameKindID::MJ, .SystemTimeStart = 100 - index};
+    for (int chair = 0; chair < playersOf(index); ++chair) room.GameChairScore.push_back({.dwUserID = 100u + chair});
+    rooms.push_back(room);
+  }
+  GDispatcher->dispatch(E_LOBBY_BATTLE_RECORD_CHANGED);
+  PagedList& list = listOf(routes::BattleRecordView);
+  for (const bool end : {false, true, false}) {
+    end ? list.scrollToEnd() : list.scrollToStart();
+    player.wait(1.5);
+    for (int index = 0; index < list.cellCount(); ++index) {
+      const Node* row = list.cellAt(index);
+      if (!row) continue;
+      const auto shown = std::ranges::count_if(
+          std::views::iota(1, 5), [&](int seat) { return findIn(row, fmt::format("Player_Name{}", seat))->visible(); });
+      EXPECT_EQ(shown, playersOf(index)) << "row " << index;
+    }
+  }
+}
+
 TEST_F(Records, TimesShowTheYearOnlyWhenItIsAnother) {
   launch();
   EXPECT_EQ(BattleRecordUtils::getTime(clock.seconds()), "05/15 12:00");

@@ -143,7 +143,8 @@ class LoginLayer : public ViewBase {
     } else if (isIOS()) {
       GHost->bridges.iosWxLogin();
     } else {
-      sendOnceConnected({.loginType = LoginType::Wechat, .szUserUin = testUserId()});
+      // Stored like every other logon, so that a relogin does not return as the previous user.
+      LoginNetManager->loginAs({.loginType = LoginType::Wechat, .szUserUin = testUserId()});
     }
     AllGameManager->bMobileLogin = false;
   }

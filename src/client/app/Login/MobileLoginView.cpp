@@ -40,6 +40,8 @@ class MobileLoginView : public PopboxBaseView {
     setBusy(true);
     LoginNetManager->login([] {
       LoginNetManager->send(*logon::phoneAndCode(GlobalUserItem->mobileLoginNum, GlobalUserItem->mobileLoginCode));
+      // Until the server has answered there is nobody to log in again as, and surely not the previous user.
+      LoginNetManager->lastLogin.saveLastLoginData();
     });
   }
 

@@ -26,7 +26,11 @@ Cannon* CannonLayer::getCannon(std::int64_t chair) const { return valueAt(m_cann
 
 void CannonLayer::enter(int chair) {
   Cannon* cannon = getCannon(chair);
-  if (!cannon || !loaded_) return;
+  if (!cannon) return;
+  if (!loaded_) {
+    waiting_.emplace_back(chair, true);
+    return;
+  }
   const bool own = chair == table_.m_myChairId;
   if (own && std::exchange(exchanged_, table_.mirrored()) != table_.mirrored()) {
     m_cannonList[0]->switchUI(*m_cannonList[3]);
@@ -39,11 +43,19 @@ void CannonLayer::enter(int chair) {
 
 void CannonLayer::leave(int chair) {
   Cannon* cannon = getCannon(chair);
-  if (!cannon || !loaded_) return;
+  if (!cannon) return;
+  if (!loaded_) {
+    waiting_.emplace_back(chair, false);
+    return;
+  }
   cannon->showCannon(false);
   cannon->setViewChairId(chair);
   cannon->cancelLockFish();
   cannon->setIsMe(false);
+}
+
+void CannonLayer::seatLateComers() {
+  for (const auto& [chair, came] : std::exchange(waiting_, {})) came ? enter(chair) : leave(chair);
 }
 
 void CannonLayer::aimAt(Vec2 point) {

@@ -16,9 +16,11 @@ class CannonLayer : public Node {
   Cannon* getCannon(std::int64_t chair) const;
   Cannon* getMyCannon() const { return getCannon(table_.m_myChairId); }
 
-  // Both wait for the first snapshot, which says who is there.
+  // Before the first snapshot the seats are not loaded: comings and goings wait for `seatLateComers`.
   void enter(int chair);
   void leave(int chair);
+  // Applies, in their order, the comings and goings that came before the seats were loaded.
+  void seatLateComers();
 
   // Applies a shot to its cannon. `local` is the player's own shot as he fires it, as opposed to its echo.
   void bulletSend(Cannon& cannon, Gold multiple, double radians, Gold gold, bool local);
@@ -35,6 +37,8 @@ class CannonLayer : public Node {
   std::array<Cannon*, GAME_PLAYER> m_cannonList{};
   bool loaded_ = false;
   bool exchanged_ = false;
+  // Chairs, and whether their users came or went.
+  std::vector<std::pair<int, bool>> waiting_;
 };
 
 }  // namespace parlour::fish

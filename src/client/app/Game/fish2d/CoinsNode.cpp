@@ -10,6 +10,7 @@ constexpr int kStacks = 3;
 constexpr int kStackSpacing = 40;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kSecondsAtHead = 3;
+constexpr float kLabelLift = 14;
 
 }  // namespace
 
@@ -25,10 +26,10 @@ CoinsNode::CoinsNode() {
   label_coin_->setVisible(false);
 }
 
-void CoinsNode::show_coin(double count, Gold gold) {
+void CoinsNode::show_coin(double count, Gold gold, bool raised) {
   const int coins = std::clamp(saturatedCast<int>(count), 1, kMostCoins);
   label_coin_->setText(fmt::format("{:.2f}", static_cast<double>(gold) / kGoldPerBean));
-  label_coin_->setY(static_cast<float>(kCoinThickness * coins));
+  label_coin_->setY(static_cast<float>(kCoinThickness * coins) + (raised ? kLabelLift : 0));
   label_coin_->setRotation(worldTransform().d < 0 ? 180 : 0);  // readable at the upper seats too
   label_coin_->setVisible(false);
   for (int index = 0; index < kMostCoins; ++index) {
@@ -58,7 +59,7 @@ void CoinsNodeX::show_coin_animtion(double count, Gold gold, bool leftward) {
 
   CoinsNode* stack = using_.emplace_back(coins_.front());
   coins_.pop_front();
-  stack->show_coin(count, gold);
+  stack->show_coin(count, gold, std::exchange(raiseNext_, !raiseNext_));
   stack->setPosition(get_coin_pos(using_.size() - 1));
   if (using_.size() > 1) return stack->runAction(act::sequence({act::delay(delay), act::show()}));
   stack->setVisible(true);

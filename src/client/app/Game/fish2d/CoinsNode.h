@@ -13,8 +13,9 @@ class CoinsNode : public Node {
   static constexpr int kMostCoins = 40;
 
   CoinsNode();
-  // A count that is not whole is rounded down, but a stack has at least one coin.
-  void show_coin(double count, Gold gold);
+  // A count that is not whole is rounded down, but a stack has at least one coin. A raised amount stands a line higher,
+  // clear of the amounts of the stacks beside it.
+  void show_coin(double count, Gold gold, bool raised = false);
 
  private:
   std::vector<Node*> spr_coin_;
@@ -34,6 +35,8 @@ class CoinsNodeX : public Node {
   std::deque<CoinsNode*> coins_;
   std::deque<CoinsNode*> using_;
   bool m_currntSkewState = false;
+  // Every other stack's amount is raised.
+  bool raiseNext_ = false;
 };
 
 }  // namespace parlour::fish

@@ -103,6 +103,7 @@ class Fish2dGameScene : public ViewBase, public GameControl {
     m_cannonLayer = addLayer<CannonLayer>("cannonLayer", zIndex_cannonLayer, [this] { m_bulletLayer->toFire(); });
     m_fishLayer = addLayer<FishLayer>("fishLayer", zIndex_fishLayer, sharedPaths(),
                                       [this](int id) { m_cannonLayer->releaseLocksOn(id); });
+    m_fishLayer->setWorldScaleRate(1);
     m_bulletLayer =
         addLayer<BulletLayer>("bulletLayer", zIndex_bullet, *m_cannonLayer, [this](Gold cost) { offerRecharge(cost); });
     m_coinLayer = addLayer<CoinLayer>("coinLayer", zIndex_gole, *m_fishLayer, *bannerLabel);
@@ -162,6 +163,8 @@ class Fish2dGameScene : public ViewBase, public GameControl {
     _dataModel.s_gameConfig = levelsOf(status);
     _dataModel.m_isGamePause = false;
     _dataModel.mAutoSpeedMultiple = 1;
+    m_fishLayer->setWorldScaleRate(1);
+    m_fishLayer->setWorldOriginPos(_dataModel.m_myChairId);
     m_sceneLayer->set_scene(status.scene_());
     playMusic(fmt::format("bgm{}.mp3", _dataModel.m_curSceneId));
 
@@ -173,6 +176,7 @@ class Fish2dGameScene : public ViewBase, public GameControl {
     for (int index = 0; index < countWithin(status.role_objects_(), GAME_PLAYER); ++index) {
       seat(status.role_objects_(index));
     }
+    m_cannonLayer->seatLateComers();
     if (Cannon* own = m_cannonLayer->getMyCannon()) own->openKuangbao(own->isOpenKuangbao());
   }
 
@@ -227,7 +231,11 @@ class Fish2dGameScene : public ViewBase, public GameControl {
 
   // Of the three kinds with a move of their own, only these are mirrored with the table.
   void onLinearFish(const pb::CMDSSendBirdLinear_200_132& spawn) {
-    const auto seen = [this](Vec2 point) { return _dataModel.mirrored() ? toScreen(point) : point; };
+    const float rate = m_fishLayer->getWorldScaleRate();
+    const auto seen = [this, rate](Vec2 point) {
+      point = point * rate;
+      return _dataModel.mirrored() ? Vec2{point.x, kRevolutionHeight * rate - point.y} : point;
+    };
     for (const pb::LinearBird& entry : spawn.sendbirdlinear()) {
       FisModel fish = recordOf(entry);
       fish.position_ = seen({entry.start_x(), entry.start_y()});
@@ -237,23 +245,26 @@ class Fish2dGameScene : public ViewBase, public GameControl {
   }
 
   void onRoundFish(const pb::CMDSSendBirdRound_200_133& spawn) {
+    const float rate = m_fishLayer->getWorldScaleRate();
     for (const pb::RoundBird& entry : spawn.sendbirdround()) {
-      const Action_Bird_Round_Move::Circle circle{{entry.center_x(), entry.center_y()},
-                                                  entry.radius_(),
-                                                  entry.rotate_duration_(),
+      const Action_Bird_Round_Move::Circle circle{Vec2{entry.center_x(), entry.center_y()} * rate,
+                                                  entry.radius_() * rate,
+                                                  entry.rotate_duration_() * rate,
                                                   entry.start_angle_(),
                                                   entry.rotate_angle_(),
-                                                  entry.move_duration_()};
+                                                  entry.move_duration_() * rate};
       m_fishLayer->sendFish(recordOf(entry), std::make_unique<Action_Bird_Round_Move>(entry.speed_(), circle));
     }
   }
 
   void onPauseFish(const pb::CMDSSendBirdPauseLinear_200_137& spawn) {
+    const float rate = m_fishLayer->getWorldScaleRate();
     for (const pb::PauseBird& entry : spawn.sendbirdpauselinear()) {
-      m_fishLayer->sendFish(recordOf(entry),
-                            std::make_unique<Action_Bird_Move_Pause_Linear>(
-                                entry.speed_(), entry.pause_time_(), Vec2(entry.start_x(), entry.start_y()),
-                                Vec2(entry.pause_x(), entry.pause_y()), Vec2(entry.end_x(), entry.end_y())));
+      m_fishLayer->sendFish(
+          recordOf(entry),
+          std::make_unique<Action_Bird_Move_Pause_Linear>(
+              entry.speed_(), entry.pause_time_(), Vec2(entry.start_x(), entry.start_y()) * rate,
+              Vec2(entry.pause_x(), entry.pause_y()) * rate, Vec2(entry.end_x(), entry.end_y()) * rate));
     }
   }
 

@@ -23,6 +23,12 @@ class FishLayer : public Node {
   void setDingFish(bool frozen);
   void fish_speed_up(bool fleeing);
 
+  // The factor by which the server's positions and sizes are taken. The table uses 1; a rate not above 0 counts as 1.
+  void setWorldScaleRate(float rate) { m_WorldScaleRate = rate > 0 ? rate : 1; }
+  float getWorldScaleRate() const { return m_WorldScaleRate; }
+  // The layer lies at the origin whatever the seat, at the table's rate of 1.
+  void setWorldOriginPos(int /*chair*/) { setPosition({0, 0}); }
+
  private:
   ObjectPool<FishNode>& poolOf(const FisModel& fish);
   FishNode* createFish(const FisModel& fish, Node& container, int zOrder);
@@ -35,6 +41,7 @@ class FishLayer : public Node {
   GameFrame& table_;
   const FishPathManager& paths_;
   std::function<void(int)> onForgotten_;
+  float m_WorldScaleRate = 1;
   Node* batch_node1_ = add();
   Node* batch_node2_ = add();
   // By art type, and whether it is a ring.

@@ -26,7 +26,6 @@ struct GameFrame {
   Gold m_SingleGameTotalGold = 0;
   // The player's catches, by fish type.
   std::map<int, int> m_FishDealCountManager;
-  int m_lastIndex = 0;
 
   // A player at an upper chair sees the table upside down, so that his cannon is at the bottom.
   bool mirrored() const { return isTopRow(m_myChairId); }
@@ -38,9 +37,6 @@ struct GameFrame {
   FishRecord findFish(int id) const;
   // The live fish whose hit box holds a point of the field, or null.
   FishNode* collisionPosFish(Vec2 point) const;
-
-  // Ids run from 1 to a million, and then start again.
-  int getNewIndex() { return m_lastIndex = m_lastIndex % 1000000 + 1; }
 };
 
 }  // namespace parlour::fish

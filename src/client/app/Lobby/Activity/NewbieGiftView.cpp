@@ -22,8 +22,7 @@ class NewbieGiftItem : public StaggeredRow {
       const std::int64_t num = reward["num"].integer();
       const ItemRecord record = LobbyUtils::getItemInfo(currency, reward["prop_type_id"].int32(), num, num);
       find<Sprite>("Image_icon")->setImage(record.path, Sizing::Natural);
-      setText("Text_title",
-              currency > 0 ? LobbyUtils::getCurrencyName(static_cast<CurrencyType>(currency)) : record.name);
+      setText("Text_title", LobbyUtils::getCurrencyName(static_cast<CurrencyType>(currency)));  // none for a prop
       setText("Text_num", times(num));
     });
   }

@@ -37,6 +37,14 @@ TEST(FishingRules, GoldShowsInBeansWithAtMostTwoDecimals) {
   }
 }
 
+TEST(FishingRules, IdsRunFromOneToAMillionAndStartAgain) {
+  int id = getNewIndex();
+  for (int calls = 0; id != 1000000 && calls < 1000000; ++calls) id = getNewIndex();
+  EXPECT_EQ(id, 1000000);
+  EXPECT_EQ(getNewIndex(), 1);
+  EXPECT_EQ(getNewIndex(), 2);
+}
+
 TEST(FishingRules, LevelsOutsideTheTableStandForTheFirst) {
   CannonLevels levels;
   EXPECT_EQ(levels.getCannonMripleByLevel(1), 0);

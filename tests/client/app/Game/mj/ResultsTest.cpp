@@ -143,6 +143,20 @@ TEST_F(Results, AJiangxiWinnerHasHisTileLastAndAReplayOnlyGoesBack) {
   EXPECT_TRUE(player.isOpen(routes::BattleRecordView));
 }
 
+TEST_F(Results, AScoreFlowThatHadToWaitIsStillTheScoreFlow) {
+  launch();
+  StagedResult result(GameKindID::XLCH);
+  AllGameManager->bPickup = true;
+  constexpr Route<> kGreeting{"app.Lobby.guide"};
+  standInFor(kGreeting.path);
+  openUI(kGreeting);
+  EXPECT_FALSE(openUI(routes::MJGameEndNode, {result.hand}));
+  closeUI(kGreeting);
+  ASSERT_TRUE(player.isOpen(routes::MJGameEndNode));
+  EXPECT_TRUE(player.seesNode("Panel_Time"));
+  EXPECT_FALSE(player.seesNode("Panel_End"));
+}
+
 TEST_F(Results, TheScoreFlowTurnsIntoAResultThatASecondOneReplaces) {
   launch();
   StagedResult result(GameKindID::XLCH);

@@ -1,5 +1,9 @@
 #include "FakeTable.h"
+#include "client/net/AllGameManager.h"
+#include "client/routes/Activities.h"
 #include "client/routes/Common.h"
+#include "client/routes/Lobby.h"
+#include "client/routes/Rooms.h"
 #include "support/Journey.h"
 
 namespace parlour::mj {
@@ -124,7 +128,14 @@ TEST_F(TableView, TheSwapTakesThreeOfOneSuitOnceAndLeavesTheHandClean) {
   tapTile(2);
   player.tapAt(confirm);
   player.tapAt(confirm);
+  // Until the server closes the panel, nothing more is handed over.
+  for (const TileValue value : {0x11, 0x12, 0x13}) {
+    const auto& nodes = hand->handCardNodes;
+    tapTile(std::ranges::find_if(nodes, [value](const auto& node) { return node->value == value; }) - nodes.begin());
+  }
+  player.tapAt(confirm);
   EXPECT_THAT(table->sent, ElementsAre("swap 05 05 03"));
+  EXPECT_EQ(hand->handCards.size(), 11u);
 
   view->swap.huanEnd({0x29, 0x29, 0x28}, {0x05, 0x05, 0x03}, 1);
   player.wait(3);
@@ -133,6 +144,62 @@ TEST_F(TableView, TheSwapTakesThreeOfOneSuitOnceAndLeavesTheHandClean) {
   EXPECT_EQ(view->card2d[kLeft]->handCards.size(), 13u);
   ASSERT_EQ(hand->handCards.size(), 14u);
   for (const auto& each : hand->handCardNodes) EXPECT_TRUE(!each->raised() && each->child("di")->color() == kWhite);
+}
+
+TEST_F(TableView, AClearedTableShowsNoPanelOfTheHandBefore) {
+  deal();
+  table->gameStatus = phase::kSwap;
+  view->bar.showActionView({kPong | kWin, 0x05});
+  view->swap.showHuan(true);
+  view->que.showQue(true, 1);
+  view->showTrustee(true);
+  view->clearView();
+  for (const char* panel : {"Node_action", "Node_huan", "Node_que", "Node_tuoguan"}) {
+    EXPECT_FALSE(player.seesNode(panel)) << panel;
+  }
+}
+
+TEST_F(TableView, AnOtherSeatsQuickDiscardsAreEachRecordedOnce) {
+  deal(GameKindID::MJ, true);
+  view->initHandCard(kRight, {0x11, 0x12, 0x13});
+  view->outCard(kRight, 0x11);
+  player.wait(0.3);
+  view->outCard(kRight, 0x13);
+  player.wait(1);
+  EXPECT_THAT(view->card2d[kRight]->outCards, ElementsAre(0x11, 0x13));
+  EXPECT_EQ(view->card2d[kRight]->outCardNodes.size(), 2u);
+  EXPECT_THAT(view->card2d[kRight]->handCards, ElementsAre(0x12));
+}
+
+TEST_F(TableView, TheFeeTipNamesACapOnlyWhenThereIsOne) {
+  deal();
+  for (const auto& [cap, shown] : {std::pair{16, true}, {0, false}}) {
+    view->playFeeAction(300, cap);
+    EXPECT_EQ(player.textOf("Panel_Tips/Panel_XiaoHao/Text_XiaoHao"), "本场门票消耗300豆");
+    EXPECT_EQ(player.seesNode("Panel_Tips/Panel_FengDing"), shown) << cap;
+    if (shown) {
+      EXPECT_EQ(player.textOf("Panel_Tips/Panel_FengDing/Text_FengDing"), "豆子封顶16倍");
+    }
+  }
+  player.wait(4.5);
+  EXPECT_FALSE(player.seesNode("Panel_Tips"));
+}
+
+TEST_F(TableView, TheWheelCountsItsDrawsDownToNoneAndNoFurther) {
+  deal();
+  view->wheel.updateZhuanPanNum({2, 0});
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "可抽奖");
+  view->wheel.useZhuanPan();
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "可抽奖");
+  view->wheel.useZhuanPan();
+  view->wheel.useZhuanPan();
+  EXPECT_EQ(view->wheel.counter().wTotalCount, 0);
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "明日继续抽奖");
+
+  view->wheel.updateZhuanPanNum({0, 3});
+  view->wheel.useZhuanPan();
+  EXPECT_EQ(view->wheel.counter().wTotalCount, 0);
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "3局后可抽奖");
 }
 
 TEST_F(TableView, RestingTilesKeepTheirPlacesBesideAMeld) {
@@ -229,6 +296,154 @@ TEST_F(TableView, AScoreChangeFloatsWithItsSign) {
   EXPECT_EQ(player.textOf("player_4/Text_score_win"), "+0");
   EXPECT_EQ(player.textOf("player_4/Text_score"), "-1.15w");
   EXPECT_EQ(player.textOf("player_4/Text_name"), "青城山下..");
+}
+
+TEST_F(TableView, ASeatKeepsItsChairForAnUnseatedRecordAndItsProfileClosesWithTheHand) {
+  deal();
+  MJPlayerNode& seat = *table->player[kRight];
+  seat.setInfo({.dwUserID = 77, .szNickName = "阿豆", .wTableID = 4, .wChairID = 1}, 100);
+  seat.setInfo({.dwUserID = 77, .szNickName = "阿豆"}, 200);
+  EXPECT_EQ(seat.info->wTableID, 4);
+  EXPECT_EQ(seat.info->wChairID, 1);
+  EXPECT_EQ(player.textOf("player_2/Text_score"), "200");
+
+  table->gameisend = true;
+  player.tap("player_2/Button_player");
+  EXPECT_TRUE(player.sees("当前玩家已离开，无法查看信息"));
+  EXPECT_FALSE(player.isOpen(routes::MyheadView));
+}
+
+TEST_F(TableView, TheHelpButtonClosesAnOpenPanelAndAsksOnlyWithoutADrawnTile) {
+  deal();
+  view->hints.HuHelpBtn->setVisible(true);
+  player.tap("Button_HuHelp");
+  EXPECT_THAT(table->sent, IsEmpty());
+
+  view->initHandCard(kBottom, {0x01, 0x02, 0x03, 0x05, 0x05, 0x11, 0x12, 0x13, 0x17, 0x18, 0x21, 0x22, 0x23});
+  player.tap("Button_HuHelp");
+  EXPECT_THAT(table->sent, ElementsAre("hint 00"));
+  view->hints.showHuCards(HuHint{1, {{0x19, 2, 3}}});
+  ASSERT_TRUE(player.seesNode("huCardsNode"));
+  player.tap("Button_HuHelp");
+  EXPECT_FALSE(player.seesNode("huCardsNode"));
+  EXPECT_EQ(table->sent.size(), 1u);
+}
+
+TEST_F(TableView, TheRuleListClosesOnASecondPressOrATouchElsewhere) {
+  deal();
+  player.tap("Button_rule");
+  EXPECT_TRUE(player.seesNode("Node_rule"));
+  player.tap("Button_rule");
+  EXPECT_FALSE(player.seesNode("Node_rule"));
+  player.tap("Button_rule");
+  player.tapAt({100, 340});
+  EXPECT_TRUE(player.seesNode("Node_rule"));
+  player.tapAt({700, 400});
+  EXPECT_FALSE(player.seesNode("Node_rule"));
+}
+
+TEST_F(TableView, OnlyBeforeTheFirstDealMayTheBankerLeaveWithoutAVote) {
+  const struct {
+    const char* when;
+    int phase;
+    bool started;
+    std::optional<int> banker;
+    const char* question;
+  } cases[] = {
+      {"nobody is banker yet", phase::kWaiting, false, std::nullopt, "是否要退出房间？"},
+      {"another is banker", phase::kWaiting, false, 2, "确定申请解散房间？"},
+      {"the first hand is dealt", phase::kWaiting, true, std::nullopt, "确定申请解散房间？"},
+      {"a hand is played", phase::kPlay, true, std::nullopt, "确定申请解散房间？"},
+  };
+  for (const auto& [when, phase, started, banker, question] : cases) {
+    deal();
+    table->gameStatus = phase;
+    table->bStart = started;
+    table->wBankerUser = banker;
+    player.tap("Button_setting");
+    player.tap("Button_out");
+    EXPECT_TRUE(player.sees(question)) << when;
+  }
+
+  deal();
+  AllGameManager->bConnectMatch = true;
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  EXPECT_FALSE(player.isOpen(routes::SettingView));
+  EXPECT_FALSE(player.isOpen(routes::NoticeView));
+}
+
+TEST_F(TableView, TheSeasonTipAndTheOwnGoldFollowTheKindOfTable) {
+  deal();
+  GlobalUserItem->lGold = 5000;
+  table->player[kBottom]->setInfo({.szNickName = "小满"}, 100);
+  view->updateWarfareGetExp(20);
+  GDispatcher->dispatch(E_USER_RESOURCE_UPDATED);
+  EXPECT_FALSE(player.seesNode("Node_exp"));
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "100");
+
+  AllGameManager->bConnectMatch = true;
+  view->updateWarfareGetExp(20);
+  EXPECT_EQ(player.textOf("Node_exp/Text_exp"), "战令经验 + 20");
+  player.wait(5.1);
+  EXPECT_FALSE(player.seesNode("Node_exp"));
+  view->updateWarfareGetExp(30);
+  GDispatcher->dispatch(E_WARFARE_INFO_CHANGED);
+  EXPECT_FALSE(player.seesNode("Node_exp"));
+
+  AllGameManager->bConnectMatch = false;
+  AllGameManager->bPickup = true;
+  GDispatcher->dispatch(E_USER_RESOURCE_UPDATED);
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "5000");
+}
+
+TEST_F(TableView, CountersShowTheBaseScoreAtAFreeTableAndRankAmongThoseLeftInARound) {
+  deal();
+  AllGameManager->bPickup = true;
+  AllGameManager->matchParam1.emplace().lCellScore = 200;
+  view->counters.setGameCount(3, 8);
+  view->clearView();
+  EXPECT_EQ(player.textOf("Panel_Normal/Image_game_count"), "底分");
+  EXPECT_EQ(player.textOf("Panel_Normal/Text_game_count"), "200");
+  EXPECT_TRUE(player.seesNode("Panel_Normal/Text_game_count"));
+  EXPECT_FALSE(player.seesNode("Panel_Normal/Text_card_count"));
+
+  AllGameManager->bPickup = false;
+  AllGameManager->bConnectMatch = true;
+  AllGameManager->iMatchType = MatchType::Elimination;
+  AllGameManager->ToTaiinfo = {12, 6};
+  view->counters.choosePanel();
+  const struct {
+    MatchRank rank;
+    const char* shown;
+    bool roundMade;
+  } cases[] = {{{0, 48}, "0/48", false}, {{3, 48}, "3/12", true}};
+  for (const auto& [rank, shown, roundMade] : cases) {
+    AllGameManager->_10_19 = rank;
+    AllGameManager->_10_22.reset();
+    view->counters.setCurRank();
+    EXPECT_EQ(player.textOf("Panel_Match/Text_rank"), shown);
+    EXPECT_EQ(AllGameManager->_10_22.has_value(), roundMade) << shown;
+  }
+}
+
+TEST_F(TableView, LowerWildTilesNotYetTurnedUpLieFaceDownAndAMirrorRoomHasNone) {
+  for (const int rules : {0, rule::kMirror}) {
+    deal(GameKindID::JXMJ);
+    table->gameConfig.wPlayRule = rules;
+    view->jing.setJingTag(TilePair{0x35, 0x36});
+    view->jing.runShangJingAction();
+    player.wait(7);
+    EXPECT_TRUE(table->bSend200_4) << rules;
+    EXPECT_TRUE(player.seesNode("Panel_ShangJing/Image_Card1"));
+    if (rules == rule::kMirror) {
+      view->jing.setJingInfo({0x35, 0x36}, {0x11, 0x12});
+      EXPECT_FALSE(player.seesNode("Panel_XiaJing"));
+      continue;
+    }
+    EXPECT_FALSE(player.seesNode("Panel_XiaJing/Image_Card1"));
+    EXPECT_EQ(player.find("Panel_XiaJing/Image_Card0")->position(), Vec2(2.5, 0));
+  }
 }
 
 TEST_F(TableView, WildTileRoundsWaitTheirTurnAndALateEndDoesNotReopenTheHand) {

@@ -62,4 +62,10 @@ std::string getGoldScale(Gold gold) {
   return text == "-0" ? "0" : text;
 }
 
+int getNewIndex() {
+  constexpr int kLastIndex = 1000000;
+  static int last = 0;
+  return last = last % kLastIndex + 1;
+}
+
 }  // namespace parlour::fish

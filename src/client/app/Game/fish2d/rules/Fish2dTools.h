@@ -86,4 +86,7 @@ bool compute_collision(Vec2 center, Size box, double turn, Vec2 point, float rad
 // In beans, with at most two decimals and no trailing zeros.
 std::string getGoldScale(Gold gold);
 
+// The next of the ids that run from 1 to a million, and then start again, for as long as the program runs.
+int getNewIndex();
+
 }  // namespace parlour::fish

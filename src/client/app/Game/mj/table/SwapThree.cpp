@@ -59,7 +59,9 @@ SwapThree::SwapThree(MJGameView& view)
 
 void SwapThree::showHuan(bool shown) {
   huanNode_->setVisible(shown);
-  if (shown) updateHuanNode();
+  if (!shown) return;
+  handedOver_ = false;
+  updateHuanNode();
 }
 
 void SwapThree::standHuanCards(const Tiles& tiles) {
@@ -76,7 +78,8 @@ void SwapThree::standHuanCards(const Tiles& tiles) {
 }
 
 void SwapThree::toggle(TileNode& tile) {
-  if (!huanNode_->visible()) return;
+  // A second three would leave the hand on screen short of the server's.
+  if (!huanNode_->visible() || handedOver_) return;
   std::erase(huanCards_, nullptr);
   Card2d& hand = *view_.card2d[kBottom];
   if (tile.raised()) {
@@ -112,6 +115,7 @@ void SwapThree::confirm() {
     hand.removeCards(picked);
     hand.showHandCards();
     view_.scene.sendHuanMsg(picked);
+    handedOver_ = true;
   }
   updateHuanNode();
 }
@@ -216,6 +220,7 @@ void SwapThree::clear() {
   removeStacks();
   huanCards_.clear();
   isHuanAnimation_ = false;
+  handedOver_ = false;
 }
 
 }  // namespace parlour::mj

@@ -44,6 +44,7 @@ class SwapThree {
   std::vector<Handle<TileNode>> huanCards_;
   std::vector<Handle<Node>> cardListTable_;  // the flying tiles
   bool isHuanAnimation_ = false;
+  bool handedOver_ = false;  // the three have gone to the server, which has yet to close the panel
 };
 
 }  // namespace parlour::mj
