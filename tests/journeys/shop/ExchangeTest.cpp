@@ -183,6 +183,22 @@ TEST_F(Exchange, TheFormNamesItsFirstFaultAndKeepsWhatWasSent) {
   EXPECT_EQ(player.textOf("TextField_remarks"), "放门口");
 }
 
+TEST_F(Exchange, ARegionNameThatWasNeverSetIsNotSent) {
+  player.logIn();
+  host().store.setString("address", R"({"recipient_name": "林小满", "mobile": "13800138000", "province_name": "北京市",
+                                        "city_name": "北京市", "address": "桂花巷 8 号"})");
+  player.tap("Button_Exchange");
+  player.tap("Panel_DuiHuanAddress");
+  EXPECT_EQ(player.textOf("TextField_ssq"), "北京市北京市");
+  player.tap("Button_save");
+  player.waitForView(routes::TipsView);
+
+  const auto& sent = standin.http.last(kSaveAddress).parameters;
+  EXPECT_EQ(sent.at("city_name"), "北京市");
+  EXPECT_FALSE(sent.contains("district_name"));
+  EXPECT_FALSE(Json::parse(host().store.getString("address")).value_or(Json()).has("district_name"));
+}
+
 TEST_F(Exchange, NeitherASecondTapNorALateReplyOrdersTwice) {
   openShop();
   confirmGood("600");
