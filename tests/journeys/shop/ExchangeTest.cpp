@@ -199,6 +199,28 @@ TEST_F(Exchange, ARegionNameThatWasNeverSetIsNotSent) {
   EXPECT_FALSE(Json::parse(host().store.getString("address")).value_or(Json()).has("district_name"));
 }
 
+TEST_F(Exchange, GarbledRepliesAndAStoredAddressThatIsNoObjectAreLoggedAndLeaveTheShopUsable) {
+  standin.http.garble("shop/show");
+  standin.http.answer("orders/convert-list", Json::object({{"data", "none"}}));
+  player.logIn();
+  host().store.setString("address", "[1, 2]");
+  player.tap("Button_Exchange");
+  player.tap("Panel_DuiHuanRecord");
+  player.wait(1);
+  EXPECT_FALSE(player.seesNode("Text_no_record"));
+  player.tap("Button_back");
+  player.tap("Panel_DuiHuanAddress");
+  player.tap("Button_back");
+  EXPECT_FALSE(player.seesNode("Panel_Exchange/Text_title"));
+  EXPECT_TRUE(logged("not JSON"));
+  EXPECT_TRUE(logged("orders came without a list"));
+  EXPECT_TRUE(logged("stored delivery address is not a JSON object"));
+
+  standin.http.restore("shop/show");
+  player.tap("Panel_Left/Panel_Recharge");
+  player.waitForText("加赠6000金豆");
+}
+
 TEST_F(Exchange, NeitherASecondTapNorALateReplyOrdersTwice) {
   openShop();
   confirmGood("600");

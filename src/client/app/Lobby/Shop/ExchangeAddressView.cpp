@@ -72,8 +72,10 @@ class ExchangeAddressView : public PopboxBaseView, public routes::ExchangeAddres
   const std::string& textOf(std::string_view field) const { return find<Label>(field)->text(); }
 
   void loadAddress() {
-    const Json stored = Json::parse(GHost->store.getString(kStoreKey)).value_or(Json());
-    if (!stored.isObject()) return;
+    const std::string text = GHost->store.getString(kStoreKey);
+    if (text.empty()) return;
+    const Json stored = Json::parse(text).value_or(Json());
+    if (!stored.isObject()) return logWarning("The stored delivery address is not a JSON object");
     for (const auto& [key, field] : kTypedFields) setText(field, stored[std::string_view(key)].text());
     Region names;
     for (std::size_t i = 0; i < names.size(); ++i) {
