@@ -1,8 +1,11 @@
+#include "client/app/DataCenter.h"
+#include "client/app/Lobby/Shop/PickerView.h"
 #include "client/app/Lobby/Shop/ShopRoutes.h"
 #include "client/config.h"
 #include "client/model/GlobalUserItem.h"
 #include "client/routes/Common.h"
 #include "client/routes/Rooms.h"
+#include "engine/Stage.h"
 #include "standin/areas/Shop.h"
 #include "support/Journey.h"
 
@@ -247,6 +250,29 @@ TEST_F(Exchange, NeitherASecondTapNorALateReplyOrdersTwice) {
   player.settle();
   EXPECT_EQ(standin.http.count(kConvert), 2);
   EXPECT_EQ(GlobalUserItem->lUserIngot, 2080);
+}
+
+TEST_F(Exchange, AWheelRestsOnTheNearestEntryAndAHalfRowGoesTowardsTheEnd) {
+  player.logIn();
+  auto* wheel = stage().uiNode()->add<PickerView>("testPicker");
+  wheel->setData(&GDataCenter->getSSQData().provinces);
+  TableView* table = nullptr;
+  for (Node* child : wheel->children().front()->child("item")->children())
+    table = table ? table : dynamic_cast<TableView*>(child);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->cellCount(), 34 + 2 * 2);
+
+  // Rows scrolled from the first entry, and the entry that the wheel comes to rest on.
+  const std::pair<float, int> rests[] = {{0.4f, 1}, {30.6f, 32}, {30.5f, 32}, {30.4f, 31}, {33.4f, 34}, {-1, 1}};
+  for (const auto& [rows, entry] : rests) {
+    table->scrollTo(rows * kWheelRow);
+    player.wait(0.3);
+    EXPECT_EQ(wheel->getSelectedIndex(), entry) << rows;
+    EXPECT_FLOAT_EQ(table->scrolled(), static_cast<float>(entry - 1) * kWheelRow) << rows;
+  }
+  table->scrollTo(33 * kWheelRow);
+  player.wait(0.3);
+  EXPECT_EQ(wheel->getSelectedName(), "澳门特别行政区");
 }
 
 TEST_F(Exchange, AnotherProvinceResetsTheWheelsAndCancelKeepsThem) {
