@@ -1,8 +1,11 @@
+#include "client/app/DataCenter.h"
+#include "client/app/Lobby/Shop/PickerView.h"
 #include "client/app/Lobby/Shop/ShopRoutes.h"
 #include "client/config.h"
 #include "client/model/GlobalUserItem.h"
 #include "client/routes/Common.h"
 #include "client/routes/Rooms.h"
+#include "engine/Stage.h"
 #include "standin/areas/Shop.h"
 #include "support/Journey.h"
 
@@ -183,6 +186,44 @@ TEST_F(Exchange, TheFormNamesItsFirstFaultAndKeepsWhatWasSent) {
   EXPECT_EQ(player.textOf("TextField_remarks"), "放门口");
 }
 
+TEST_F(Exchange, ARegionNameThatWasNeverSetIsNotSent) {
+  player.logIn();
+  host().store.setString("address", R"({"recipient_name": "林小满", "mobile": "13800138000", "province_name": "北京市",
+                                        "city_name": "北京市", "address": "桂花巷 8 号"})");
+  player.tap("Button_Exchange");
+  player.tap("Panel_DuiHuanAddress");
+  EXPECT_EQ(player.textOf("TextField_ssq"), "北京市北京市");
+  player.tap("Button_save");
+  player.waitForView(routes::TipsView);
+
+  const auto& sent = standin.http.last(kSaveAddress).parameters;
+  EXPECT_EQ(sent.at("city_name"), "北京市");
+  EXPECT_FALSE(sent.contains("district_name"));
+  EXPECT_FALSE(Json::parse(host().store.getString("address")).value_or(Json()).has("district_name"));
+}
+
+TEST_F(Exchange, GarbledRepliesAndAStoredAddressThatIsNoObjectAreLoggedAndLeaveTheShopUsable) {
+  standin.http.garble("shop/show");
+  standin.http.answer("orders/convert-list", Json::object({{"data", "none"}}));
+  player.logIn();
+  host().store.setString("address", "[1, 2]");
+  player.tap("Button_Exchange");
+  player.tap("Panel_DuiHuanRecord");
+  player.wait(1);
+  EXPECT_FALSE(player.seesNode("Text_no_record"));
+  player.tap("Button_back");
+  player.tap("Panel_DuiHuanAddress");
+  player.tap("Button_back");
+  EXPECT_FALSE(player.seesNode("Panel_Exchange/Text_title"));
+  EXPECT_TRUE(logged("not JSON"));
+  EXPECT_TRUE(logged("orders came without a list"));
+  EXPECT_TRUE(logged("stored delivery address is not a JSON object"));
+
+  standin.http.restore("shop/show");
+  player.tap("Panel_Left/Panel_Recharge");
+  player.waitForText("加赠6000金豆");
+}
+
 TEST_F(Exchange, NeitherASecondTapNorALateReplyOrdersTwice) {
   openShop();
   confirmGood("600");
@@ -209,6 +250,29 @@ TEST_F(Exchange, NeitherASecondTapNorALateReplyOrdersTwice) {
   player.settle();
   EXPECT_EQ(standin.http.count(kConvert), 2);
   EXPECT_EQ(GlobalUserItem->lUserIngot, 2080);
+}
+
+TEST_F(Exchange, AWheelRestsOnTheNearestEntryAndAHalfRowGoesTowardsTheEnd) {
+  player.logIn();
+  auto* wheel = stage().uiNode()->add<PickerView>("testPicker");
+  wheel->setData(&GDataCenter->getSSQData().provinces);
+  TableView* table = nullptr;
+  for (Node* child : wheel->children().front()->child("item")->children())
+    table = table ? table : dynamic_cast<TableView*>(child);
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->cellCount(), 34 + 2 * 2);
+
+  // Rows scrolled from the first entry, and the entry that the wheel comes to rest on.
+  const std::pair<float, int> rests[] = {{0.4f, 1}, {30.6f, 32}, {30.5f, 32}, {30.4f, 31}, {33.4f, 34}, {-1, 1}};
+  for (const auto& [rows, entry] : rests) {
+    table->scrollTo(rows * kWheelRow);
+    player.wait(0.3);
+    EXPECT_EQ(wheel->getSelectedIndex(), entry) << rows;
+    EXPECT_FLOAT_EQ(table->scrolled(), static_cast<float>(entry - 1) * kWheelRow) << rows;
+  }
+  table->scrollTo(33 * kWheelRow);
+  player.wait(0.3);
+  EXPECT_EQ(wheel->getSelectedName(), "澳门特别行政区");
 }
 
 TEST_F(Exchange, AnotherProvinceResetsTheWheelsAndCancelKeepsThem) {

@@ -53,6 +53,11 @@ TEST_F(Recharge, WechatAndTheAppStoreDeliverToo) {
     player.tapText("y6");
     player.waitForText("购买成功");
     EXPECT_EQ(host().bridges.count(bridge), 1);
+    if (platform == std::string("android")) {
+      const auto& paid = host().bridges.last(bridge).arguments;
+      EXPECT_EQ(GlobalUserItem->rechargeData.payid, paid.at(1));
+      EXPECT_EQ(GlobalUserItem->rechargeData.money, "6");
+    }
     EXPECT_EQ(GlobalUserItem->lGold, before + 60'000) << platform;
     quit();
   }
@@ -101,6 +106,9 @@ TEST_F(Recharge, TheAppStoreKnowsAProductByItsPlace) {
   player.tapText("y30");
   EXPECT_THAT(host().bridges.last("gameChargeRequest").arguments,
               testing::ElementsAre("0", "20011", GlobalUserItem->rechargeData.orderid, "19", "3000"));
+  const RechargeData& order = GlobalUserItem->rechargeData;
+  EXPECT_THAT(order.orderid, testing::EndsWith(std::to_string(GlobalUserItem->dwUserID)));
+  EXPECT_EQ(order.money + " " + order.desc + " " + order.payid, "3000 充值19 0");
   EXPECT_EQ(standin.http.count("recharge/pre-pay"), 0);
   EXPECT_EQ(storeProductTag(CurrencyType::MATCHTICKET, 8), 20024);
   EXPECT_EQ(storeProductTag(CurrencyType::ROOMCARD, 9), 1);

@@ -4,6 +4,7 @@
 #include "client/app/Lobby/Warfare/SeasonRoutes.h"
 #include "client/config.h"
 #include "client/model/GlobalUserItem.h"
+#include "client/net/Dispatcher.h"
 #include "client/routes/Activities.h"
 #include "engine/widgets/LoadingBar.h"
 #include "engine/widgets/TableView.h"
@@ -107,6 +108,17 @@ TEST_F(SeasonPass, OnlyTestBuildsHaveTheTestButton) {
   player.tap("Image_test_update");
   player.waitForText("240/650");
   player.tap("Button_back");
+  EXPECT_FALSE(player.isOpen(routes::WarfareLayerV3));
+}
+
+TEST_F(SeasonPass, TheBarShowsRoomCardsAndLetsGoOfTheScreenWhenItCloses) {
+  set("bQuick", "false");
+  openSeason();
+  EXPECT_EQ(player.textOf("Panel_top/Text_Roomcard"), std::to_string(GlobalUserItem->lRoomCard));
+  player.tap("Button_back");
+  player.wait(0.1);
+  GDispatcher->dispatch(E_USER_RESOURCE_UPDATED);
+  GDispatcher->dispatch(E_WARFARE_TIMEINFO_CHANGED);
   EXPECT_FALSE(player.isOpen(routes::WarfareLayerV3));
 }
 

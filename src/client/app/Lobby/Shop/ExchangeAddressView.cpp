@@ -22,6 +22,10 @@ constexpr std::pair<const char*, const char*> kTypedFields[] = {{"recipient_name
                                                                 {"address", "TextField_detail"},
                                                                 {"remark", "TextField_remarks"}};
 
+constexpr std::array<std::string_view, 3> kRegionFields = {"province_name", "city_name", "district_name"};
+// The names of the province, city and district. One that was never set stays out of the request.
+using Region = std::array<std::optional<std::string>, kRegionFields.size()>;
+
 std::string urlOf(const char* path) { return HttpManager->environment().HTTP_ADDRESS + path; }
 
 void storeAddress(const HttpParams& request) {
@@ -53,8 +57,7 @@ class ExchangeAddressView : public PopboxBaseView, public routes::ExchangeAddres
   void onExit() override { closeUI(routes::AddressChooseView); }
 
   void setProvinceCityDistinct(const RegionNames& names) override {
-    region_ = names;
-    setText("TextField_ssq", names.province + names.city + names.distinct);
+    showRegion({names.province, names.city, names.distinct});
   }
 
  private:
@@ -69,11 +72,23 @@ class ExchangeAddressView : public PopboxBaseView, public routes::ExchangeAddres
   const std::string& textOf(std::string_view field) const { return find<Label>(field)->text(); }
 
   void loadAddress() {
-    const Json stored = Json::parse(GHost->store.getString(kStoreKey)).value_or(Json());
-    if (!stored.isObject()) return;
+    const std::string text = GHost->store.getString(kStoreKey);
+    if (text.empty()) return;
+    const Json stored = Json::parse(text).value_or(Json());
+    if (!stored.isObject()) return logWarning("The stored delivery address is not a JSON object");
     for (const auto& [key, field] : kTypedFields) setText(field, stored[std::string_view(key)].text());
-    setProvinceCityDistinct(
-        {stored["province_name"].text(), stored["city_name"].text(), stored["district_name"].text()});
+    Region names;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      if (stored.has(kRegionFields[i])) names[i] = stored[kRegionFields[i]].text();
+    }
+    showRegion(names);
+  }
+
+  void showRegion(const Region& names) {
+    region_ = names;
+    std::string joined;
+    for (const auto& name : names) joined += name.value_or("");
+    setText("TextField_ssq", joined);
   }
 
   // The text-table entry of the first thing wrong with the form, or null.
@@ -97,8 +112,9 @@ class ExchangeAddressView : public PopboxBaseView, public routes::ExchangeAddres
   HttpParams addressRequest() const {
     HttpParams fields(std::begin(kFixedFields), std::end(kFixedFields));
     for (const auto& [key, field] : kTypedFields) fields[key] = textOf(field);
-    fields.insert(
-        {{"province_name", region_.province}, {"city_name", region_.city}, {"district_name", region_.distinct}});
+    for (std::size_t i = 0; i < region_.size(); ++i) {
+      if (region_[i]) fields[std::string(kRegionFields[i])] = *region_[i];
+    }
     return HttpManager->withSignature(std::move(fields));
   }
 
@@ -145,7 +161,7 @@ class ExchangeAddressView : public PopboxBaseView, public routes::ExchangeAddres
   }
 
   routes::ExchangeAddressArgs args_;
-  RegionNames region_;
+  Region region_;
   Widget* regionButton_ = buttonOfThisLobby("Button_edit");
   Widget* saveButton_ = buttonOfThisLobby("Button_save");
 };

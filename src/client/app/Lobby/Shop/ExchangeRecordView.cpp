@@ -52,7 +52,8 @@ class ExchangeRecordView : public PopboxBaseView {
     showNoData(false);
     HttpManager->apiGET("orders/convert-list", {{"kind_id", toInt(GlobalUserItem->dwGameID)}}, this,
                         [this](const Json& reply) {
-                          if (reply["data"].isArray()) showOrders(reply["data"].items());
+                          if (!reply["data"].isArray()) return logWarning("The exchange orders came without a list");
+                          showOrders(reply["data"].items());
                         });
   }
 

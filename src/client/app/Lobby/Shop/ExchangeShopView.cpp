@@ -212,7 +212,7 @@ class ExchangeShopView : public ViewBase {
   ListView& listOf(std::string_view panel) const { return *root_->child(panel)->child<ListView>("ListView"); }
 
   void onCatalogue(const Json& reply) {
-    if (!reply.has("data")) return;
+    if (!reply["data"].isArray()) return logWarning("The shop's catalogue came without a list of goods");
     shopData_ = constructShopData(reply["data"]);
     showContent(Tab::SHIWU);
   }
