@@ -1,7 +1,10 @@
+#include "client/config.h"
+#include "client/model/GlobalUserItem.h"
 #include "client/net/AllGameManager.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
 #include "client/routes/Doudizhu.h"
+#include "client/routes/Lobby.h"
 #include "client/routes/Rooms.h"
 #include "client/routes/TableScenes.h"
 #include "proto/GameServerProtobuf.pb.h"
@@ -93,6 +96,36 @@ TEST_F(DouDiZhu, AClassicRoomIsPlayedFromItsWaitingTableToItsTotals) {
   player.tap("app.Game.land.DDZGameFinal/Button_ok");
   EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
   EXPECT_FALSE(AllGameManager->isconnect());
+}
+
+// Nothing in the lobbies of this build leads to a Dou Di Zhu table but a room's number.
+TEST_F(DouDiZhu, TheStandingRoomsOfBothVariantsAreReachedFromTheMainLobby) {
+  player.logIn();
+  GConfig->openPath = routes::MainLobbyLayer.path;
+  player.waitForView(routes::MainLobbyLayer);
+  player.tap("Button_DDZ");
+  player.waitForView(routes::GameLobbyLayer);
+  EXPECT_EQ(GlobalUserItem->dwGameID, GameKindID::DDZ);
+
+  for (const auto& [kind, variant] : {std::pair{kLandlord, "经典斗地主"}, {kHappyLandlord, "欢乐斗地主"}}) {
+    const std::string number = standin::PrivateRooms::standingNumber(kind);
+    player.tap("Button_Join");
+    for (const char digit : number) player.tap(std::string("app.Lobby.JoinRoomView/") + digit);
+    player.waitForView(kWaiting);
+    EXPECT_EQ(player.textOf("txt_room_id"), "房间号：" + number);
+    EXPECT_THAT(player.textOf("Text_rule"), HasSubstr(variant));
+    cards.playHand();
+    EXPECT_EQ(standin.area<standin::PrivateRooms>().numberOf(standin.player()), number);
+    tapInResult("Button_ok");
+
+    player.tap("Button_setting");
+    player.tap("Button_out");
+    player.tap("app.Common.NoticeView/Button_ok");
+    tapInResult("Button_ok");
+    player.tap("app.Game.land.DDZGameFinal/Button_ok");
+    player.waitForView(routes::GameLobbyLayer);
+    EXPECT_EQ(toInt(GlobalUserItem->dwGameID), kind);
+  }
 }
 
 TEST_F(DouDiZhu, ASweepIsNarrowedAndOnlyABeatingPlayEnablesTheButton) {
