@@ -80,7 +80,7 @@ void DDZGameScene::onBankerInfo(const pb::CMDSBankerInfo_200_102& info) {
   const Cards bottom = cardsIn(info.cbbankercard(), 0, 3);
   gameView.banker.showBankerCards(bottom);
   gameView.banker.refreshScore(info.cbbankerscore());
-  gameView.banker.refreshMultiple(valueAt(info.dwusermutilple(), myChairID(), 1));
+  showOwnMultiple(info.dwusermutilple());
   gameView.hideAllPokerInfo();
   gameView.addCards(landlord, bottom);
   if (gameConfig.isHappy() && gameConfig.has(kDoublingRule)) {
