@@ -55,6 +55,15 @@ class DouDiZhu : public Journey {
     player.logIn();
     switchUI(routes::GameLobbyLayer, {GameKindID::DDZ});
   }
+  // As a person does, who starts the program with the main lobby's path.
+  void enterFromTheMainLobby() {
+    player.logIn();
+    GConfig->openPath = routes::MainLobbyLayer.path;
+    player.waitForView(routes::MainLobbyLayer);
+    player.tap("Button_DDZ");
+    player.waitForView(routes::GameLobbyLayer);
+    EXPECT_EQ(GlobalUserItem->dwGameID, GameKindID::DDZ);
+  }
   void signUp(std::string_view fee) {
     enterLobby();
     player.tap("Button_Match");
@@ -103,12 +112,7 @@ TEST_F(DouDiZhu, AClassicRoomIsPlayedFromItsWaitingTableToItsTotals) {
 
 // Nothing in the lobbies of this build leads to a Dou Di Zhu table but a room's number.
 TEST_F(DouDiZhu, TheStandingRoomsOfBothVariantsAreReachedFromTheMainLobby) {
-  player.logIn();
-  GConfig->openPath = routes::MainLobbyLayer.path;
-  player.waitForView(routes::MainLobbyLayer);
-  player.tap("Button_DDZ");
-  player.waitForView(routes::GameLobbyLayer);
-  EXPECT_EQ(GlobalUserItem->dwGameID, GameKindID::DDZ);
+  enterFromTheMainLobby();
 
   for (const auto& [kind, variant] : {std::pair{kLandlord, "经典斗地主"}, {kHappyLandlord, "欢乐斗地主"}}) {
     const std::string number = standin::PrivateRooms::standingNumber(kind);
@@ -129,6 +133,21 @@ TEST_F(DouDiZhu, TheStandingRoomsOfBothVariantsAreReachedFromTheMainLobby) {
     player.waitForView(routes::GameLobbyLayer);
     EXPECT_EQ(toInt(GlobalUserItem->dwGameID), kind);
   }
+}
+
+TEST_F(DouDiZhu, AFreeTableIsReachedAndLeftByTaps) {
+  enterFromTheMainLobby();
+  player.tap("Button_Free");
+  player.waitForView(routes::FreeTableLayer);
+  player.tap("table_1");
+  player.waitForView(routes::DDZGameScene);
+  EXPECT_TRUE(AllGameManager->bPickup);
+  player.tap("Node_ming_start/btn_0");
+  cards.playHand();
+  tapInResult("Button_back");
+  player.tap("Button_back");
+  player.waitForView(routes::FreeTableLayer);
+  EXPECT_FALSE(AllGameManager->isconnect());
 }
 
 TEST_F(DouDiZhu, ASweepIsNarrowedAndOnlyABeatingPlayEnablesTheButton) {
