@@ -308,6 +308,16 @@ TEST_F(DouDiZhu, NumbersOutsideTheTableAreIgnored) {
   EXPECT_FALSE(player.seesNode("pp_r"));
   cards.playHand();
   player.waitForView(routes::DDZGameEndView);
+
+  // A result whose other players have gone, as a match panel may keep it.
+  closeUI(routes::DDZGameEndView);
+  pb::CMDSGameConclude_200_105 end;
+  end.add_lgamescore(5);
+  openUI(routes::DDZGameEndView, {{}, share(end), {AllGameManager->GetMeUserItem(), nullptr, nullptr}});
+  player.settle();
+  EXPECT_EQ(player.textOf("app.Game.land.DDZGameEndView/player_1/Text_score"), "5");
+  EXPECT_FALSE(player.seesNode("app.Game.land.DDZGameEndView/player_2"));
+  EXPECT_FALSE(player.seesNode("app.Game.land.DDZGameEndView/player_3"));
 }
 
 TEST_F(DouDiZhu, ThePlayerOpensHisCardsDuringTheDeal) {
