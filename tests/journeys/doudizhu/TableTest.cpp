@@ -320,6 +320,23 @@ TEST_F(DouDiZhu, NumbersOutsideTheTableAreIgnored) {
   EXPECT_FALSE(player.seesNode("app.Game.land.DDZGameEndView/player_3"));
 }
 
+// The stand-in gives a call 15 seconds, the first lead 25 and any other play 20.
+TEST_F(DouDiZhu, TheClockCountsTheTimeOfEachKindOfTurn) {
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  EXPECT_EQ(player.textOf("left_time"), "15");
+  player.tap("Node_call/btn_3");
+  cards.awaitMove();
+  EXPECT_EQ(player.textOf("left_time"), "25");
+  cards.move();
+  player.waitUntil([&] { return player.find("Node_clock")->parent()->name() == "Panel_root"; });
+  EXPECT_EQ(player.textOf("left_time"), "20");
+  cards.awaitMove();
+  EXPECT_EQ(player.textOf("left_time"), "15") << "a later turn of the player's own counts a call's time";
+}
+
 TEST_F(DouDiZhu, ThePlayerOpensHisCardsDuringTheDeal) {
   cards.join(kHappyLandlord, kHappy);
   player.waitForText("明牌x4");
