@@ -2,6 +2,7 @@
 #include "client/routes/Lobby.h"
 #include "client/routes/TableScenes.h"
 #include "gallery/Scene.h"
+#include "proto/GameServerProtobuf.pb.h"
 #include "support/LandlordPlayer.h"
 
 namespace parlour::test {
@@ -56,6 +57,21 @@ GALLERY(DouDiZhuFreeTable) {
   cards.playHand();
   player.waitForView(routes::DDZGameEndView);
   shot(routes::DDZGameEndView, "freeTable");
+}
+
+GALLERY(DouDiZhuRecharge) {
+  LandlordPlayer cards(*this);
+  cards.enter(standin.area<standin::RoomList>().get(standin::kinds::kLandlord, standin::RoomType::Free));
+  player.tap("Node_ming_start/btn_0");
+  player.waitUntil([&] { return cards.area(land::kOwnSeat).cardCount() == 17; });
+  cards.awaitMove();
+  standin.player().gold = 0;
+  standin.game.withhold(standin::Command{11, 260});
+  cards.table().awaitRecharge(*cards.table().chairOf(standin.player()), [] {});
+  standin.game.push(pb::SUBGRBASEENSUREPARAMETER_11_262());
+  player.waitForText("取消马上认输");
+  player.wait(2);
+  shot(routes::DDZGameScene, "recharge");
 }
 
 GALLERY(DouDiZhuReplay) {

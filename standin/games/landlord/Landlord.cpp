@@ -123,11 +123,17 @@ class LandlordDealer : public Dealer {
   void awaitMove(int chair, double notBefore = 0) {
     hand_.current = chair;
     const bool automatic = isBot(chair) || player(chair).trustee || table_.seat(chair).conceded;
-    table_.after(notBefore + (automatic ? kThinkingSeconds : kLandlordTurnSeconds), [this, chair, turn = ++turn_] {
+    table_.after(notBefore + (automatic ? kThinkingSeconds : secondsFor(chair)), [this, chair, turn = ++turn_] {
       if (turn != turn_) return;
       if (!isBot(chair) && !player(chair).trustee && hand_.phase == Phase::Playing) announceTrustee(chair, true);
       moveAutomatically(chair);
     });
+  }
+
+  double secondsFor(int chair) const {
+    if (hand_.phase != Phase::Playing) return kLandlordCallSeconds;
+    const bool firstLead = chair == hand_.landlord && hand_.players[chair].plays == 0 && hand_.table.empty();
+    return firstLead ? kLandlordLeadSeconds : kLandlordTurnSeconds;
   }
 
   void moveAutomatically(int chair) {

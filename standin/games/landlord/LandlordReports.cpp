@@ -43,8 +43,8 @@ void LandlordReports::describeRoom(pb::LandStatus& status) const {
   status.set_wmaxfanrule(rules.cap);
   status.set_cbtimejiabei(kLandlordDoublingSeconds);
   status.set_cbtimeoutcard(kLandlordTurnSeconds);
-  status.set_cbtimecallscore(kLandlordTurnSeconds);
-  status.set_cbtimeheadoutcard(kLandlordTurnSeconds);
+  status.set_cbtimecallscore(kLandlordCallSeconds);
+  status.set_cbtimeheadoutcard(kLandlordLeadSeconds);
   status.set_lcellscore(table_.cellScore());
   for (int chair = 0; chair < GAME_PLAYER; ++chair) status.add_lcollectscore(table_.score(chair));
 }

@@ -6,6 +6,9 @@
 
 namespace parlour::standin {
 
+// A call or a grab, the landlord's first lead, and every other play.
+inline constexpr int kLandlordCallSeconds = 15;
+inline constexpr int kLandlordLeadSeconds = 25;
 inline constexpr int kLandlordTurnSeconds = 20;
 inline constexpr int kLandlordDoublingSeconds = 8;
 

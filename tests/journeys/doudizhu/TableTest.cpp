@@ -1,12 +1,18 @@
+#include "client/config.h"
+#include "client/model/GlobalUserItem.h"
+#include "client/model/zq.h"
 #include "client/net/AllGameManager.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
 #include "client/routes/Doudizhu.h"
+#include "client/routes/Lobby.h"
 #include "client/routes/Rooms.h"
 #include "client/routes/TableScenes.h"
+#include "engine/widgets/ListView.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/doudizhu.pb.h"
+#include "proto/gameUserCmd.pb.h"
 #include "standin/games/Matches.h"
 #include "standin/games/PrivateRooms.h"
 #include "support/Journey.h"
@@ -48,6 +54,15 @@ class DouDiZhu : public Journey {
   void enterLobby() {
     player.logIn();
     switchUI(routes::GameLobbyLayer, {GameKindID::DDZ});
+  }
+  // As a person does, who starts the program with the main lobby's path.
+  void enterFromTheMainLobby() {
+    player.logIn();
+    GConfig->openPath = routes::MainLobbyLayer.path;
+    player.waitForView(routes::MainLobbyLayer);
+    player.tap("Button_DDZ");
+    player.waitForView(routes::GameLobbyLayer);
+    EXPECT_EQ(GlobalUserItem->dwGameID, GameKindID::DDZ);
   }
   void signUp(std::string_view fee) {
     enterLobby();
@@ -92,6 +107,46 @@ TEST_F(DouDiZhu, AClassicRoomIsPlayedFromItsWaitingTableToItsTotals) {
   EXPECT_EQ(player.textOf("app.Game.land.DDZGameFinal/player_1/Text_score"), total);
   player.tap("app.Game.land.DDZGameFinal/Button_ok");
   EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
+  EXPECT_FALSE(AllGameManager->isconnect());
+}
+
+// Nothing in the lobbies of this build leads to a Dou Di Zhu table but a room's number.
+TEST_F(DouDiZhu, TheStandingRoomsOfBothVariantsAreReachedFromTheMainLobby) {
+  enterFromTheMainLobby();
+
+  for (const auto& [kind, variant] : {std::pair{kLandlord, "经典斗地主"}, {kHappyLandlord, "欢乐斗地主"}}) {
+    const std::string number = standin::PrivateRooms::standingNumber(kind);
+    player.tap("Button_Join");
+    for (const char digit : number) player.tap(std::string("app.Lobby.JoinRoomView/") + digit);
+    player.waitForView(kWaiting);
+    EXPECT_EQ(player.textOf("txt_room_id"), "房间号：" + number);
+    EXPECT_THAT(player.textOf("Text_rule"), HasSubstr(variant));
+    cards.playHand();
+    EXPECT_EQ(standin.area<standin::PrivateRooms>().numberOf(standin.player()), number);
+    tapInResult("Button_ok");
+
+    player.tap("Button_setting");
+    player.tap("Button_out");
+    player.tap("app.Common.NoticeView/Button_ok");
+    tapInResult("Button_ok");
+    player.tap("app.Game.land.DDZGameFinal/Button_ok");
+    player.waitForView(routes::GameLobbyLayer);
+    EXPECT_EQ(toInt(GlobalUserItem->dwGameID), kind);
+  }
+}
+
+TEST_F(DouDiZhu, AFreeTableIsReachedAndLeftByTaps) {
+  enterFromTheMainLobby();
+  player.tap("Button_Free");
+  player.waitForView(routes::FreeTableLayer);
+  player.tap("table_1");
+  player.waitForView(routes::DDZGameScene);
+  EXPECT_TRUE(AllGameManager->bPickup);
+  player.tap("Node_ming_start/btn_0");
+  cards.playHand();
+  tapInResult("Button_back");
+  player.tap("Button_back");
+  player.waitForView(routes::FreeTableLayer);
   EXPECT_FALSE(AllGameManager->isconnect());
 }
 
@@ -183,6 +238,103 @@ TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
   player.tap("app.Common.NoticeView/Button_ok");
   tapInResult("Button_ok");
   EXPECT_TRUE(player.isOpen(routes::DDZGameFinal));
+}
+
+TEST_F(DouDiZhu, TheDoublingButtonsDoNotComeAfterAllHaveChosen) {
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kHappyLandlord, kHappy);
+  cards.awaitMove();
+  player.tapText("叫地主");
+  player.waitUntil([&] { return cards.area(kOwnSeat).cardCount() == 20; });
+  pb::SUBSJIABEI_200_110 allChosen;
+  allChosen.set_wcurplayer(*cards.table().chairOf(standin.player()));
+  allChosen.set_wcuraction(1);
+  allChosen.set_bisallplayeraction(true);
+  standin.game.push(allChosen);
+  player.waitForNode("Node_outcard/btn_3");
+  player.wait(4);
+  EXPECT_FALSE(player.seesNode("Node_jia"));
+  EXPECT_TRUE(player.seesNode("Node_outcard/btn_3"));
+}
+
+// Chairs, counts, numbers and cards that lie outside the table change nothing that it shows.
+TEST_F(DouDiZhu, NumbersOutsideTheTableAreIgnored) {
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kLandlord, {.subGame = 0, .cap = 16, .hands = 2});
+  EXPECT_TRUE(player.sees("游戏玩法: 经典斗地主 2局 ")) << "a cap without a name is left out";
+  cards.awaitMove();
+  player.tap("Node_call/btn_3");
+  cards.awaitMove();
+  player.tap("Button_rule");
+  EXPECT_EQ(player.find<ListView>("ListView_rule")->itemCount(), 1);
+
+  constexpr int kNoChair = zq::INVALID_CHAIR;
+  pb::SUBSOPENCARD_200_113 opened;
+  opened.set_wchairid(7);
+  for (const int byte : {0x03, 0x13, 0x23}) opened.add_cbcarddata(byte);
+  pb::CMDSPassCard_200_104 pass;
+  pass.set_wpasscarduser(9);
+  pass.set_wcurrentuser(kNoChair);
+  pb::CMDSTRUSTEE_200_108 trustee;
+  trustee.set_wtrusteeuser(kNoChair);
+  trustee.set_btrustee(true);
+  pb::CMDSCallScore_200_101 call;
+  call.set_wcallscoreuser(kNoChair);
+  call.set_wcurrentuser(kNoChair);
+  call.set_cbusercallscore(7);
+  pb::SUBSGOLDCHANGE_200_113 gold;
+  gold.set_wchairid(5);
+  gold.set_lchangescore(100);
+  pb::CMDGRSUserChat_3_201 phrase, face;
+  phrase.set_wchatlength(1);
+  phrase.set_dwchatcolor(99);
+  face.set_wchatlength(2);
+  face.set_dwchatcolor(0);
+  for (pb::CMDGRSUserChat_3_201* chat : {&phrase, &face}) chat->set_dwsenduserid(standin.player().id);
+  standin.game.push(opened);
+  standin.game.push(pass);
+  standin.game.push(trustee);
+  standin.game.push(call);
+  standin.game.push(gold);
+  standin.game.push(phrase);
+  standin.game.push(face);
+  player.settle();
+
+  EXPECT_TRUE(cards.seesTheDealersTable());
+  EXPECT_TRUE(player.seesNode("Node_outcard/btn_3"));
+  EXPECT_TRUE(player.seesNode("Button_tuoguan"));
+  EXPECT_FALSE(player.seesNode("pp_r"));
+  cards.playHand();
+  player.waitForView(routes::DDZGameEndView);
+
+  // A result whose other players have gone, as a match panel may keep it.
+  closeUI(routes::DDZGameEndView);
+  pb::CMDSGameConclude_200_105 end;
+  end.add_lgamescore(5);
+  openUI(routes::DDZGameEndView, {{}, share(end), {AllGameManager->GetMeUserItem(), nullptr, nullptr}});
+  player.settle();
+  EXPECT_EQ(player.textOf("app.Game.land.DDZGameEndView/player_1/Text_score"), "5");
+  EXPECT_FALSE(player.seesNode("app.Game.land.DDZGameEndView/player_2"));
+  EXPECT_FALSE(player.seesNode("app.Game.land.DDZGameEndView/player_3"));
+}
+
+// The stand-in gives a call 15 seconds, the first lead 25 and any other play 20.
+TEST_F(DouDiZhu, TheClockCountsTheTimeOfEachKindOfTurn) {
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  EXPECT_EQ(player.textOf("left_time"), "15");
+  player.tap("Node_call/btn_3");
+  cards.awaitMove();
+  EXPECT_EQ(player.textOf("left_time"), "25");
+  cards.move();
+  player.waitUntil([&] { return player.find("Node_clock")->parent()->name() == "Panel_root"; });
+  EXPECT_EQ(player.textOf("left_time"), "20");
+  cards.awaitMove();
+  EXPECT_EQ(player.textOf("left_time"), "15") << "a later turn of the player's own counts a call's time";
 }
 
 TEST_F(DouDiZhu, ThePlayerOpensHisCardsDuringTheDeal) {

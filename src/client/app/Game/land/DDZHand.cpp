@@ -80,7 +80,7 @@ void DDZGameScene::onBankerInfo(const pb::CMDSBankerInfo_200_102& info) {
   const Cards bottom = cardsIn(info.cbbankercard(), 0, 3);
   gameView.banker.showBankerCards(bottom);
   gameView.banker.refreshScore(info.cbbankerscore());
-  gameView.banker.refreshMultiple(valueAt(info.dwusermutilple(), myChairID(), 1));
+  showOwnMultiple(info.dwusermutilple());
   gameView.hideAllPokerInfo();
   gameView.addCards(landlord, bottom);
   if (gameConfig.isHappy() && gameConfig.has(kDoublingRule)) {
@@ -128,6 +128,7 @@ void DDZGameScene::onOutCard(const pb::CMDSOutCard_200_103& play) {
 }
 
 void DDZGameScene::onPassCard(const pb::CMDSPassCard_200_104& pass) {
+  if (seatOf(pass.wpasscarduser()) == kNoSeat) return;
   ddzaudio::playPassCard();
   showOperateNode(seatOf(pass.wcurrentuser()));
   gameView.passNextPlayer(seatOf(pass.wpasscarduser()), seatOf(pass.wcurrentuser()));
@@ -135,6 +136,7 @@ void DDZGameScene::onPassCard(const pb::CMDSPassCard_200_104& pass) {
 
 void DDZGameScene::onOpenCard(const pb::SUBSOPENCARD_200_113& opened) {
   showOwnMultiple(opened.dwusermutilple());
+  if (seatOf(opened.wchairid()) == kNoSeat) return;
   openCardData = {opened.wchairid(), opened.wcurrentuser()};
   gameView.initHandCard(seatOf(opened.wchairid()), cardsIn(opened.cbcarddata()));
 }

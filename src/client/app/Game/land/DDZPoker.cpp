@@ -29,7 +29,11 @@ DDZPoker::DDZPoker(Seat seat) : lPos_(seat) {
   outNode_->setPosition(stretched(places.outNodePos));
   infoNode_->setPosition(outNode_->position());
 
-  cardCountNode_->setPosition(places.countNodePos);
+  // The badge keeps its distance from the seat, which moves outward on a wide screen.
+  const float seatX = PokerCfg::PPos[seat - 1].x;
+  const float besideSeat = kDesignSize.width / 2 + places.countNodePos.x - seatX;
+  cardCountNode_->setPosition(
+      {seatX * factors.offxscale + besideSeat - stage().size().width / 2, places.countNodePos.y});
   cardCountNode_->add<Sprite>(getCardSpriteName(0))->setScale(0.33f);
   cardCountTxt_ =
       cardCountNode_->add<Text>("", TextStyle{.fontSize = 30, .outlineColor = Color::hex(0x4a0e0c), .outlineWidth = 3});

@@ -25,6 +25,8 @@ inline constexpr std::array<Places, GAME_PLAYER> kPlaces = {{{50, {-500, -300}, 
                                                              {30, {500, 100}, {400, 120}, {400, 120}},
                                                              {30, {-500, 100}, {-400, 120}, {-400, 120}}}};
 inline constexpr float outCardSpace = 30;
+// Where the seats stand on the design screen, from its bottom left.
+inline constexpr std::array<Vec2, GAME_PLAYER> PPos = {{{80, 120}, {1254, 520}, {80, 520}}};
 
 // The deal: how long the dealt cards slide aside, and the time for each card.
 inline constexpr double cardMoveTime = 0.1;
