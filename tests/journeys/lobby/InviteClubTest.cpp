@@ -71,6 +71,22 @@ TEST_F(Invitations, HoldingAPropShowsItsTipInsteadOfActing) {
   EXPECT_EQ(host().bridges.count("wxShareToFriend"), 0);
 }
 
+TEST_F(Invitations, AFingerThatRestsAndThenMovesClaimsNothing) {
+  const Vec2 room = milestone(2)->worldPosition();
+  player.press(room);
+  player.wait(0.5);
+  player.moveTo(room + Vec2{2, 0});
+  player.release();
+  player.settle();
+  EXPECT_EQ(standin.login.count<pb::cMixClubReward_661_10>(), 0);
+
+  player.press(room);
+  player.wait(0.5);
+  player.release();
+  player.settle();
+  EXPECT_EQ(standin.login.count<pb::cMixClubReward_661_10>(), 1) << "resting alone still taps a currency";
+}
+
 TEST_F(Invitations, AClaimOfAMilestoneThatDoesNotExistIsIgnored) {
   for (const std::uint32_t id : {0u, 7u, UINT32_MAX}) {
     pb::sMixClubRewardRes_661_11 granted;

@@ -1,4 +1,5 @@
 #include <charconv>
+#include <memory>
 
 #include "client/app/DataCenter.h"
 #include "client/app/Lobby/Data/common.h"
@@ -237,18 +238,29 @@ class InviteView : public LobbyBase {
       row.child<Button>(name)->setBright(state != MilestoneState::Unreached);
   }
 
-  // A tap claims or invites. Holding a prop shows its tip for as long as the finger stays.
+  // A tap claims or invites. Holding a prop shows its tip for as long as the finger stays; a finger that rests and
+  // then moves, on any reward, has stopped tapping.
   void followTouches(Widget& row, const Milestone& milestone) {
-    row.onTouch([this, &row, milestone](TouchPhase phase, const Touch&) {
-      if (phase == TouchPhase::Moved) return;
+    const auto held = std::make_shared<bool>(false);
+    row.onTouch([this, &row, milestone, held](TouchPhase phase, const Touch&) {
+      const bool rested = !row.hasAction(kHoldTag);
       if (phase == TouchPhase::Began) {
-        if (!milestone.prize.isProp) return;
+        *held = false;
         return row.after(
-            kHoldSeconds, [&row, prize = milestone.prize] { prize.showTip(row.child("Image_Item")); }, kHoldTag);
+            kHoldSeconds,
+            [&row, held, prize = milestone.prize] {
+              if (!prize.isProp) return;
+              *held = true;
+              prize.showTip(row.child("Image_Item"));
+            },
+            kHoldTag);
       }
-      const bool held = milestone.prize.isProp && !row.hasAction(kHoldTag);
+      if (phase == TouchPhase::Moved) {
+        *held = *held || rested;
+        return;
+      }
       row.stopActionByTag(kHoldTag);
-      if (held) return closeUI(routes::Itemview);
+      if (std::exchange(*held, false)) return closeUI(routes::Itemview);
       if (phase == TouchPhase::Ended) onMilestoneTap(milestone.dwID);
     });
   }
