@@ -185,6 +185,18 @@ TEST_F(GameLink, AGuestWhoLosesTheLinkReturnsToTheTableUnlessItShowsNothing) {
   EXPECT_EQ(standin.game.count<pb::CmdGrLogonMobile_1_2>(), logons) << "the lobby was pulled back to the table";
 }
 
+TEST_F(GameLink, ARejoinShowsTheTableOfItsOwnGame) {
+  join(FISH, RoomType::Gold);
+  moves(me(), 1, zq::US_PLAYING);
+  GlobalUserItem->dwGameID = MJ;
+  serverSends<pb::CMDGRCreateSuccess_210_2>();  // a room that nobody asked for
+  ASSERT_THAT(UIManager->openPaths(), ElementsAre(routes::Fish2dGameScene.path, routes::MJGameScene.path));
+
+  loseLinkAndReturn();
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::Fish2dGameScene.path));
+  EXPECT_EQ(AllGameManager->gameControl->sceneNode().name(), routes::Fish2dGameScene.path);
+}
+
 TEST_F(GameLink, AFreeTableIsPlayedAndLeftAndDoesNotSpoilTheFishingRoom) {
   join(DDZ, RoomType::Free);
   serverSends<Status>("status: 2");
