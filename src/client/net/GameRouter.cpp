@@ -8,6 +8,7 @@
 #include "client/routes/Common.h"
 #include "client/routes/Rooms.h"
 #include "client/routes/Shop.h"
+#include "client/routes/TableScenes.h"
 
 namespace parlour {
 namespace {
@@ -96,10 +97,17 @@ void GameRouter::onConfigFinish(const pb::CmdGrConfigFinish_2_103&) { session_.s
 void GameRouter::restoreTable() {
   // The vote may have ended meanwhile, and its popup has no exit. The server tells of one that is still running.
   closeUI(routes::DismissView);
+  if (!isSceneOfThisGame()) session_.switchToTableScene();
   if (session_.gameControl) session_.gameControl->clearView();
   session_.sendGameOption();
   session_.bSend100_1 = true;
   if (isLeftOutOfRoom()) GameSession::switchToLobby();
+}
+
+// The server's messages of this game would go to a table of another one, with no way out of it.
+bool GameRouter::isSceneOfThisGame() const {
+  const auto scene = routes::tableSceneOf(GlobalUserItem->dwGameID);
+  return !session_.gameControl || !scene || session_.gameControl->sceneNode().name() == scene->path;
 }
 
 // A guest who returns to a private room that shows neither a hand, nor its results, nor the waiting panel.

@@ -98,6 +98,11 @@ void LoginSession::relogin() {
   GLobbyData->reqTaskInfo();
 }
 
+void LoginSession::onLogonEnded() {
+  retrying_ = false;
+  sendTime_.reset();
+}
+
 std::string LoginSession::loginAddress() const { return typedAddress_.value_or(GConfig->LOGIN_IP); }
 
 void LoginSession::connect() {
@@ -176,9 +181,10 @@ void LoginSession::onSilence() {
   showBusy();
 }
 
+// While a relogin is under way, only the end of its logon counts as its answer: a link that carries a notice and then
+// drops before the logon ends would otherwise be watched by nothing at all, with no heartbeat yet.
 void LoginSession::onMessage(const NamedMessage& received) {
-  sendTime_.reset();
-  retrying_ = false;
+  if (!retrying_) sendTime_.reset();
   Loading::hide();
   router_->onNetSessionMsg(received);
 }

@@ -41,6 +41,8 @@ class LoginSession : public Link {
   // Logs in from the stored last login, as it is; false when there is none.
   bool resumeLastLogin();
   void relogin();
+  // The logon has completed or been refused, which is what answers a relogin.
+  void onLogonEnded();
 
   void disconnect(bool stopHeartbeat = false);
   // Closes the link for good: nothing pending is tried again.
@@ -89,7 +91,7 @@ class LoginSession : public Link {
   std::unique_ptr<LoginRouter> router_;
   LogonCallback loginCallback_;
   std::optional<std::int64_t> sendTime_;  // of the oldest unanswered request
-  bool retrying_ = false;                 // a relogin has not been answered yet
+  bool retrying_ = false;                 // a relogin has not ended its logon yet
   std::optional<std::string> typedAddress_;
 };
 

@@ -82,6 +82,7 @@ void LoginRouter::onLogonSuccess(const pb::LogonSucess_100_100& logon) {
 }
 
 void LoginRouter::onLogonFailure(const pb::CMDMBLogonFailure_100_101& failure) {
+  session_.onLogonEnded();
   // After a refused relogin nothing on the screen works any more, and a table has no exit.
   if (session_.bReconnect) {
     showTips(failure.szdescribestring(), [] { LoginNetManager->logOut(); });
@@ -101,6 +102,7 @@ void LoginRouter::onMatchList(const pb::SendRoomList_101_102& list) {
 }
 
 void LoginRouter::onLogonComplete() {
+  session_.onLogonEnded();
   session_.startSendHeart();
   HttpManager->apiGET("message/logined-write-message", {{"kind_id", 0}}, &session_, {});
 

@@ -9,6 +9,7 @@
 #include "client/routes/Mahjong.h"
 #include "client/routes/TableScenes.h"
 #include "engine/Checked.h"
+#include "engine/Log.h"
 #include "engine/widgets/Label.h"
 
 namespace parlour {
@@ -25,6 +26,14 @@ constexpr int kResultSeconds = 5;
 bool isAnyTableOpen() {
   return getUI(routes::DDZGameScene) || getUI(routes::MJGameScene) || getUI(routes::JXMJGameScene) ||
          getUI(routes::Fish2dGameScene);
+}
+
+// The panels between the rounds have no way out of their own: the next hand of the match closes them. At another kind
+// of table nothing would.
+bool isForTheMatch(const GameSession& session, const NetMessage& message) {
+  if (session.bConnectMatch) return true;
+  logWarning("{} arrives outside a match, and is ignored", message.GetDescriptor()->name());
+  return false;
 }
 
 void showOtherTables(Node& panel, const pb::CMDGRMatchMessage_10_17& wait) {
@@ -145,7 +154,7 @@ void MatchRouter::onCancelResult(const pb::CMDGRMatchCancelResult_10_20& result)
 }
 
 void MatchRouter::onTableDone(const pb::CMDGRMatchMessage_10_17& wait) {
-  if (session_.bPickup || (wait.wtype() != 1 && wait.wtype() != 2)) return;
+  if (session_.bPickup || (wait.wtype() != 1 && wait.wtype() != 2) || !isForTheMatch(session_, wait)) return;
   if (!session_.gameControl) session_.switchToTableScene();
   if (session_.iMatchType == MatchType::Elimination) {
     showEliminatePanel(EliminatePanel::Waiting);
@@ -155,6 +164,7 @@ void MatchRouter::onTableDone(const pb::CMDGRMatchMessage_10_17& wait) {
 }
 
 void MatchRouter::onElimination(const pb::MatchEliminate_10_24& result) {
+  if (!isForTheMatch(session_, result)) return;
   session_.bEliminate = result.bresultcode();
   const EliminatePanel panel = result.bresultcode() ? EliminatePanel::Eliminated : EliminatePanel::Promoted;
   const std::int64_t delay = session_.endTime ? kResultSeconds - (Link::getCurTimestamp() - *session_.endTime) : 0;

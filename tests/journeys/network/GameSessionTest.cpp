@@ -242,6 +242,18 @@ TEST_F(GameLink, AGuestWhoLosesTheLinkReturnsToTheTableUnlessItShowsNothing) {
   EXPECT_EQ(standin.game.count<pb::CmdGrLogonMobile_1_2>(), logons) << "the lobby was pulled back to the table";
 }
 
+TEST_F(GameLink, ARejoinShowsTheTableOfItsOwnGame) {
+  join(FISH, RoomType::Gold);
+  moves(me(), 1, zq::US_PLAYING);
+  GlobalUserItem->dwGameID = MJ;
+  serverSends<pb::CMDGRCreateSuccess_210_2>();  // a room that nobody asked for
+  ASSERT_THAT(UIManager->openPaths(), ElementsAre(routes::Fish2dGameScene.path, routes::MJGameScene.path));
+
+  loseLinkAndReturn();
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::Fish2dGameScene.path));
+  EXPECT_EQ(AllGameManager->gameControl->sceneNode().name(), routes::Fish2dGameScene.path);
+}
+
 TEST_F(GameLink, AFreeTableIsPlayedAndLeftAndDoesNotSpoilTheFishingRoom) {
   join(DDZ, RoomType::Free);
   serverSends<Status>("status: 2");
@@ -291,6 +303,16 @@ TEST_F(GameLink, AnEliminationMatchIsWaitedForSurvivedAndLost) {
   EXPECT_FALSE(player.isOpen(routes::MatchEliminateEndView));
   player.wait(1.7);
   EXPECT_THAT(callsOf(routes::MatchEliminateEndView), ElementsAre("panel 2"));
+}
+
+TEST_F(GameLink, AnotherKindOfTableIsNotCoveredByAnEliminationPanel) {
+  join(FISH, RoomType::Gold);
+  moves(me(), 1, zq::US_PLAYING);
+  serverSends<pb::MatchType_10_23>("wType: 1");
+  serverSends<pb::CMDGRMatchMessage_10_17>("wType: 1");
+  serverSends<pb::MatchEliminate_10_24>("bResultCode: false");
+  player.wait(6);
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::Fish2dGameScene.path));
 }
 
 TEST_F(GameLink, ASignUpLostWithTheLinkIsMadeAgain) {

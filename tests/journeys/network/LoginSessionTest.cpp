@@ -78,6 +78,23 @@ TEST_F(LoginLink, AServerThatStaysAwayEndsInTheDisconnectBoxAndNoMoreRetries) {
   EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
 }
 
+TEST_F(LoginLink, AReloginWhoseLinkDropsAfterANoticeButBeforeTheLogonEndsIsTriedAgain) {
+  standin.login.withhold<ChannelLogon>();
+  standin.login.cut();
+  player.waitUntil([&] { return logons() == 2; }, 10);
+  loginServerSends<pb::SUBGPMESSAGENOTICE_500_501>("szString: '维护中'");
+  standin.login.cut();
+  player.settle();
+  standin.login.release();  // the dropped connection's logon is answered by nobody
+
+  player.waitUntil([&] { return logons() == 3; }, 10);
+  const int heartbeats = standin.login.count({500, 500});
+  player.wait(7);
+  EXPECT_GT(standin.login.count({500, 500}), heartbeats);
+  EXPECT_FALSE(Loading::isShowing());
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
+}
+
 TEST_F(LoginLink, AKickForgetsTheLoginWithItsToken) {
   standin.area<standin::Logon>().kick(standin.player(), "在别处登录");
   player.waitForText("在别处登录");
