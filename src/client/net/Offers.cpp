@@ -15,6 +15,7 @@ std::optional<Json> readOffer(const pb::SUBGRACTIVITYNEW_11_270& push) {
   if (GConfig->G_IOSAudit) return std::nullopt;
   auto content = Json::parse(push.content());
   if (content && !content->isNull()) return content;
+  if (!content) logWarning("The activity push {} is not JSON", push.id());
   showFlyTips("限购礼包获取数据失败");
   return std::nullopt;
 }

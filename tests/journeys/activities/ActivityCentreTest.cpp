@@ -93,6 +93,7 @@ TEST_F(ActivityCentre, TheWheelTurnsToTheServersSlotAndComesBackAfterABadDraw) {
     EXPECT_TRUE(isEnabled("Button_lottery"));
   }
   EXPECT_EQ(wheel->rotation(), -90);
+  EXPECT_TRUE(logged("A draw of the wheel names no slot: {"));
 
   answerDraws(true, R"({"ArrowPosition": 3})");
   player.tap("Button_lottery");
@@ -172,6 +173,10 @@ TEST_F(ActivityCentre, TheNewbieWinningsBearOddPushesAndRefusals) {
   player.tap("btn_lq");
   EXPECT_TRUE(player.sees("现在还不能领取这份奖励"));
   player.wait(2);
+  EXPECT_EQ(player.textOf("tagdata2"), "活动倒计时: 0天  00:00:00");
+
+  push(21, R"([{"leftTimeCount": 9)");
+  EXPECT_TRUE(logged("The activity push 21 is not JSON"));
   EXPECT_EQ(player.textOf("tagdata2"), "活动倒计时: 0天  00:00:00");
 }
 

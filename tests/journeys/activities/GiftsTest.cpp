@@ -1,6 +1,8 @@
+#include "client/app/Common/TableRelief.h"
 #include "client/net/LoginNetManager.h"
 #include "client/routes/Lobby.h"
 #include "journeys/activities/ServicesJourney.h"
+#include "proto/GameServerProtobuf.pb.h"
 #include "standin/areas/Activities.h"
 #include "standin/areas/Offers.h"
 #include "standin/areas/Payments.h"
@@ -163,6 +165,20 @@ TEST_F(Gifts, TheLobbysReliefOnlyHidesWhenDeclinedAndComesBackWithNewNumbers) {
   player.tap("Image_ok");
   EXPECT_FALSE(getUI(routes::BankruptcyView));
   EXPECT_EQ(GlobalUserItem->lGold, 3000);
+}
+
+TEST_F(Gifts, ATablesReliefClosesWhenDeclined) {
+  player.logIn();
+  pb::SUBGRBASEENSUREPARAMETER_11_262 relief;
+  relief.set_lscoreamount(2000);
+  relief.set_cbtaketimes(2);
+  relief.set_cbcantaketimes(2);
+  offerRelief(relief);
+  player.wait(0.6);
+  EXPECT_EQ(player.textOf("Text_num") + player.textOf("Text_cnt"), "2000jA/c");
+  player.tap("Button_close");
+  EXPECT_FALSE(getUI(routes::BankruptcyView));
+  EXPECT_EQ(standin.game.count({11, 261}), 0);
 }
 
 TEST_F(Gifts, AtAFreeTableThePlayerSpinsTakesTheLastReliefAndIsMadeBothOffers) {

@@ -16,6 +16,7 @@ void offerRelief(const pb::SUBGRBASEENSUREPARAMETER_11_262& relief) {
   const int ordinal = saturatedCast<int>(1.0 + relief.cbtaketimes() - relief.cbcantaketimes());
   popup->setData(relief.lscoreamount(), ordinal, relief.cbtaketimes());
   popup->setOnYes([=] { AllGameManager->send(kTakeRelief); });
+  popup->setOnNo({});  // declined at a table, it is done with; only the lobby's waits hidden
 }
 
 void openGoldRecharge() { openUI(routes::RechargeView); }

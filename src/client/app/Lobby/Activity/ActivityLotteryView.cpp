@@ -147,7 +147,10 @@ class ActivityLotteryView : public LobbyBase {
 
   void onGetReward(const ActivityReward& result) {
     const int slot = result.succeed ? Json::parse(result.content).value_or(Json())["ArrowPosition"].int32() : 0;
-    if (slot < 1 || slot > kSlots) return activities_.reqLotteryStatus();
+    if (slot < 1 || slot > kSlots) {
+      if (result.succeed) logWarning("A draw of the wheel names no slot: {}", result.content);
+      return activities_.reqLotteryStatus();
+    }
     runTurnTable(slot);
   }
 
