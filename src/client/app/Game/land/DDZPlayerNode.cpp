@@ -7,7 +7,6 @@
 namespace parlour::land {
 namespace {
 
-constexpr std::array<Vec2, GAME_PLAYER> PPos = {{{80, 120}, {1254, 520}, {80, 520}}};
 // A tall window gives the stage no more height, and any higher the figure would leave it.
 constexpr float kHighestSeat = 520;
 constexpr int kAboveTheTable = 14;
@@ -22,8 +21,8 @@ PlayerNode::PlayerNode(Node* node, Seat seat)
       winTxt_(node->child<Label>("Text_score_win")),
       loseTxt_(node->child<Label>("Text_score_lose")) {
   const auto factors = WidgetUtils::factors();
-  node->setPosition(
-      {PPos[seat - 1].x * factors.offxscale, std::min(PPos[seat - 1].y * factors.offyscale, kHighestSeat)});
+  const Vec2 place = PokerCfg::kSeatPlaces[seat - 1];
+  node->setPosition({place.x * factors.offxscale, std::min(place.y * factors.offyscale, kHighestSeat)});
   node->child("icon_ready")->setPosition({seat == kRightSeat ? -120 : 120, 0});
   // Flying scores and chat show above the cards, so they leave the seat's panel.
   for (Label* flying : {winTxt_, loseTxt_}) {

@@ -11,6 +11,14 @@ constexpr double kDealDelay = 0.25;
 // A tall window gives the stage no more height, and any lower the cards would leave it.
 constexpr float kLowestHand = -280;
 
+// The count keeps the distance from its seat's panel that it has on the design screen. On a wider screen the panels
+// spread by the widget helpers' factor, while the middle, from which the areas count, moves by half the extra width.
+float countX(Seat seat, float across) {
+  const float panelShift = PokerCfg::kSeatPlaces[seat - 1].x * (across - 1);
+  const float middleShift = (stage().size().width - kDesignSize.width) / 2;
+  return PokerCfg::kPlaces[seat - 1].countNodePos.x + panelShift - middleShift;
+}
+
 }  // namespace
 
 std::string getCardSpriteName(PokerCard card) {
@@ -29,7 +37,8 @@ DDZPoker::DDZPoker(Seat seat) : lPos_(seat) {
   outNode_->setPosition(stretched(places.outNodePos));
   infoNode_->setPosition(outNode_->position());
 
-  cardCountNode_->setPosition(places.countNodePos);
+  cardCountNode_->setName("count");
+  cardCountNode_->setPosition({countX(seat, factors.offxscale), places.countNodePos.y});
   cardCountNode_->add<Sprite>(getCardSpriteName(0))->setScale(0.33f);
   cardCountTxt_ =
       cardCountNode_->add<Text>("", TextStyle{.fontSize = 30, .outlineColor = Color::hex(0x4a0e0c), .outlineWidth = 3});

@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the cards of the three seats lie, counted from the middle of the screen.
+// Where the cards of the three seats lie, counted from the middle of the screen, and where their panels stand.
 
 #include <array>
 #include <string>
@@ -25,6 +25,8 @@ inline constexpr std::array<Places, GAME_PLAYER> kPlaces = {{{50, {-500, -300}, 
                                                              {30, {500, 100}, {400, 120}, {400, 120}},
                                                              {30, {-500, 100}, {-400, 120}, {-400, 120}}}};
 inline constexpr float outCardSpace = 30;
+// The seats' panels, counted from the bottom left of the design screen.
+inline constexpr std::array<Vec2, GAME_PLAYER> kSeatPlaces = {{{80, 120}, {1254, 520}, {80, 520}}};
 
 // The deal: how long the dealt cards slide aside, and the time for each card.
 inline constexpr double cardMoveTime = 0.1;
