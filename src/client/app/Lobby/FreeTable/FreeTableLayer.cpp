@@ -34,6 +34,16 @@ std::vector<FreeTable> freeTablesOf(GameKindID kind) {
   return tables;
 }
 
+// On the design screen the list of tiles runs off the screen's right edge; it keeps doing so on a wider screen, so that
+// the room it gains shows more tiles whole instead of cutting one in the middle of the screen.
+void runToTheRightEdge(ListView& list, float stretch) {
+  const float overhang = list.x() + list.width() / 2 - kDesignSize.width;
+  const float left = list.x() * stretch - list.width() / 2;
+  const float right = stage().size().width + overhang;
+  list.setSize({right - left, list.height()});
+  list.setX((left + right) / 2 / stretch);
+}
+
 void join(const FreeTable& table) {
   AllGameManager->bReconnect = false;
   AllGameManager->joinMatch(table.room, table.match, [] {
@@ -52,6 +62,7 @@ class FreeTableLayer : public ViewBase {
     scalefanchildren(find("Panel_root"), {"Panel_Top"});
     scalefanchildren(find("Panel_Top"));
     pinToEdge(find("Panel_money"));
+    runToTheRightEdge(*listView_, scalezhengx());
     find("Panel_root")->after(kStripDelay, [this] { updateListView(); });
 
     AllGameManager->leaveTables();
