@@ -14,6 +14,8 @@ constexpr int kLevels = 6;
 constexpr double kStripDelay = 0.1;
 constexpr Size kCell{285, 412};
 constexpr float kPitch = 290;
+// Up to as many tiles as fit in the list's width on the design screen are centred in it.
+constexpr float kCentredWithin = 1134;
 
 struct FreeTable {
   RoomEntry room;
@@ -127,7 +129,7 @@ class FreeTableLayer : public ViewBase {
   void updateListView() {
     const std::vector<FreeTable> tables = freeTablesOf(gameID_);
     const auto count = static_cast<float>(tables.size());
-    const float spare = listView_->width() - count * kCell.width;
+    const float spare = kCentredWithin - count * kCell.width;
     auto strip = std::make_unique<Panel>(Size{count * kPitch, kCell.height});
     for (int index = 0; index < std::ssize(tables); ++index) {
       const auto column = static_cast<float>(index);
