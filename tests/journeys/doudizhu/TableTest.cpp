@@ -407,6 +407,18 @@ TEST_F(DouDiZhu, AClassicBidIsOfferedAgainAfterALinkCut) {
   EXPECT_EQ(cards.area(kOwnSeat).cardCount(), 20);
 }
 
+TEST_F(DouDiZhu, OnAPhoneScreenEachCardCountStaysBesideItsSeat) {
+  setScreenSize({1625, 750});
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  // On the design screen each count stands 87 points inward of its seat's panel.
+  for (const auto& [seat, inward] : {std::pair{kOwnSeat, 87.f}, {kRightSeat, -87.f}, {kLeftSeat, 87.f}}) {
+    const Node* panel = player.find<Node>(fmt::format("player_{}", static_cast<int>(seat)));
+    const Node* count = player.find<Node>(fmt::format("cards_{}/count", static_cast<int>(seat)));
+    EXPECT_NEAR(count->worldPosition().x - panel->worldPosition().x, inward, 0.5) << "seat " << seat;
+  }
+}
+
 TEST_F(DouDiZhu, AtAFreeTableAPlayerWithoutGoldConcedesAndPicksAgain) {
   cards.dealer.botsBid = false;
   cards.stack("33 44 55 66 77 88 99 TT J", "J Q Q", "wW2222AAAAKKKKQQJ");

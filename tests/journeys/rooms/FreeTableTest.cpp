@@ -51,5 +51,17 @@ TEST_F(FreeTable, TilesGoByLevelAndLookByPosition) {
   EXPECT_FALSE(searchIn(list, "table_8"));
 }
 
+TEST_F(FreeTable, OnAPhoneScreenTheTilesAreCutOnlyByItsEdge) {
+  setScreenSize({1625, 750});
+  player.logIn();
+  player.tap("Button_Free");
+  player.wait(1.5);
+  const Rect list = player.find("ListView")->worldBounds();
+  EXPECT_GE(list.right(), stage().size().width);
+  for (int tile = 1; tile <= 4; ++tile) {
+    EXPECT_LE(player.find(fmt::format("table_{}", tile))->worldBounds().right(), list.right()) << tile;
+  }
+}
+
 }  // namespace
 }  // namespace parlour::test

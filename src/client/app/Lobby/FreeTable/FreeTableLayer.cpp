@@ -14,6 +14,8 @@ constexpr int kLevels = 6;
 constexpr double kStripDelay = 0.1;
 constexpr Size kCell{285, 412};
 constexpr float kPitch = 290;
+// Up to as many tiles as fit in the list's width on the design screen are centred in it.
+constexpr float kCentredWithin = 1134;
 
 struct FreeTable {
   RoomEntry room;
@@ -34,6 +36,16 @@ std::vector<FreeTable> freeTablesOf(GameKindID kind) {
   return tables;
 }
 
+// On the design screen the list of tiles runs off the screen's right edge; it keeps doing so on a wider screen, so that
+// the room it gains shows more tiles whole instead of cutting one in the middle of the screen.
+void runToTheRightEdge(ListView& list, float stretch) {
+  const float overhang = list.x() + list.width() / 2 - kDesignSize.width;
+  const float left = list.x() * stretch - list.width() / 2;
+  const float right = stage().size().width + overhang;
+  list.setSize({right - left, list.height()});
+  list.setX((left + right) / 2 / stretch);
+}
+
 void join(const FreeTable& table) {
   AllGameManager->bReconnect = false;
   AllGameManager->joinMatch(table.room, table.match, [] {
@@ -52,6 +64,7 @@ class FreeTableLayer : public ViewBase {
     scalefanchildren(find("Panel_root"), {"Panel_Top"});
     scalefanchildren(find("Panel_Top"));
     pinToEdge(find("Panel_money"));
+    runToTheRightEdge(*listView_, scalezhengx());
     find("Panel_root")->after(kStripDelay, [this] { updateListView(); });
 
     AllGameManager->leaveTables();
@@ -116,7 +129,7 @@ class FreeTableLayer : public ViewBase {
   void updateListView() {
     const std::vector<FreeTable> tables = freeTablesOf(gameID_);
     const auto count = static_cast<float>(tables.size());
-    const float spare = listView_->width() - count * kCell.width;
+    const float spare = kCentredWithin - count * kCell.width;
     auto strip = std::make_unique<Panel>(Size{count * kPitch, kCell.height});
     for (int index = 0; index < std::ssize(tables); ++index) {
       const auto column = static_cast<float>(index);
