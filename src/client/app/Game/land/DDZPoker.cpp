@@ -32,6 +32,7 @@ DDZPoker::DDZPoker(Seat seat) : lPos_(seat) {
   // The badge keeps its distance from the seat, which moves outward on a wide screen.
   const float seatX = PokerCfg::PPos[seat - 1].x;
   const float besideSeat = kDesignSize.width / 2 + places.countNodePos.x - seatX;
+  cardCountNode_->setName("count");
   cardCountNode_->setPosition(
       {seatX * factors.offxscale + besideSeat - stage().size().width / 2, places.countNodePos.y});
   cardCountNode_->add<Sprite>(getCardSpriteName(0))->setScale(0.33f);
