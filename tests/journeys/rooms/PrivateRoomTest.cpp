@@ -78,6 +78,7 @@ TEST_F(PrivateRoom, AStoredTabThatIsNotOfferedGivesWayAndNoServerIsATip) {
   set("_bLine", "true");
   logInAtBareTables();
   host().store.setInteger("NewCueGameType201", CreateConfig::JXMJ);
+  host().store.setString("NewGameRule201_1", "1,0,552,32,8");
   standin.login.on<pb::CMDCSCreateTable_200_161>(
       [](standin::Peer& peer, const auto&) { peer.send(pb::CMDCSCreateTable_200_160()); });
   openUI(routes::CreateRoomView);
@@ -85,6 +86,8 @@ TEST_F(PrivateRoom, AStoredTabThatIsNotOfferedGivesWayAndNoServerIsATip) {
   EXPECT_TRUE(player.sees("找不到空闲服务器"));
   EXPECT_FALSE(player.seesNode("江西麻将"));
   EXPECT_EQ(standin.login.last<pb::CMDCSCreateTable_200_161>().kindid(), 201);
+  EXPECT_TRUE(logged("The stored rules \"1,0,552,32,8\" of 四川血战 are unusable"));
+  EXPECT_EQ(host().store.getString("NewGameRule201_1"), "1,0,552,16,8") << "a cap that no option offers";
 }
 
 TEST_F(PrivateRoom, PhrasesAndEmoticonsShareOneCoolDown) {

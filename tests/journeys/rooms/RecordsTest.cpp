@@ -65,6 +65,21 @@ TEST_F(Records, APullAppendsAPageInPlaceAndResetsTheFilter) {
   EXPECT_EQ(list.scrolled(), 0);
 }
 
+TEST_F(Records, AFilterTappedWhileAPageIsComingLeavesThePulledPlaceToThatPage) {
+  open();
+  PagedList& list = listOf(routes::BattleRecordView);
+  standin.login.withhold<PageRequest>();
+  pull(list);
+  Loading::hide();
+  player.tap("Panel_Menu_Top/Image_2");
+  EXPECT_EQ(list.scrolled(), 0) << "another choice of rows starts at the top";
+
+  standin.login.release();
+  player.wait(1);
+  EXPECT_EQ(list.cellCount(), 14);
+  EXPECT_GT(list.scrolled(), 0) << "the rows that were pulled stay in sight";
+}
+
 TEST_F(Records, ATabChosenDuringARequestIsAskedForAfterIt) {
   open();
   standin.login.withhold<PageRequest>();

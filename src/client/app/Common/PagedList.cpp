@@ -27,6 +27,8 @@ void PagedList::refresh() {
   scrollTo(std::clamp(*std::exchange(pulledAt_, {}), 0.0f, scrollRange()));
 }
 
+void PagedList::redraw() { reload(); }
+
 void PagedList::pullIfPastEnd() {
   if (scrolled() - scrollRange() < kPullDistance || dragging() || hasAction(kPullTag) || !pages_.hasNext()) return;
   Loading::show();

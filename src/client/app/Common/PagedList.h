@@ -20,6 +20,9 @@ class PagedList : public TableView {
 
   // Shows the entries anew: from the top, unless this is the first time since a pull.
   void refresh();
+  // Shows the entries anew from the top, as when another choice of them is made; a pull that is still waiting for its
+  // page keeps its place for that page.
+  void redraw();
 
   // For `Source::fill`: the row in the middle of a cell, which is made when the cell is new.
   template <class Row, class... Arguments>

@@ -6,6 +6,7 @@
 
 #include "client/extend/stringEx.h"
 #include "engine/Checked.h"
+#include "engine/Log.h"
 
 namespace parlour {
 namespace {
@@ -50,7 +51,11 @@ RuleChoice::RuleChoice(const RuleGame& game, const std::vector<RuleOption>& opti
       ++line;
     }
   }
-  if (!load(saved)) load(game.ruleDefault);
+  if (!load(saved)) {
+    if (!saved.empty())
+      logWarning("The stored rules \"{}\" of {} are unusable; its defaults are taken", saved, game.gameName);
+    load(game.ruleDefault);
+  }
   const auto isPlayerMode = [](const Box& box) { return box.info->flag == RuleFlag::PlayerMode; };
   if (std::ranges::any_of(boxes_, isPlayerMode)) offerSwap(sub_ == kFourPlayers);
   for (const Box& box : boxes_) {

@@ -100,7 +100,9 @@ class BattleRecordView : public LobbyBase {
   void setUpFilters() {
     for (const Filter& filter : filters_) {
       onLockedTap(filterNode(filter), Sound::OpenPage, kFilterLockSeconds, [this, &filter] {
-        if (filter.kind != selectGameKindId_) loadRecords(filter.kind);
+        if (filter.kind == selectGameKindId_) return;
+        loadRecords(filter.kind);
+        tableView_->redraw();
       });
     }
   }
@@ -113,7 +115,11 @@ class BattleRecordView : public LobbyBase {
     firstPageOwed_ = !data_.reqBattleList(0, tab_->type);
   }
 
-  void onBattleListChanged() { firstPageOwed_ ? reloadRecordList() : loadRecords(kAllGames); }
+  void onBattleListChanged() {
+    if (firstPageOwed_) return reloadRecordList();
+    loadRecords(kAllGames);
+    tableView_->refresh();
+  }
 
   void loadRecords(GameKindID kind) {
     selectGameKindId_ = kind;
@@ -125,7 +131,6 @@ class BattleRecordView : public LobbyBase {
     std::ranges::stable_sort(battleRecords_, std::greater(), startOf);
     showNoRecord(battleRecords_.empty());
     if (!tableView_) createTable();
-    tableView_->refresh();
   }
 
   void showNoRecord(bool none) {
