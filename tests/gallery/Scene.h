@@ -46,7 +46,7 @@ class Scene : public Rig {
 // As GALLERY, on a class derived from Scene that holds what several scenes share.
 #define GALLERY_F(Base, Name)                                                                                        \
   namespace {                                                                                                        \
-  class Name##Scene : public Base {                                                                                  \
+  class Name##Scene : public Base { /* NOLINT(bugprone-macro-parentheses): a base is named bare */                   \
     void script() override;                                                                                          \
   };                                                                                                                 \
   [[maybe_unused]] const bool kRegistered##Name = ::parlour::test::Scene::add(                                       \

@@ -17,7 +17,7 @@ using testing::Not;
 class Storage : public HostTest {
  protected:
   const std::filesystem::path file = folder / "store.sqlite";
-  const DesktopConfig config;
+  const DesktopConfig config{};
 };
 
 TEST_F(Storage, KeepsValuesOfEveryKindBetweenRuns) {

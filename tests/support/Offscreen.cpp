@@ -40,4 +40,5 @@ Color Offscreen::pixel(int x, int y) const {
 }  // namespace parlour::test
 
 // The leak check at exit crashes on the thread-local storage of an OpenGL driver that has been unloaded.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer asks for its options by this name.
 extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }

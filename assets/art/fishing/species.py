@@ -103,6 +103,9 @@ table["BirdEffect41"] = (1, [small.add("BirdEffect41", halo(150, "#ff6a4a"))])
 table["BirdEffect42"] = (1, [small.add("BirdEffect42", icon("ingot", 90))])
 for kind, tone in enumerate(("jade", "blue", "purple", "orange", "red"), 50):
     table[f"BirdEffect{kind}"] = (1, [small.add(f"BirdEffect{kind}", dish(tone))])
+# The smaller ordinary fish swim in a faint light.
+for kind, (w, h, _) in enumerate(SPECIES[:17]):
+    table[f"BirdEffect{kind}"] = (1, [small.add(f"BirdEffect{kind}", halo(round(max(w, h) * 1.1), "#bfe6ff"))])
 animations("game/Fish2dGameScene/animation/bird_animations.plist", table)
 
 for kind, (w, h, draw) in enumerate(SPECIES):
