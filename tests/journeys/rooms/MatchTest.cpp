@@ -127,6 +127,22 @@ TEST_F(Match, APlayerSignsUpWaitsAndLeaves) {
   EXPECT_EQ(standin.player().gold, gold);
 }
 
+TEST_F(Match, AWaitWhoseLinkIsGoneIsLeftForTheHall) {
+  matches.secondsToFill.reset();
+  openList();
+  player.tapText("2万金豆快速赛");
+  player.tap("Button_3");
+  player.waitForView(routes::MatchWaitView);
+
+  standin.game.takeDown();
+  player.wait(0.5);
+  player.tap("Button_Leave");
+  player.tap("Button_yes");
+  EXPECT_FALSE(player.isOpen(routes::MatchWaitView));
+  EXPECT_TRUE(player.isOpen(routes::MatchView));
+  EXPECT_EQ(standin.game.count<pb::CMDGRLEAVEMATCH_10_5>(), 0);
+}
+
 TEST_F(Match, TheDetailsListOnlyTheRanksThatAreThere) {
   player.logIn();
   const MatchReward first{1, "6", "100", "", ""}, unranked{0, "6", "5", "", ""}, second{2, "6", "50", "", ""};

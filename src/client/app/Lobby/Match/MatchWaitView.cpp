@@ -24,7 +24,14 @@ class MatchWaitView : public PopboxBaseView, public routes::MatchWaitOps {
   MatchWaitView() : PopboxBaseView("lobby/matchView/MatchWaitView.layout") {
     AudioUtils->playMusic(kLobbyMusic);
     Widget* leave = onTap("Button_Leave", Sound::Click, [] {
-      askYesNo(lobbyText("Tips_leave_match"), [] { AllGameManager->send(pb::CMDGRLEAVEMATCH_10_5()); });
+      askYesNo(lobbyText("Tips_leave_match"), [] {
+        // Without its link the server can never answer, so the player goes back to the hall at once.
+        if (AllGameManager->isconnect()) {
+          AllGameManager->send(pb::CMDGRLEAVEMATCH_10_5());
+        } else {
+          switchUI(routes::MatchView, {GlobalUserItem->dwGameID});
+        }
+      });
     });
     leave->setX(leave->x() - std::max(0.0f, stage().size().width - kDesignSize.width) / 2);
     tick();
