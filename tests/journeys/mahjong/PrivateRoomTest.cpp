@@ -1,4 +1,5 @@
 #include "MahjongJourney.h"
+#include "proto/GameServerProtobuf.pb.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
@@ -277,6 +278,37 @@ TEST_F(MahjongRoom, EdgeButtonsMoveOutOnAWideScreen) {
   me.move();
   me.awaitMove();
   EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+TEST_F(MahjongRoom, JiangxiChairsOutsideTheTableAndOddRecordsDoNoHarm) {
+  me.createRoom(kJiangxi, {.playRule = kJiangxiForThree});
+  playUntilOwnTurn();
+  for (const std::string chair : {"3", "65535", "-2147483648"}) {
+    serverSends<pb::sNMOutCard_200_101>("cbOutCardData: 17 wOutCardUser: " + chair);
+    serverSends<pb::sNMOperateResult_200_104>("cbOperateCode: 1 cbOperateCard: 17 cbWeaveItem: [999] wOperateUser: " +
+                                              chair);
+    serverSends<pb::sNMSendCard_200_102>("cbCardData: 17 wCurrentUser: " + chair);
+    serverSends<pb::sNMTrustee_200_106>("bTrustee: true wChairID: " + chair);
+    serverSends<pb::sNMSubRecharge_200_129>("dwTimeCount: 3 wChairID: " + chair);
+    serverSends<pb::sNMSubSdefeated_200_130>("lCurScore: 3 wChairID: " + chair);
+    serverSends<pb::SUBSGOLDCHANGE_200_113>("lChangeScore: 3 wChairID: " + chair);
+  }
+  EXPECT_TRUE(me.seesTheDealersTable());
+  serverSends<pb::sNMScoreChange_200_109>("lChangeScore: [9223372036854775807, 9223372036854775807]");
+  serverSends<pb::sNMJingScoreInfo_200_112>(
+      "cbJingType: 99 sMuilet { cbJingRight: 255 cbJingCards: [999, -1] cbJingCardCount: [-5] wFirstChair: 65535 } "
+      "sMuilet {} sMuilet {} sMuilet {} sMuilet {} sMuilet {}");
+  serverSends<pb::sNMJingScoreInfo_200_112>("cbJingType: 3 sMuilet { wFirstChair: 7 }");
+  serverSends<pb::sNMChiHu_200_107>("cbChiHuCard: 999 wChiHuUser: 65535 wProviderUser: 7");
+  EXPECT_EQ(me.scene().gameStatus, 3);
+  serverSends<pb::sNMKeHuData_200_132>("cbKeHuCount: 2000000000 keHuDataList { cbCardData: 999 }");
+  serverSends<pb::sNMKeHuArrow_200_131>("cbCardData: [999, -1]");
+  player.wait(20);
+  serverSends<pb::sNMStatusPlay_100_101>("cbCardCount: [-1, 2000000000] wCurrentUser: 65535 cbCountDown: 4000000000");
+  serverSends<pb::sNMGameEnd_200_105>(
+      "wWinOrder: 65535 dwChiHuRight: 1 cbChiHuCardData: 999 cbCardData: [17, 999] wFlowCount: 9 cbPaLouUserDi: -3");
+  player.waitForView(routes::JXMJGameEndView);
+  player.wait(2);
 }
 
 }  // namespace

@@ -261,6 +261,8 @@ void MJGameView::updateWarfareGetExp(std::int64_t gained) {
   if (!tip || !scene.atMatch()) return;
   tip->child<Label>("Text_exp")->setText(fmt::format("战令经验 + {}", gained));
   tip->setVisible(true);
+  // A later gain shows for its own five seconds.
+  tip->stopAllActions();
   tip->runAction(act::sequence({act::delay(5), act::hide()}));
 }
 

@@ -385,7 +385,12 @@ TEST_F(TableView, TheSeasonTipAndTheOwnGoldFollowTheKindOfTable) {
   AllGameManager->bConnectMatch = true;
   view->updateWarfareGetExp(20);
   EXPECT_EQ(player.textOf("Node_exp/Text_exp"), "战令经验 + 20");
-  player.wait(5.1);
+  player.wait(4);
+  view->updateWarfareGetExp(25);
+  player.wait(1.1);
+  EXPECT_TRUE(player.seesNode("Node_exp"));
+  EXPECT_EQ(player.textOf("Node_exp/Text_exp"), "战令经验 + 25");
+  player.wait(4);
   EXPECT_FALSE(player.seesNode("Node_exp"));
   view->updateWarfareGetExp(30);
   GDispatcher->dispatch(E_WARFARE_INFO_CHANGED);

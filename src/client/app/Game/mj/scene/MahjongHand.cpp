@@ -6,6 +6,7 @@
 #include "client/app/Game/mj/scene/MahjongScene.h"
 #include "client/model/GlobalUserItem.h"
 #include "client/routes/Rooms.h"
+#include "engine/Log.h"
 
 namespace parlour::mj {
 namespace {
@@ -163,7 +164,14 @@ void MahjongScene::openTurn(std::int64_t seconds, std::optional<HandSort> sort) 
   gameView->dial.setCurPlayer(SwitchViewChairID(startData_.wCurrentUser), seconds);
 }
 
+bool MahjongScene::isAtTable(int chair, std::string_view move) const {
+  if (isSeat(SwitchViewChairID(chair))) return true;
+  logWarning("{} of chair {}, which is not at the table, ignored", move, chair);
+  return false;
+}
+
 void MahjongScene::discard(int chair, TileValue tile) {
+  if (!isAtTable(chair, "a discard")) return;
   gameView->curPlayer = kNoSeat;
   gameView->outCard(SwitchViewChairID(chair), tile);
   if (chair != myChairID()) return;
@@ -172,6 +180,7 @@ void MahjongScene::discard(int chair, TileValue tile) {
 }
 
 void MahjongScene::drawTile(int chair, const Offer& drawn) {
+  if (!isAtTable(chair, "a draw")) return;
   const int seat = SwitchViewChairID(chair);
   gameView->bar.hideBar();
   if (seat == kBottom) {
@@ -188,7 +197,7 @@ void MahjongScene::drawTile(int chair, const Offer& drawn) {
 
 void MahjongScene::claim(const WeaveItem& meld) {
   const int seat = SwitchViewChairID(meld.wOperateUser);
-  if (meld.cbWeaveKind > 0) gameView->dial.setCurPlayer(seat, dwOperateTime);
+  if (meld.cbWeaveKind > 0 && isAtTable(meld.wOperateUser, "a meld")) gameView->dial.setCurPlayer(seat, dwOperateTime);
   gameView->oprateCard(seat, meld);
 }
 

@@ -119,7 +119,8 @@ class MahjongScene : public ViewBase, public TableScene {
   // Offers what there is, and gives the turn to whoever has it.
   void openTurn(std::int64_t seconds, std::optional<HandSort> sort = {});
 
-  // The play.
+  // The play. A move of a chair that is not at the table is logged and changes nothing.
+  bool isAtTable(int chair, std::string_view move) const;
   void discard(int chair, TileValue tile);
   void drawTile(int chair, const Offer& drawn);
   void claim(const WeaveItem& meld);
