@@ -150,6 +150,12 @@ GALLERY_F(StagedTable, SichuanPlay) {
   table->player[kLeft]->updateScore(24'000);
   player.wait(0.3);
   picture("kong");
+
+  view->effects.playAnimation(kRight, Effect::SelfDrawn);
+  view->effects.playAnimation(kLeft, Effect::Win);
+  view->effects.playAnimation(kTop, Effect::CallTransfer);
+  player.wait(1.5);
+  picture("badges");
 }
 
 GALLERY_F(StagedTable, BloodFlow) {

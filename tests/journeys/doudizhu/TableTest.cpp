@@ -236,6 +236,8 @@ TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
   player.tap("Button_setting");
   player.tap("Button_out");
   player.tap("app.Common.NoticeView/Button_ok");
+  player.waitForView(routes::DDZGameEndView);
+  EXPECT_FALSE(player.isOpen(routes::DismissView)) << "the vote is over, and not to be left beneath the results";
   tapInResult("Button_ok");
   EXPECT_TRUE(player.isOpen(routes::DDZGameFinal));
 }

@@ -4,6 +4,7 @@
 #include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/xuezhandaodi.pb.h"
+#include "support/Screen.h"
 
 namespace parlour::test {
 namespace {
@@ -266,6 +267,19 @@ TEST_F(MahjongRoom, ChairsOutsideTheTableChangeNothingAndShortListsDoNoHarm) {
       "sStatusPlay { cbCardCount: [-1, 2000000000] ChiHuRight { chihuCount: 2000000000 } }");
   serverSends<pb::sGameEnd_200_106>("cbCardCount: [2147483647, 2147483647, -5] cbCardData: [17, 999] wFlowCount: 9");
   player.waitForView(routes::MJGameEndView);
+}
+
+TEST_F(MahjongRoom, TheWinBadgesOfTheSideSeatsLeaveTheirPlayersInSight) {
+  me.createRoom(kBloodBattle, {});
+  playUntilOwnTurn();
+  for (const int side : {kRight, kLeft}) me.scene().gameView->effects.playAnimation(side, Effect::SelfDrawn);
+  player.wait(1.5);
+  for (const int side : {kRight, kLeft}) {
+    const Rect badge = screen::areaInSight(*player.find<Node>(fmt::format("huNode_{}", side)));
+    const Rect head = screen::areaInSight(*player.find<Node>(fmt::format("player_{}/Button_player", side)));
+    EXPECT_FALSE(badge.empty()) << side;
+    EXPECT_FALSE(badge.intersects(head)) << "the badge of seat " << side << " lies on its player";
+  }
 }
 
 TEST_F(MahjongRoom, EdgeButtonsMoveOutOnAWideScreen) {

@@ -184,8 +184,11 @@ void DDZGameScene::onConclude(const pb::CMDSGameConclude_200_105& end) {
   }
   GameEndData = {{this, lifetime()}, share(end), getUserItems(), isReplay()};
   if (isReplay()) return;
+  // A vote still open when the hand ends has dissolved the room: it gives way to the results, which come at once.
+  const bool dissolved = static_cast<bool>(dismissView);
+  if (dissolved) closeUI(routes::DismissView);
   after(
-      dismissView ? 0 : kSecondsToResult, [this] { showResult(); }, kResult);
+      dissolved ? 0 : kSecondsToResult, [this] { showResult(); }, kResult);
 }
 
 void DDZGameScene::showResult() {

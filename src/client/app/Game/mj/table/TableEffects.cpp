@@ -27,7 +27,8 @@ constexpr EffectArt kArt[] = {
     {Effect::CallTransfer, "maj_hujiaozy", "chuxian_gang", "Tips_hujiaozhuanyi"},
 };
 constexpr BySeat<Vec2> kEffectPlaces{{Vec2{667, 220}, {1034, 430}, {667, 580}, {300, 430}}};
-constexpr BySeat<Vec2> kBadgePlaces{{Vec2{667, 100}, {1204, 475}, {667, 700}, {140, 475}}};
+// Those of the side seats stand inside them, clear of the players' heads.
+constexpr BySeat<Vec2> kBadgePlaces{{Vec2{667, 100}, {1104, 475}, {667, 700}, {230, 475}}};
 constexpr double kEffectSeconds = 1.2;
 constexpr int kEffectOrder = 11;
 constexpr int kBadgeOrder = 10;
