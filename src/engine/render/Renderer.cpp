@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
 
@@ -52,8 +53,33 @@ class Renderer::Device {
 
   void decodeAhead(const std::vector<const Texture*>& textures) {
     for (const Texture* texture : textures) {
-      if (uploaded_.contains({texture}) || decoding_.contains(texture)) continue;
-      decoding_[texture] = std::async(std::launch::async, Bitmap::decode, texture->file);
+      if (!uploaded_.contains({texture})) startDecoding(*texture);
+    }
+  }
+
+  // Every picture that the list shows for the first time is decoded at once beside the others, so that a frame that
+  // brings several new sheets waits for the slowest of them rather than for all in turn.
+  void decodeAhead(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.source.texture && !uploaded_.contains(batch.source)) startDecoding(*batch.source.texture);
+    }
+  }
+
+  // A picture decoded ahead goes to the device as soon as it is ready, so that its pixels are not kept twice, nor
+  // held outside the budget when nothing draws it after all.
+  void uploadDecoded() {
+    for (auto ahead = decoding_.begin(); ahead != decoding_.end();) {
+      const DrawList::Source source{ahead->first};
+      if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ++ahead;
+      } else if (uploaded_.contains(source)) {
+        ahead = decoding_.erase(ahead);
+      } else {
+        ahead = std::next(ahead);
+        Uploaded& uploaded = uploaded_[source];
+        uploaded.texture = uploadFile(source);
+        uploaded.lastFrame = statistics.framesSubmitted;
+      }
     }
   }
 
@@ -65,6 +91,7 @@ class Renderer::Device {
   }
 
   void submit(const DrawList& list) {
+    decodeAhead(list);
     statistics = {.framesSubmitted = statistics.framesSubmitted + 1};
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
@@ -155,6 +182,12 @@ class Renderer::Device {
     return uploaded.texture.get();
   }
 
+  void startDecoding(const Texture& texture) {
+    if (texture.pixels.empty() && !decoding_.contains(&texture)) {
+      decoding_[&texture] = std::async(std::launch::async, Bitmap::decode, texture.file);
+    }
+  }
+
   DeviceTexture uploadFile(const DrawList::Source& source) {
     auto ahead = decoding_.extract(source.texture);
     auto bitmap = ahead ? ahead.mapped().get() : Bitmap::decode(source.texture->file);
@@ -219,6 +252,7 @@ Renderer::~Renderer() = default;
 
 bool Renderer::render(Stage& stage) {
   device_->decodeAhead(stage.resources().takePreloaded());
+  device_->uploadDecoded();
   for (const Stage::Capture& capture : stage.takeCaptures()) {
     if (capture.pixels == Size()) {
       capture.done(savePicture(stage, capture.file));
