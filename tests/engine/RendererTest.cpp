@@ -72,6 +72,9 @@ TEST_F(Drawing, ANodeIsCapturedAloneAndNoWiderThanAsked) {
   renderer.render(screen);
   const Bitmap picture = Bitmap::decode(scratch / "card.jpg").value();
   ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(640, 320));
+  EXPECT_EQ(Bitmap::measure(scratch / "card.jpg"), std::pair(640, 320));
+  std::filesystem::resize_file(scratch / "card.jpg", 100);
+  EXPECT_EQ(Bitmap::measure(scratch / "card.jpg"), std::nullopt);
   const auto blueAt = [&](int x, int y) { return picture.pixels.at((y * picture.width + x) * 4 + 2); };
   EXPECT_GT(blueAt(160, 240), 240);
   EXPECT_LT(blueAt(160, 80), 15);

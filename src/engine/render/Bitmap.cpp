@@ -17,6 +17,38 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::uint32_t kLargestSide = 8192;
 
+std::optional<std::pair<int, int>> sized(std::uint32_t width, std::uint32_t height) {
+  if (width == 0 || height == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
+  return std::pair(static_cast<int>(width), static_cast<int>(height));
+}
+
+// A JPEG gives its size in the header of its frame, after any number of other segments.
+std::optional<std::pair<int, int>> measureJpeg(std::istream& file) {
+  const auto twoBytes = [&] {
+    const int high = file.get();
+    return static_cast<std::uint32_t>(high << 8 | file.get());
+  };
+  if (twoBytes() != 0xFFD8) return std::nullopt;
+  while (file) {
+    if (file.get() != 0xFF) return std::nullopt;
+    int marker = file.get();
+    while (marker == 0xFF) marker = file.get();
+    const bool standalone = marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7);
+    if (standalone) continue;
+    const std::uint32_t length = twoBytes();
+    const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (frame) {
+      file.get();
+      const std::uint32_t height = twoBytes();
+      const std::uint32_t width = twoBytes();
+      return file ? sized(width, height) : std::nullopt;
+    }
+    if (marker < 0 || marker == 0xDA || length < 2) return std::nullopt;
+    file.ignore(length - 2);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::decode(const std::filesystem::path& file) {
@@ -42,17 +74,18 @@ std::optional<std::pair<int, int>> Bitmap::measure(const std::filesystem::path& 
   constexpr int kWidthAt = 16, kHeightAt = 20;
   std::array<char, 24> header{};
   std::ifstream(file, std::ios::binary).read(header.data(), header.size());
-  if (!std::string_view(header.data(), header.size()).starts_with(kPngSignature)) {
-    const auto bitmap = decode(file);
-    return bitmap ? std::optional(std::pair(bitmap->width, bitmap->height)) : std::nullopt;
+  if (std::string_view(header.data(), header.size()).starts_with(kPngSignature)) {
+    const auto side = [&](int at) {
+      std::uint32_t value = 0;
+      for (int byte = at; byte < at + 4; ++byte) value = value << 8 | static_cast<std::uint8_t>(header[byte]);
+      return value;
+    };
+    return sized(side(kWidthAt), side(kHeightAt));
   }
-  const auto side = [&](int at) {
-    std::uint32_t value = 0;
-    for (int byte = at; byte < at + 4; ++byte) value = value << 8 | static_cast<std::uint8_t>(header[byte]);
-    return value <= kLargestSide ? static_cast<int>(value) : 0;
-  };
-  if (side(kWidthAt) == 0 || side(kHeightAt) == 0) return std::nullopt;
-  return std::pair(side(kWidthAt), side(kHeightAt));
+  std::ifstream jpeg(file, std::ios::binary);
+  if (const auto size = measureJpeg(jpeg)) return size;
+  const auto bitmap = decode(file);
+  return bitmap ? std::optional(std::pair(bitmap->width, bitmap->height)) : std::nullopt;
 }
 
 void Bitmap::makeGrey() {

@@ -15,7 +15,7 @@ struct Bitmap {
   std::vector<std::uint8_t> pixels;
 
   static std::optional<Bitmap> decode(const std::filesystem::path& file);
-  // Width and height; for a PNG without decoding it.
+  // Width and height; for a PNG or a JPEG without decoding it.
   static std::optional<std::pair<int, int>> measure(const std::filesystem::path& file);
 
   void makeGrey();
