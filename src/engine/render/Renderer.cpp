@@ -8,6 +8,10 @@
 #include <future>
 #include <map>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Log.h"
 #include "engine/Stage.h"
 #include "engine/render/Bitmap.h"
@@ -21,6 +25,10 @@ struct Release {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using DeviceTexture = std::unique_ptr<SDL_Texture, Release>;
+
+#ifdef __GLIBC__
+constexpr int kLargeBlock = 1 << 20;
+#endif
 
 // Room for the sheets of any one game.
 constexpr std::size_t kTextureBudget = 192 << 20;
@@ -246,7 +254,14 @@ class Renderer::Device {
   std::optional<std::vector<DrawList::Batch>> shown_;
 };
 
-Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(target)) {}
+Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(target)) {
+#ifdef __GLIBC__
+  // Pictures and textures come and go in blocks of megabytes. By default the C library raises the size that it maps
+  // apart each time such a block is freed, and then keeps the blocks in its heap, where they stay resident long after
+  // the sheet was let go. A fixed size hands every large block back to the system when it is freed.
+  [[maybe_unused]] static const int largeBlocksApart = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 Renderer::~Renderer() = default;
 
