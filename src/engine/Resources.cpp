@@ -120,7 +120,7 @@ const Texture* Resources::readSheet(const std::string& base) {
     logError("missing or malformed sheet \"{}\"", base);
     return nullptr;
   }
-  const Texture& texture = textures_.emplace_back(Texture{*file, size->first, size->second});
+  const Texture& texture = textures_.emplace_back(Texture{*file, size->first, size->second, {}, 0, density});
   for (const auto& [name, entry] : list["frames"].members()) {
     frames_.try_emplace(name, readFrame(entry, texture, density));
   }

@@ -88,6 +88,27 @@ std::optional<std::pair<int, int>> Bitmap::measure(const std::filesystem::path& 
   return bitmap ? std::optional(std::pair(bitmap->width, bitmap->height)) : std::nullopt;
 }
 
+void Bitmap::halve() {
+  const int halfWidth = (width + 1) / 2, halfHeight = (height + 1) / 2;
+  std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
+  const auto at = [this](int x, int y) { return &pixels[(std::size_t{4} * width * y) + (4 * x)]; };
+  for (int y = 0; y < halfHeight; ++y) {
+    std::uint8_t* out = &half[std::size_t{4} * halfWidth * y];
+    for (int x = 0; x < halfWidth; ++x, out += 4) {
+      const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
+      const int top = 2 * y, bottom = std::min(2 * y + 1, height - 1);
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum =
+            at(left, top)[channel] + at(right, top)[channel] + at(left, bottom)[channel] + at(right, bottom)[channel];
+        out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  pixels = std::move(half);
+  width = halfWidth;
+  height = halfHeight;
+}
+
 void Bitmap::makeGrey() {
   for (std::size_t at = 0; at < pixels.size(); at += 4) {
     std::fill_n(&pixels[at], 3, Color{pixels[at], pixels[at + 1], pixels[at + 2]}.greyed().r);

@@ -18,6 +18,8 @@ struct Bitmap {
   // Width and height; for a PNG or a JPEG without decoding it.
   static std::optional<std::pair<int, int>> measure(const std::filesystem::path& file);
 
+  // Half as wide and high, each pixel the mean of the four that it stands for.
+  void halve();
   void makeGrey();
   // Makes every pixel wholly white or wholly clear.
   void makeMask(int alphaThreshold);

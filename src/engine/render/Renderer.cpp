@@ -47,6 +47,11 @@ void blendPremultiplied(SDL_Texture* texture) {
   }
 }
 
+// Pixels of the frame to a point of the logical screen.
+float screenDensity(const Stage& stage) {
+  return std::max(stage.frameSize().width / stage.size().width, stage.frameSize().height / stage.size().height);
+}
+
 bool writePicture(SDL_Surface* picture, const std::filesystem::path& file) {
   constexpr int kJpegQuality = 90;
   if (file.extension() == ".jpg") return IMG_SaveJPG(picture, file.c_str(), kJpegQuality) == 0;
@@ -61,7 +66,7 @@ class Renderer::Device {
 
   void decodeAhead(const std::vector<const Texture*>& textures) {
     for (const Texture* texture : textures) {
-      if (!uploaded_.contains({texture})) startDecoding(*texture);
+      if (!uploadedAsNeeded({texture})) startDecoding(*texture);
     }
   }
 
@@ -69,7 +74,7 @@ class Renderer::Device {
   // brings several new sheets waits for the slowest of them rather than for all in turn.
   void decodeAhead(const DrawList& list) {
     for (const DrawList::Batch& batch : list.batches()) {
-      if (batch.source.texture && !uploaded_.contains(batch.source)) startDecoding(*batch.source.texture);
+      if (batch.source.texture && !uploadedAsNeeded(batch.source)) startDecoding(*batch.source.texture);
     }
   }
 
@@ -78,14 +83,14 @@ class Renderer::Device {
   void uploadDecoded() {
     for (auto ahead = decoding_.begin(); ahead != decoding_.end();) {
       const DrawList::Source source{ahead->first};
-      if (ahead->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      if (ahead->second.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         ++ahead;
-      } else if (uploaded_.contains(source)) {
+      } else if (uploadedAsNeeded(source)) {
         ahead = decoding_.erase(ahead);
       } else {
         ahead = std::next(ahead);
         Uploaded& uploaded = uploaded_[source];
-        uploaded.texture = uploadFile(source);
+        upload(source, uploaded);
         uploaded.lastFrame = statistics.framesSubmitted;
       }
     }
@@ -133,6 +138,7 @@ class Renderer::Device {
   }
 
   void present() { SDL_RenderPresent(target_); }
+  void setScreenDensity(float density) { screenDensity_ = density; }
   void forgetShown() { shown_.reset(); }
 
   Statistics statistics;
@@ -142,9 +148,32 @@ class Renderer::Device {
     DeviceTexture texture;
     std::uint64_t version = 0;
     int lastFrame = 0;
+    int reduction = 1;
+  };
+  struct Decoding {
+    std::future<std::optional<Bitmap>> bitmap;
+    int reduction = 1;
   };
 
-  // Lets go of the textures that have been out of sight longest. They are read again when they are next drawn.
+  static std::optional<Bitmap> decode(const std::filesystem::path& file, int reduction) {
+    auto bitmap = Bitmap::decode(file);
+    if (bitmap && reduction == 2) bitmap->halve();
+    return bitmap;
+  }
+
+  // How many pixels of a picture's file go to one of the device's, on each side. A sheet drawn for screens of twice
+  // this one's density is kept at half its size, which looks the same here and takes a quarter of the memory.
+  int reductionOf(const Texture& texture) const {
+    return texture.pixels.empty() && texture.density >= 2 * screenDensity_ ? 2 : 1;
+  }
+
+  bool uploadedAsNeeded(const DrawList::Source& source) const {
+    const auto uploaded = uploaded_.find(source);
+    return uploaded != uploaded_.end() && uploaded->second.reduction == reductionOf(*source.texture);
+  }
+
+  // Lets go of the textures that have been out of sight longest. They are read again when they are next drawn. Each
+  // counts at the full size of its file, so that the budget holds the sheets of one game at any density.
   void keepToBudget() {
     const auto bytesOf = [](const DrawList::Source& one) {
       return std::size_t{4} * one.texture->width * one.texture->height;
@@ -180,7 +209,7 @@ class Renderer::Device {
     const auto [entry, added] = uploaded_.try_emplace(source);
     Uploaded& uploaded = entry->second;
     if (texture.pixels.empty()) {
-      if (added) uploaded.texture = uploadFile(source);
+      if (added || uploaded.reduction != reductionOf(texture)) upload(source, uploaded);
     } else if (added || uploaded.version != texture.version) {
       if (added) uploaded.texture = create(SDL_TEXTUREACCESS_STATIC, {texture.width, texture.height});
       SDL_UpdateTexture(uploaded.texture.get(), nullptr, texture.pixels.data(), texture.width * 4);
@@ -192,13 +221,20 @@ class Renderer::Device {
 
   void startDecoding(const Texture& texture) {
     if (texture.pixels.empty() && !decoding_.contains(&texture)) {
-      decoding_[&texture] = std::async(std::launch::async, Bitmap::decode, texture.file);
+      const int reduction = reductionOf(texture);
+      decoding_[&texture] = {std::async(std::launch::async, decode, texture.file, reduction), reduction};
     }
   }
 
-  DeviceTexture uploadFile(const DrawList::Source& source) {
+  void upload(const DrawList::Source& source, Uploaded& uploaded) {
+    uploaded.reduction = reductionOf(*source.texture);
+    uploaded.texture = uploadFile(source, uploaded.reduction);
+  }
+
+  DeviceTexture uploadFile(const DrawList::Source& source, int reduction) {
     auto ahead = decoding_.extract(source.texture);
-    auto bitmap = ahead ? ahead.mapped().get() : Bitmap::decode(source.texture->file);
+    auto bitmap = ahead && ahead.mapped().reduction == reduction ? ahead.mapped().bitmap.get()
+                                                                 : decode(source.texture->file, reduction);
     if (!bitmap) {
       logError("malformed picture \"{}\"", source.texture->file.string());
       return nullptr;
@@ -248,10 +284,11 @@ class Renderer::Device {
 
   SDL_Renderer* target_;
   std::map<DrawList::Source, Uploaded> uploaded_;
-  std::map<const Texture*, std::future<std::optional<Bitmap>>> decoding_;
+  std::map<const Texture*, Decoding> decoding_;
   std::vector<DeviceTexture> layers_;
   std::vector<int> indices_;
   std::optional<std::vector<DrawList::Batch>> shown_;
+  float screenDensity_ = 1;
 };
 
 Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(target)) {
@@ -266,6 +303,7 @@ Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(targ
 Renderer::~Renderer() = default;
 
 bool Renderer::render(Stage& stage) {
+  device_->setScreenDensity(screenDensity(stage));
   device_->decodeAhead(stage.resources().takePreloaded());
   device_->uploadDecoded();
   for (const Stage::Capture& capture : stage.takeCaptures()) {
@@ -288,6 +326,7 @@ bool Renderer::render(Stage& stage) {
 void Renderer::invalidate() { device_->forgetShown(); }
 
 bool Renderer::savePicture(Stage& stage, const std::filesystem::path& file) {
+  device_->setScreenDensity(screenDensity(stage));
   device_->submit(stage.draw());
   invalidate();
   return device_->save(file);
