@@ -49,23 +49,56 @@ std::optional<std::pair<int, int>> measureJpeg(std::istream& file) {
   return std::nullopt;
 }
 
+std::uint8_t* rowOf(const SDL_Surface& surface, int y) {
+  return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::size_t>(surface.pitch) * y;
+}
+
+// Half as wide and high, each pixel the mean of the four that it stands for.
+Bitmap halve(const SDL_Surface& surface) {
+  Bitmap half{(surface.w + 1) / 2, (surface.h + 1) / 2, {}};
+  half.pixels.resize(std::size_t{4} * half.width * half.height);
+  std::uint8_t* out = half.pixels.data();
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint8_t* top = rowOf(surface, 2 * y);
+    const std::uint8_t* bottom = rowOf(surface, std::min(2 * y + 1, surface.h - 1));
+    for (int x = 0; x < half.width; ++x, out += 4) {
+      const int left = 8 * x, right = 4 * std::min(2 * x + 1, surface.w - 1);
+      for (int channel = 0; channel < 4; ++channel) {
+        const int sum = top[left + channel] + top[right + channel] + bottom[left + channel] + bottom[right + channel];
+        out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
-std::optional<Bitmap> Bitmap::decode(const std::filesystem::path& file) {
+std::optional<Bitmap> Bitmap::decode(const std::filesystem::path& file, bool halved) {
   // The library starts its decoders on first use, which is not safe from two threads at once.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
   if (!loaded || static_cast<std::uint32_t>(std::max(loaded->w, loaded->h)) > kLargestSide) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+  // A picture with transparency mostly comes in this order already.
+  const bool inOrder = loaded->format->format == SDL_PIXELFORMAT_RGBA32;
+  const Surface converted(inOrder ? nullptr : SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0),
+                          SDL_FreeSurface);
+  SDL_Surface* rgba = inOrder ? loaded.get() : converted.get();
   if (!rgba) return std::nullopt;
 
-  const auto* first = static_cast<const std::uint8_t*>(rgba->pixels);
-  Bitmap bitmap{rgba->w, rgba->h, {first, first + std::size_t{4} * rgba->w * rgba->h}};
-  for (std::uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
-    const int alpha = pixel[3];
-    if (alpha == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+  for (int y = 0; y < rgba->h; ++y) {
+    std::uint8_t* pixel = rowOf(*rgba, y);
+    for (std::uint8_t* end = pixel + std::size_t{4} * rgba->w; pixel != end; pixel += 4) {
+      const int alpha = pixel[3];
+      if (alpha == 255) continue;
+      for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * alpha + 127) / 255;
+    }
   }
+  if (halved) return halve(*rgba);
+  Bitmap bitmap{rgba->w, rgba->h, {}};
+  bitmap.pixels.reserve(std::size_t{4} * rgba->w * rgba->h);
+  for (int y = 0; y < rgba->h; ++y)
+    bitmap.pixels.insert(bitmap.pixels.end(), rowOf(*rgba, y), rowOf(*rgba, y) + 4 * rgba->w);
   return bitmap;
 }
 
@@ -86,27 +119,6 @@ std::optional<std::pair<int, int>> Bitmap::measure(const std::filesystem::path& 
   if (const auto size = measureJpeg(jpeg)) return size;
   const auto bitmap = decode(file);
   return bitmap ? std::optional(std::pair(bitmap->width, bitmap->height)) : std::nullopt;
-}
-
-void Bitmap::halve() {
-  const int halfWidth = (width + 1) / 2, halfHeight = (height + 1) / 2;
-  std::vector<std::uint8_t> half(std::size_t{4} * halfWidth * halfHeight);
-  const auto at = [this](int x, int y) { return &pixels[(std::size_t{4} * width * y) + (4 * x)]; };
-  for (int y = 0; y < halfHeight; ++y) {
-    std::uint8_t* out = &half[std::size_t{4} * halfWidth * y];
-    for (int x = 0; x < halfWidth; ++x, out += 4) {
-      const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
-      const int top = 2 * y, bottom = std::min(2 * y + 1, height - 1);
-      for (int channel = 0; channel < 4; ++channel) {
-        const int sum =
-            at(left, top)[channel] + at(right, top)[channel] + at(left, bottom)[channel] + at(right, bottom)[channel];
-        out[channel] = static_cast<std::uint8_t>((sum + 2) / 4);
-      }
-    }
-  }
-  pixels = std::move(half);
-  width = halfWidth;
-  height = halfHeight;
 }
 
 void Bitmap::makeGrey() {

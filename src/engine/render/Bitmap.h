@@ -14,12 +14,11 @@ struct Bitmap {
   int height = 0;
   std::vector<std::uint8_t> pixels;
 
-  static std::optional<Bitmap> decode(const std::filesystem::path& file);
+  // `halved`: at half the width and height, each pixel the mean of the four that it stands for.
+  static std::optional<Bitmap> decode(const std::filesystem::path& file, bool halved = false);
   // Width and height; for a PNG or a JPEG without decoding it.
   static std::optional<std::pair<int, int>> measure(const std::filesystem::path& file);
 
-  // Half as wide and high, each pixel the mean of the four that it stands for.
-  void halve();
   void makeGrey();
   // Makes every pixel wholly white or wholly clear.
   void makeMask(int alphaThreshold);

@@ -156,9 +156,7 @@ class Renderer::Device {
   };
 
   static std::optional<Bitmap> decode(const std::filesystem::path& file, int reduction) {
-    auto bitmap = Bitmap::decode(file);
-    if (bitmap && reduction == 2) bitmap->halve();
-    return bitmap;
+    return Bitmap::decode(file, reduction == 2);
   }
 
   // How many pixels of a picture's file go to one of the device's, on each side. A sheet drawn for screens of twice
