@@ -7,6 +7,8 @@
 #include <chrono>
 #include <future>
 #include <map>
+#include <semaphore>
+#include <thread>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -155,7 +157,13 @@ class Renderer::Device {
     int reduction = 1;
   };
 
+  // No more pictures at once than there are cores, so that a screen of many new ones does not hold all their pixels.
   static std::optional<Bitmap> decode(const std::filesystem::path& file, int reduction) {
+    static std::counting_semaphore<> cores(std::max<std::ptrdiff_t>(std::thread::hardware_concurrency(), 2));
+    struct Slot {
+      Slot() { cores.acquire(); }
+      ~Slot() { cores.release(); }
+    } slot;
     return Bitmap::decode(file, reduction == 2);
   }
 
