@@ -329,6 +329,11 @@ bool Renderer::render(Stage& stage) {
   return true;
 }
 
+void Renderer::decodeAhead(const Stage& stage, const Texture& texture) {
+  device_->setScreenDensity(screenDensity(stage));
+  device_->decodeAhead({&texture});
+}
+
 void Renderer::invalidate() { device_->forgetShown(); }
 
 bool Renderer::savePicture(Stage& stage, const std::filesystem::path& file) {
