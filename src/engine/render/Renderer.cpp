@@ -186,12 +186,18 @@ class Renderer::Device {
     };
     std::size_t bytes = 0;
     for (const auto& [source, uploaded] : uploaded_) bytes += bytesOf(source);
+    [[maybe_unused]] bool letGo = false;
     while (bytes > kTextureBudget) {
       const auto oldest = std::ranges::min_element(uploaded_, {}, [](const auto& one) { return one.second.lastFrame; });
-      if (oldest->second.lastFrame == statistics.framesSubmitted) return;
+      if (oldest->second.lastFrame == statistics.framesSubmitted) break;
       bytes -= bytesOf(oldest->first);
       uploaded_.erase(oldest);
+      letGo = true;
     }
+#ifdef __GLIBC__
+    // The small blocks that a texture held go back to the system too, not only to the C library's heap.
+    if (letGo) malloc_trim(0);
+#endif
   }
 
   void draw(const DrawList::Batch& batch) {
