@@ -17,6 +17,8 @@ struct Texture {
   // Premultiplied RGBA, for a texture without a file, and a number that rises with each change to them.
   std::vector<std::uint8_t> pixels;
   std::uint64_t version = 0;
+  // Pixels of the file to a point of the screen. The renderer keeps fewer when the screen shows no more.
+  float density = 1;
 };
 
 // A named part of a texture.

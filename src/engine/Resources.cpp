@@ -120,10 +120,11 @@ const Texture* Resources::readSheet(const std::string& base) {
     logError("missing or malformed sheet \"{}\"", base);
     return nullptr;
   }
-  const Texture& texture = textures_.emplace_back(Texture{*file, size->first, size->second});
+  const Texture& texture = textures_.emplace_back(Texture{*file, size->first, size->second, {}, 0, density});
   for (const auto& [name, entry] : list["frames"].members()) {
     frames_.try_emplace(name, readFrame(entry, texture, density));
   }
+  if (onRead_) onRead_(texture);
   return &texture;
 }
 
@@ -167,6 +168,7 @@ const Frame* Resources::loadPicture(std::string_view name) {
   const auto size = file ? Bitmap::measure(*file) : std::nullopt;
   if (!size) return nullptr;
   const Texture& texture = textures_.emplace_back(Texture{*file, size->first, size->second});
+  if (onRead_) onRead_(texture);
   return &frames_.emplace(name, Frame{&texture, {0, 0, 1, 1}, {texture.width, texture.height}}).first->second;
 }
 

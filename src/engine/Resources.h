@@ -49,6 +49,8 @@ class Resources {
   const FrameAnimation* findAnimation(std::string_view name) const;
 
   void update();
+  // Hears of each picture file as it is first read, so that its decoding can start before it is drawn.
+  void onRead(std::function<void(const Texture&)> read) { onRead_ = std::move(read); }
   // The textures loaded ahead since the last call, for the renderer to start decoding.
   std::vector<const Texture*> takePreloaded() { return std::exchange(preloaded_, {}); }
 
@@ -75,6 +77,7 @@ class Resources {
   std::optional<ByName<std::string>> frameIndex_;
   std::deque<std::pair<std::string, std::function<void()>>> pendingSheets_;
   std::vector<const Texture*> preloaded_;
+  std::function<void(const Texture&)> onRead_;
 };
 
 }  // namespace parlour

@@ -63,6 +63,31 @@ TEST_F(Drawing, AlternatingPicturesAndTextsShareDrawCallsAndAStillScreenSubmitsN
   EXPECT_EQ(Bitmap::measure(scratch / "shot.png"), std::pair(1334, 750));
 }
 
+// A sheet for screens of twice the density, whose one frame is in stripes a pixel wide.
+TEST_F(Drawing, ASheetForDenserScreensIsKeptSmallerUntilTheFrameShowsItsDetail) {
+  for (const float x : {0, 2}) ui->addChild(patch({x, 746, 1, 4}, kWhite));
+  renderer.savePicture(screen, scratch / "stripes.png");
+  ui->removeAllChildren();
+  write("stripes.plist", R"(<plist><dict><key>density</key><integer>2</integer><key>frames</key><dict>
+    <key>stripes</key><dict><key>rect</key><array><integer>0</integer><integer>0</integer><integer>4</integer>
+    <integer>4</integer></array></dict></dict></dict></plist>)");
+  ASSERT_TRUE(screen.resources().loadSheet("stripes"));
+  auto* stripes = ui->add<Sprite>("stripes");
+  stripes->setPosition({20, 730});
+  stripes->setScale(4);
+  // From the top left of the frame.
+  const auto row = [&](int y, int from, int to) {
+    renderer.savePicture(screen, scratch / "screen.png");
+    std::vector<int> reds;
+    for (int x = from; x < to; ++x) reds.push_back(offscreen.pixel(x, y).r);
+    return reds;
+  };
+
+  EXPECT_THAT(row(20, 17, 22), testing::Each(testing::AllOf(testing::Ge(120), testing::Le(136))));
+  screen.stretchOnto({2668, 1500});
+  EXPECT_THAT(row(40, 34, 46), testing::AllOf(testing::Contains(testing::Ge(200)), testing::Contains(testing::Le(48))));
+}
+
 TEST_F(Drawing, ANodeIsCapturedAloneAndNoWiderThanAsked) {
   Panel* card = ui->addChild(patch({300, 200, 800, 400}, kRed));
   card->addChild(patch({0, 0, 400, 200}, kWhite));
@@ -72,6 +97,9 @@ TEST_F(Drawing, ANodeIsCapturedAloneAndNoWiderThanAsked) {
   renderer.render(screen);
   const Bitmap picture = Bitmap::decode(scratch / "card.jpg").value();
   ASSERT_EQ(std::pair(picture.width, picture.height), std::pair(640, 320));
+  EXPECT_EQ(Bitmap::measure(scratch / "card.jpg"), std::pair(640, 320));
+  std::filesystem::resize_file(scratch / "card.jpg", 100);
+  EXPECT_EQ(Bitmap::measure(scratch / "card.jpg"), std::nullopt);
   const auto blueAt = [&](int x, int y) { return picture.pixels.at((y * picture.width + x) * 4 + 2); };
   EXPECT_GT(blueAt(160, 240), 240);
   EXPECT_LT(blueAt(160, 80), 15);

@@ -14,8 +14,9 @@ struct Bitmap {
   int height = 0;
   std::vector<std::uint8_t> pixels;
 
-  static std::optional<Bitmap> decode(const std::filesystem::path& file);
-  // Width and height; for a PNG without decoding it.
+  // `halved`: at half the width and height, each pixel the mean of the four that it stands for.
+  static std::optional<Bitmap> decode(const std::filesystem::path& file, bool halved = false);
+  // Width and height; for a PNG or a JPEG without decoding it.
   static std::optional<std::pair<int, int>> measure(const std::filesystem::path& file);
 
   void makeGrey();

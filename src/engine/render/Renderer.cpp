@@ -4,8 +4,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <map>
+#include <semaphore>
+#include <thread>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/Log.h"
 #include "engine/Stage.h"
@@ -20,6 +27,10 @@ struct Release {
   void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
 };
 using DeviceTexture = std::unique_ptr<SDL_Texture, Release>;
+
+#ifdef __GLIBC__
+constexpr int kLargeBlock = 1 << 20;
+#endif
 
 // Room for the sheets of any one game.
 constexpr std::size_t kTextureBudget = 192 << 20;
@@ -38,6 +49,11 @@ void blendPremultiplied(SDL_Texture* texture) {
   }
 }
 
+// Pixels of the frame to a point of the logical screen.
+float screenDensity(const Stage& stage) {
+  return std::max(stage.frameSize().width / stage.size().width, stage.frameSize().height / stage.size().height);
+}
+
 bool writePicture(SDL_Surface* picture, const std::filesystem::path& file) {
   constexpr int kJpegQuality = 90;
   if (file.extension() == ".jpg") return IMG_SaveJPG(picture, file.c_str(), kJpegQuality) == 0;
@@ -52,8 +68,33 @@ class Renderer::Device {
 
   void decodeAhead(const std::vector<const Texture*>& textures) {
     for (const Texture* texture : textures) {
-      if (uploaded_.contains({texture}) || decoding_.contains(texture)) continue;
-      decoding_[texture] = std::async(std::launch::async, Bitmap::decode, texture->file);
+      if (!uploadedAsNeeded({texture})) startDecoding(*texture);
+    }
+  }
+
+  // Every picture that the list shows for the first time is decoded at once beside the others, so that a frame that
+  // brings several new sheets waits for the slowest of them rather than for all in turn.
+  void decodeAhead(const DrawList& list) {
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.source.texture && !uploadedAsNeeded(batch.source)) startDecoding(*batch.source.texture);
+    }
+  }
+
+  // A picture decoded ahead goes to the device as soon as it is ready, so that its pixels are not kept twice, nor
+  // held outside the budget when nothing draws it after all.
+  void uploadDecoded() {
+    for (auto ahead = decoding_.begin(); ahead != decoding_.end();) {
+      const DrawList::Source source{ahead->first};
+      if (ahead->second.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        ++ahead;
+      } else if (uploadedAsNeeded(source)) {
+        ahead = decoding_.erase(ahead);
+      } else {
+        ahead = std::next(ahead);
+        Uploaded& uploaded = uploaded_[source];
+        upload(source, uploaded);
+        uploaded.lastFrame = statistics.framesSubmitted;
+      }
     }
   }
 
@@ -65,6 +106,7 @@ class Renderer::Device {
   }
 
   void submit(const DrawList& list) {
+    decodeAhead(list);
     statistics = {.framesSubmitted = statistics.framesSubmitted + 1};
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
@@ -98,6 +140,7 @@ class Renderer::Device {
   }
 
   void present() { SDL_RenderPresent(target_); }
+  void setScreenDensity(float density) { screenDensity_ = density; }
   void forgetShown() { shown_.reset(); }
 
   Statistics statistics;
@@ -107,21 +150,54 @@ class Renderer::Device {
     DeviceTexture texture;
     std::uint64_t version = 0;
     int lastFrame = 0;
+    int reduction = 1;
+  };
+  struct Decoding {
+    std::future<std::optional<Bitmap>> bitmap;
+    int reduction = 1;
   };
 
-  // Lets go of the textures that have been out of sight longest. They are read again when they are next drawn.
+  // No more pictures at once than there are cores, so that a screen of many new ones does not hold all their pixels.
+  static std::optional<Bitmap> decode(const std::filesystem::path& file, int reduction) {
+    static std::counting_semaphore<> cores(std::max<std::ptrdiff_t>(std::thread::hardware_concurrency(), 2));
+    struct Slot {
+      Slot() { cores.acquire(); }
+      ~Slot() { cores.release(); }
+    } slot;
+    return Bitmap::decode(file, reduction == 2);
+  }
+
+  // How many pixels of a picture's file go to one of the device's, on each side. A sheet drawn for screens of twice
+  // this one's density is kept at half its size, which looks the same here and takes a quarter of the memory.
+  int reductionOf(const Texture& texture) const {
+    return texture.pixels.empty() && texture.density >= 2 * screenDensity_ ? 2 : 1;
+  }
+
+  bool uploadedAsNeeded(const DrawList::Source& source) const {
+    const auto uploaded = uploaded_.find(source);
+    return uploaded != uploaded_.end() && uploaded->second.reduction == reductionOf(*source.texture);
+  }
+
+  // Lets go of the textures that have been out of sight longest. They are read again when they are next drawn. Each
+  // counts at the full size of its file, so that the budget holds the sheets of one game at any density.
   void keepToBudget() {
     const auto bytesOf = [](const DrawList::Source& one) {
       return std::size_t{4} * one.texture->width * one.texture->height;
     };
     std::size_t bytes = 0;
     for (const auto& [source, uploaded] : uploaded_) bytes += bytesOf(source);
+    [[maybe_unused]] bool letGo = false;
     while (bytes > kTextureBudget) {
       const auto oldest = std::ranges::min_element(uploaded_, {}, [](const auto& one) { return one.second.lastFrame; });
-      if (oldest->second.lastFrame == statistics.framesSubmitted) return;
+      if (oldest->second.lastFrame == statistics.framesSubmitted) break;
       bytes -= bytesOf(oldest->first);
       uploaded_.erase(oldest);
+      letGo = true;
     }
+#ifdef __GLIBC__
+    // The small blocks that a texture held go back to the system too, not only to the C library's heap.
+    if (letGo) malloc_trim(0);
+#endif
   }
 
   void draw(const DrawList::Batch& batch) {
@@ -145,7 +221,7 @@ class Renderer::Device {
     const auto [entry, added] = uploaded_.try_emplace(source);
     Uploaded& uploaded = entry->second;
     if (texture.pixels.empty()) {
-      if (added) uploaded.texture = uploadFile(source);
+      if (added || uploaded.reduction != reductionOf(texture)) upload(source, uploaded);
     } else if (added || uploaded.version != texture.version) {
       if (added) uploaded.texture = create(SDL_TEXTUREACCESS_STATIC, {texture.width, texture.height});
       SDL_UpdateTexture(uploaded.texture.get(), nullptr, texture.pixels.data(), texture.width * 4);
@@ -155,9 +231,22 @@ class Renderer::Device {
     return uploaded.texture.get();
   }
 
-  DeviceTexture uploadFile(const DrawList::Source& source) {
+  void startDecoding(const Texture& texture) {
+    if (texture.pixels.empty() && !decoding_.contains(&texture)) {
+      const int reduction = reductionOf(texture);
+      decoding_[&texture] = {std::async(std::launch::async, decode, texture.file, reduction), reduction};
+    }
+  }
+
+  void upload(const DrawList::Source& source, Uploaded& uploaded) {
+    uploaded.reduction = reductionOf(*source.texture);
+    uploaded.texture = uploadFile(source, uploaded.reduction);
+  }
+
+  DeviceTexture uploadFile(const DrawList::Source& source, int reduction) {
     auto ahead = decoding_.extract(source.texture);
-    auto bitmap = ahead ? ahead.mapped().get() : Bitmap::decode(source.texture->file);
+    auto bitmap = ahead && ahead.mapped().reduction == reduction ? ahead.mapped().bitmap.get()
+                                                                 : decode(source.texture->file, reduction);
     if (!bitmap) {
       logError("malformed picture \"{}\"", source.texture->file.string());
       return nullptr;
@@ -207,18 +296,28 @@ class Renderer::Device {
 
   SDL_Renderer* target_;
   std::map<DrawList::Source, Uploaded> uploaded_;
-  std::map<const Texture*, std::future<std::optional<Bitmap>>> decoding_;
+  std::map<const Texture*, Decoding> decoding_;
   std::vector<DeviceTexture> layers_;
   std::vector<int> indices_;
   std::optional<std::vector<DrawList::Batch>> shown_;
+  float screenDensity_ = 1;
 };
 
-Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(target)) {}
+Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(target)) {
+#ifdef __GLIBC__
+  // Pictures and textures come and go in blocks of megabytes. By default the C library raises the size that it maps
+  // apart each time such a block is freed, and then keeps the blocks in its heap, where they stay resident long after
+  // the sheet was let go. A fixed size hands every large block back to the system when it is freed.
+  [[maybe_unused]] static const int largeBlocksApart = mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
 
 Renderer::~Renderer() = default;
 
 bool Renderer::render(Stage& stage) {
+  device_->setScreenDensity(screenDensity(stage));
   device_->decodeAhead(stage.resources().takePreloaded());
+  device_->uploadDecoded();
   for (const Stage::Capture& capture : stage.takeCaptures()) {
     if (capture.pixels == Size()) {
       capture.done(savePicture(stage, capture.file));
@@ -236,9 +335,15 @@ bool Renderer::render(Stage& stage) {
   return true;
 }
 
+void Renderer::decodeAhead(const Stage& stage, const Texture& texture) {
+  device_->setScreenDensity(screenDensity(stage));
+  device_->decodeAhead({&texture});
+}
+
 void Renderer::invalidate() { device_->forgetShown(); }
 
 bool Renderer::savePicture(Stage& stage, const std::filesystem::path& file) {
+  device_->setScreenDensity(screenDensity(stage));
   device_->submit(stage.draw());
   invalidate();
   return device_->save(file);

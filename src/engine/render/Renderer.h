@@ -8,6 +8,7 @@ struct SDL_Renderer;
 namespace parlour {
 
 class Stage;
+struct Texture;
 
 // Puts a stage's draw list on the screen. It alone talks to SDL's drawing, and it serves one stage for its whole life.
 class Renderer {
@@ -26,6 +27,8 @@ class Renderer {
   // Draws the stage, serves its screen captures and presents the frame. When the picture would be the same as the last
   // one, nothing is submitted and the result is false.
   bool render(Stage& stage);
+  // Starts decoding a picture of the stage before it is drawn.
+  void decodeAhead(const Stage& stage, const Texture& texture);
   // Makes the next frame draw even if nothing changed, as after the window was uncovered.
   void invalidate();
   // Draws the stage into a picture file.

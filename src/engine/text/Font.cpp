@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/Utf8.h"
@@ -34,15 +35,13 @@ std::optional<Ink> findInk(const SDL_Surface& surface) {
 
 }  // namespace
 
-// The font opened at one size and outline.
+// The font opened once, at one size and outline at a time.
 class Font::Face {
  public:
-  Face(const std::filesystem::path& file, int pixelSize, int outline) {
+  Face(const std::filesystem::path& file, int pixelSize) : pixelSize_(pixelSize) {
     TTF_Init();
     font_ = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font_) return;
-    TTF_SetFontHinting(font_, TTF_HINTING_NONE);
-    TTF_SetFontOutline(font_, outline);
+    if (font_) TTF_SetFontHinting(font_, TTF_HINTING_NONE);
   }
   Face(const Face&) = delete;
   Face& operator=(const Face&) = delete;
@@ -52,32 +51,47 @@ class Font::Face {
   }
 
   TTF_Font* get() const { return font_; }
+  void setSize(int pixelSize, int outline) {
+    if (!font_ || std::pair(pixelSize, outline) == std::pair(pixelSize_, outline_)) return;
+    TTF_SetFontSize(font_, pixelSize);
+    TTF_SetFontOutline(font_, outline);
+    pixelSize_ = pixelSize;
+    outline_ = outline;
+  }
 
  private:
   TTF_Font* font_;
+  int pixelSize_ = 0;
+  int outline_ = 0;
 };
 
 Font::Font(std::string name, std::filesystem::path file, GlyphAtlas& atlas)
     : name_(std::move(name)), file_(std::move(file)), atlas_(atlas) {
-  if (!face(kMeasuringSize, 0).get()) logError("missing or malformed font \"{}\"", name_);
+  if (!measuring().get()) logError("missing or malformed font \"{}\"", name_);
 }
 
 Font::~Font() = default;
 
-Font::Face& Font::face(int pixelSize, int outline) {
-  auto& face = faces_[{pixelSize, outline}];
-  if (!face) face = std::make_unique<Face>(file_, pixelSize, outline);
-  return *face;
+Font::Face& Font::measuring() {
+  if (!measuring_) measuring_ = std::make_unique<Face>(file_, kMeasuringSize);
+  return *measuring_;
+}
+
+// Every face of a large font holds megabytes of its tables, so all sizes are drawn with one.
+Font::Face& Font::drawing(int pixelSize, int outline) {
+  if (!drawing_) drawing_ = std::make_unique<Face>(file_, pixelSize);
+  drawing_->setSize(pixelSize, outline);
+  return *drawing_;
 }
 
 char32_t Font::drawable(char32_t character) {
   if (character < U' ') return U' ';
-  return TTF_GlyphIsProvided32(face(kMeasuringSize, 0).get(), character) ? character : U'?';
+  return TTF_GlyphIsProvided32(measuring().get(), character) ? character : U'?';
 }
 
 float Font::advance(char32_t character) {
   const auto [entry, added] = advances_.try_emplace(character);
-  TTF_Font* font = added ? face(kMeasuringSize, 0).get() : nullptr;
+  TTF_Font* font = added ? measuring().get() : nullptr;
   if (!font) return entry->second;
 
   const char32_t shown = drawable(character);
@@ -91,9 +105,8 @@ float Font::advance(char32_t character) {
 
 const Font::Glyph* Font::glyph(char32_t character, int pixelSize, int outline) {
   if (std::exchange(atlasGeneration_, atlas_.generation()) != atlas_.generation()) {
-    // Resizing the window passes through many sizes; this is when they are let go.
+    // Resizing the window passes through many sizes; this is when their glyphs are let go.
     glyphs_.clear();
-    faces_.clear();
   }
   const std::uint64_t key = std::uint64_t{character} << 32 | (pixelSize & 0xFFFF) << 8 | (outline & 0xFF);
   const auto [entry, added] = glyphs_.try_emplace(key);
@@ -102,7 +115,7 @@ const Font::Glyph* Font::glyph(char32_t character, int pixelSize, int outline) {
 }
 
 std::optional<Font::Glyph> Font::rasterise(char32_t character, int pixelSize, int outline) {
-  TTF_Font* font = face(pixelSize, outline).get();
+  TTF_Font* font = drawing(pixelSize, outline).get();
   if (!font) return std::nullopt;
   character = drawable(character);
   const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -31,7 +30,8 @@ class Font {
  private:
   class Face;
 
-  Face& face(int pixelSize, int outline);
+  Face& measuring();
+  Face& drawing(int pixelSize, int outline);
   char32_t drawable(char32_t character);
   std::optional<Glyph> rasterise(char32_t character, int pixelSize, int outline);
 
@@ -39,7 +39,8 @@ class Font {
   std::filesystem::path file_;
   GlyphAtlas& atlas_;
   int atlasGeneration_ = 0;
-  std::map<std::pair<int, int>, std::unique_ptr<Face>> faces_;
+  std::unique_ptr<Face> measuring_;
+  std::unique_ptr<Face> drawing_;
   std::unordered_map<char32_t, float> advances_;
   std::unordered_map<std::uint64_t, std::optional<Glyph>> glyphs_;
 };

@@ -46,7 +46,11 @@ Window::Window(Stage& stage, WindowSize size)
   SDL_StopTextInput();
   stage_.setFrameSize({size.width, size.height});
   fitStage();
+  // The first frame of a screen then waits for the slowest of its pictures from when the screen was built.
+  stage_.resources().onRead([this](const Texture& texture) { renderer_.decodeAhead(stage_, texture); });
 }
+
+Window::~Window() { stage_.resources().onRead({}); }
 
 bool Window::handleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {

@@ -17,6 +17,9 @@ class Window {
  public:
   // Throws when there is no display to open it on.
   Window(Stage& stage, WindowSize size);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
 
   // Hands the waiting input to the stage; false once the user has asked to quit.
   bool handleEvents();
