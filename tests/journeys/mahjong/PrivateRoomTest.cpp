@@ -146,6 +146,18 @@ TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
   EXPECT_FALSE(player.isOpen(routes::DismissView));
 }
 
+// The end of the hand comes while its opening is still shown, as when a dismissal is agreed just as the hand begins.
+TEST_F(MahjongRoom, AHandDismissedWhileItIsDealtStaysOver) {
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .playRule = rule::kSwapThree, .hands = 4});
+  player.waitUntil([&] { return me.scene().gameView->playstartAction; });
+  me.table().dismiss();
+  player.waitForView(routes::MJGameEndView);
+  player.wait(5);
+  EXPECT_TRUE(player.isOpen(routes::MJGameEndView));
+  EXPECT_FALSE(me.scene().bStart);
+  EXPECT_EQ(me.scene().gameStatus, phase::kHandOver);
+}
+
 TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
   stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
   me.dealer.stacks.back().upperJing = tile("1z");
