@@ -147,16 +147,22 @@ TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
 }
 
 // The end of the hand comes while its opening is still shown, as when a dismissal is agreed just as the hand begins.
-TEST_F(MahjongRoom, AHandDismissedWhileItIsDealtStaysOver) {
-  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .playRule = rule::kSwapThree, .hands = 4});
+class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(DismissedWhileDealt, TheHandStaysOver) {
+  me.createRoom(GetParam(), {.playRule = GetParam() == kBloodBattle ? rule::kSwapThree : 0, .hands = 4});
   player.waitUntil([&] { return me.scene().gameView->playstartAction; });
   me.table().dismiss();
-  player.waitForView(routes::MJGameEndView);
+  const auto settlement = me.scene().traits.settlement;
+  player.waitForView(settlement);
   player.wait(5);
-  EXPECT_TRUE(player.isOpen(routes::MJGameEndView));
+  EXPECT_TRUE(player.isOpen(settlement));
   EXPECT_FALSE(me.scene().bStart);
   EXPECT_EQ(me.scene().gameStatus, phase::kHandOver);
 }
+
+INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle, kJiangxi),
+                         testing::PrintToStringParamName());
 
 TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
   stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
