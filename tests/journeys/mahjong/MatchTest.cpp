@@ -74,6 +74,21 @@ TEST_P(MahjongMatch, AnEliminationMatchGoesFromTableToTableUntilHeIsOut) {
   EXPECT_FALSE(player.seesNode("Node_matchEnd"));
 }
 
+// The session keeps the last elimination it heard, and a link lost before the next promotion leaves it standing.
+TEST_P(MahjongMatch, AnEliminationThatThePanelDoesNotShowLeavesTheEndOfTheMatchItsWayOut) {
+  const int rounds = static_cast<int>(enter(RoomType::EliminationMatch, {1, 1, 1, 1}).field.size());
+  for (int round = 1; round <= rounds; ++round) {
+    awaitFirstMove();
+    if (round == rounds) AllGameManager->bEliminate = true;
+    me.playHand();
+    player.waitForView(routes::MatchEliminateEndView);
+  }
+  player.waitForNode("Panel_EndBtn");
+  EXPECT_FALSE(player.seesNode("Panel_Wait"));
+  player.tap("Panel_EndBtn/Button_Back");
+  EXPECT_TRUE(player.isOpen(routes::MatchView));
+}
+
 INSTANTIATE_TEST_SUITE_P(Both, MahjongMatch, testing::Values(kBloodBattle, kJiangxi),
                          testing::PrintToStringParamName());
 

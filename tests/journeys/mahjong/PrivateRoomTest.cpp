@@ -146,6 +146,24 @@ TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
   EXPECT_FALSE(player.isOpen(routes::DismissView));
 }
 
+// The end of the hand comes while its opening is still shown, as when a dismissal is agreed just as the hand begins.
+class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(DismissedWhileDealt, TheHandStaysOver) {
+  me.createRoom(GetParam(), {.playRule = GetParam() == kBloodBattle ? rule::kSwapThree : 0, .hands = 4});
+  player.waitUntil([&] { return me.scene().gameView->playstartAction; });
+  me.table().dismiss();
+  const auto settlement = me.scene().traits.settlement;
+  player.waitForView(settlement);
+  player.wait(5);
+  EXPECT_TRUE(player.isOpen(settlement));
+  EXPECT_FALSE(me.scene().bStart);
+  EXPECT_EQ(me.scene().gameStatus, phase::kHandOver);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle, kJiangxi),
+                         testing::PrintToStringParamName());
+
 TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
   stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
   me.dealer.stacks.back().upperJing = tile("1z");

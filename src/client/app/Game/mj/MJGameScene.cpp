@@ -377,6 +377,8 @@ void MJGameScene::onContestPoints(const pb::CSFreeTreasureAddScoreResult_10_201&
 }
 
 void MJGameScene::onGameEnd(const pb::sGameEnd_200_106& end) {
+  // A hand dismissed while it is being dealt ends after the deal, which would otherwise open it again.
+  if (gameView->playstartAction) return whenDealt([this, end] { onGameEnd(end); });
   closeUI(routes::MyheadView);
   gameisend = true;
   const bool forGold = atPickup();

@@ -115,6 +115,8 @@ class MahjongScene : public ViewBase, public TableScene {
   // The deal. `deal` runs when the start animation has ended, and `then` after the messages that were held meanwhile.
   void prepareDeal();
   void playOpening(std::function<void()> deal, std::function<void()> then = {});
+  // Runs the action at once, or after the deal while the start animation is shown.
+  void whenDealt(std::function<void()> action);
   void dealHands(Turn first, int banker, const Hands& hands);
   // Offers what there is, and gives the turn to whoever has it.
   void openTurn(std::int64_t seconds, std::optional<HandSort> sort = {});
@@ -168,7 +170,6 @@ class MahjongScene : public ViewBase, public TableScene {
   void sceneReplay();
   void seatBetweenHands(int chair, TableUserItem& user, std::int64_t total);
   void markLeft(MJPlayerNode& seat, bool offerAnotherTable);
-  void whenDealt(std::function<void()> action);
 
   void onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip);
   void onSystemText(const pb::CMDCMSystemMessage_100_200& text);

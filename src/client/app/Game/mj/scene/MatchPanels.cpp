@@ -23,6 +23,13 @@ void returnToMatchList() {
   hall->find("Panel_JoinMatch")->setVisible(true);
 }
 
+// Whether the panel shows the player out of the match.
+bool showsElimination() {
+  const auto panel = getView(routes::MatchEliminateEndView);
+  const Node* page = panel ? panel->find("Panel_TaoTai") : nullptr;
+  return page && page->visible();
+}
+
 }  // namespace
 
 MatchPanels::MatchPanels(MahjongScene& scene, Node* matchEnd)
@@ -76,8 +83,11 @@ void MatchPanels::endElimination() {
   if (!ladder) ladder = openUI(routes::MatchEliminateEndView);
   const bool eliminated = std::exchange(AllGameManager->bEliminate, {}).value_or(false);
   if (!ladder) return;
-  if (!eliminated) return ladder->updatePanel(routes::EliminatePanel::Final);
-  if (scene_.isJiangxi()) ladder->updatePanel(routes::EliminatePanel::Eliminated);
+  if (scene_.isJiangxi() && eliminated) return ladder->updatePanel(routes::EliminatePanel::Eliminated);
+  // This table leaves an elimination as the session showed it. One that the panel does not show is left over from
+  // before a lost link, and without the final page the match would end with the player waiting for a round that never
+  // comes.
+  if (!eliminated || !showsElimination()) ladder->updatePanel(routes::EliminatePanel::Final);
 }
 
 void MatchPanels::showDetails() {
