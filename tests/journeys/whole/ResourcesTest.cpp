@@ -6,7 +6,9 @@
 #include "client/app/Game/land/DDZPoker.h"
 #include "client/app/Game/land/rules/DDZGameLogic.h"
 #include "client/app/Game/mj/rules/Tile.h"
+#include "client/app/help/TextUtils.h"
 #include "engine/Stage.h"
+#include "engine/Utf8.h"
 #include "support/Journey.h"
 
 namespace parlour::test {
@@ -43,6 +45,31 @@ TEST_F(Families, EveryFishSwimsAndDiesAndTheSmallerAndSpecialOnesShine) {
       EXPECT_TRUE(fish::findFishEffect(type)) << type;
     }
   }
+}
+
+// Nothing shows them yet, but each picture that a chat line may ask for is a frame of one sheet: the emoji of every
+// character that has one (they all lie in the first two planes), and the still faces.
+TEST_F(Families, EveryEmojiAndStillFaceOfAChatLineIsAFrame) {
+  launch();
+  Resources& resources = stage().resources();
+  ASSERT_TRUE(resources.loadSheet("game/chat/emoji"));
+  int emoji = 0;
+  for (char32_t code = 0; code <= 0x1FFFF; ++code) {
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (const auto name = surrogate ? std::nullopt : Utils::checkEmoji(encodeUtf8(std::u32string(1, code)))) {
+      ++emoji;
+      EXPECT_TRUE(resources.hasFrame(*name)) << *name;
+    }
+  }
+  EXPECT_GT(emoji, 90);
+  int faces = 0;
+  for (int face = 0; face < 100; ++face) {
+    if (const auto name = Utils::getFace("/0Xface_" + std::to_string(face))) {
+      ++faces;
+      EXPECT_TRUE(resources.hasFrame(*name)) << *name;
+    }
+  }
+  EXPECT_EQ(faces, 24);
 }
 
 // The female voice is the male file with G for B, so each line that one voice speaks the other speaks too.
