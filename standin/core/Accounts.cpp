@@ -40,7 +40,8 @@ bool Account::spend(Currency currency, std::int64_t amount) {
 bool Account::useProp(int propId, int count) {
   const auto held = props.find(propId);
   if (count <= 0 || held == props.end() || held->second < count) return false;
-  if ((held->second -= count) == 0) props.erase(held);
+  held->second -= count;
+  if (held->second == 0) props.erase(held);
   return true;
 }
 

@@ -45,8 +45,9 @@ void Server::readFrames(Peer& peer) {
   while (!peer.stalled_ && !peer.closed_) {
     const auto frame = peer.reader_.next();
     if (!frame) break;
-    std::shared_ptr<const Message> body;
-    if (frame->name != host::wire::kEmptyMessage && !(body = host::wire::decode(*frame))) continue;
+    const bool empty = frame->name == host::wire::kEmptyMessage;
+    std::shared_ptr<const Message> body = empty ? nullptr : host::wire::decode(*frame);
+    if (!empty && !body) continue;
     const Incoming in({frame->mainId, frame->subId}, std::move(body));
     if (keepHistory_) history_.push_back(in);
     if (withheldKeys_.contains(in.key())) {

@@ -190,7 +190,8 @@ void Table::awaitRecharge(int chair, std::function<void()> then) {
 void Table::checkRecharge(int chair) {
   const auto wait = rechargeWaits_.find(chair);
   if (wait == rechargeWaits_.end()) return;
-  if ((wait->second.secondsLeft -= kRechargeCheckInterval) <= 0 || !isBroke(chair)) return endRecharge(chair);
+  wait->second.secondsLeft -= kRechargeCheckInterval;
+  if (wait->second.secondsLeft <= 0 || !isBroke(chair)) return endRecharge(chair);
   after(kRechargeCheckInterval, [this, chair] { checkRecharge(chair); });
 }
 

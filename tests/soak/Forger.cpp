@@ -1,5 +1,6 @@
 #include "soak/Forger.h"
 
+#include <fmt/format.h>
 #include <google/protobuf/descriptor.h>
 
 #include <cctype>

@@ -1,5 +1,7 @@
 #include "soak/Places.h"
 
+#include <span>
+
 #include "client/app/DataCenter.h"
 #include "client/app/UIManager.h"
 #include "client/model/GlobalUserItem.h"

@@ -1,5 +1,7 @@
 #include "standin/games/fishing/Fishing.h"
 
+#include <numeric>
+
 #include "client/extend/TableText.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"

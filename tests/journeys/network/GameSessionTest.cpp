@@ -121,6 +121,7 @@ TEST_F(GameLink, ARoomIsCreatedAndAFriendSitsAndLeaves) {
   serverSends<pb::CMDCMSystemMessage_100_200>();
   standin.game.push(standin::Command{100, 2});
   serverSends<pb::CMDGRSUserChat_3_201>();
+  ASSERT_TRUE(AllGameManager->roomInfo);
   EXPECT_EQ(AllGameManager->roomInfo->szServerID, "246810");
   EXPECT_THAT(tableCalls(), ElementsAre("CMDGRPersonalTableTip_210_9", "CMDGRSUserChat_3_201"));
 
@@ -348,6 +349,7 @@ TEST_F(GameLink, OffersAtATableComeLateAndWaitTheirTurn) {
   EXPECT_FALSE(player.isOpen(routes::LuckyBackView));
   player.wait(0.6);
   EXPECT_TRUE(player.isOpen(routes::LuckyBackView));
+  ASSERT_TRUE(AllGameManager->BackReward);
   EXPECT_NEAR(AllGameManager->BackReward->secondsLeft(Link::getCurTimestamp()), 57, 1);
 
   serverSends<pb::SUBGRACTIVITYNEW_11_270>("id: 17 Content: '[]'");

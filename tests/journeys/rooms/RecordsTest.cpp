@@ -1,5 +1,7 @@
 #include "standin/games/Records.h"
 
+#include <ranges>
+
 #include "client/app/DataCenter.h"
 #include "client/app/Lobby/Record/BattleRecordUtils.h"
 #include "client/app/Lobby/Record/BattleReplayView.h"
