@@ -146,6 +146,15 @@ TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
   EXPECT_FALSE(player.isOpen(routes::DismissView));
 }
 
+TEST_F(MahjongRoom, APlayerWhoseTableIsShutInAHandIsSentBackToTheLobby) {
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  awaitDeal();
+  me.table().close();
+  player.settle();
+  EXPECT_FALSE(player.isOpen(routes::MJGameScene));
+  EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
+}
+
 // The end of the hand comes while its opening is still shown, as when a dismissal is agreed just as the hand begins.
 class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
 
