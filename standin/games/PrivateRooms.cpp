@@ -73,7 +73,9 @@ void PrivateRooms::serveRequests() {
     cancel(*own->table);
   });
   game.on<pb::CMDGRCancelRequest_210_5>([this](Peer& peer, const auto&) {
-    if (const Lease* own = leaseOf(peer.account())) startVote(*own->table, *own->table->chairOf(peer.account()));
+    const Lease* own = leaseOf(peer.account());
+    if (!own) return tables_.refuse(peer.account(), "房间不存在或已解散");
+    startVote(*own->table, *own->table->chairOf(peer.account()));
   });
   game.on<pb::CMDGRRequestReply_210_6>([this](Peer& peer, const auto& reply) {
     const Lease* own = leaseOf(peer.account());

@@ -155,6 +155,15 @@ TEST_F(MahjongRoom, APlayerWhoseTableIsShutInAHandIsSentBackToTheLobby) {
   EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
 }
 
+// The table's settings offer no dismissal here, but nothing else keeps a scene from asking for one.
+TEST_F(MahjongRoom, ADismissalAskedForOutsideAnyRoomIsRefused) {
+  me.enter(room(kBloodBattle, RoomType::Free));
+  awaitDeal();
+  me.scene().sendDismissMsg();
+  player.waitForText("房间不存在或已解散");
+  EXPECT_FALSE(player.isOpen(routes::DismissView));
+}
+
 // The end of the hand comes while its opening is still shown, as when a dismissal is agreed just as the hand begins.
 class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
 
