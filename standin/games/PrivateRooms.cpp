@@ -232,11 +232,13 @@ void PrivateRooms::inviteBots(Table& table, double seconds) {
   });
 }
 
+// A vote that is open holds the next hand back until it ends.
 void PrivateRooms::dealIfReady(Table& table) {
-  if (!table.allReady() || std::exchange(leaseOf(table).dealing, true)) return;
+  Lease& own = leaseOf(table);
+  if (!table.allReady() || own.vote || std::exchange(own.dealing, true)) return;
   standin.timers.after(table, kSecondsBeforeDeal, [this, &table] {
     leaseOf(table).dealing = false;
-    if (table.allReady()) table.startHand();
+    if (table.allReady() && !leaseOf(table).vote) table.startHand();
   });
 }
 
@@ -308,7 +310,7 @@ void PrivateRooms::endVote(Table& table, bool dissolved) {
   result.set_dwtableid(table.id());
   result.set_cbresult(dissolved);
   table.sendToAll(result);
-  if (!dissolved) return;
+  if (!dissolved) return dealIfReady(table);
   if (!begun) return cancel(table);
   table.close();
 }
