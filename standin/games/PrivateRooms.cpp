@@ -73,7 +73,9 @@ void PrivateRooms::serveRequests() {
     cancel(*own->table);
   });
   game.on<pb::CMDGRCancelRequest_210_5>([this](Peer& peer, const auto&) {
-    if (const Lease* own = leaseOf(peer.account())) startVote(*own->table, *own->table->chairOf(peer.account()));
+    const Lease* own = leaseOf(peer.account());
+    if (!own) return tables_.refuse(peer.account(), "房间不存在或已解散");
+    startVote(*own->table, *own->table->chairOf(peer.account()));
   });
   game.on<pb::CMDGRRequestReply_210_6>([this](Peer& peer, const auto& reply) {
     const Lease* own = leaseOf(peer.account());
@@ -230,11 +232,13 @@ void PrivateRooms::inviteBots(Table& table, double seconds) {
   });
 }
 
+// A vote that is open holds the next hand back until it ends.
 void PrivateRooms::dealIfReady(Table& table) {
-  if (!table.allReady() || std::exchange(leaseOf(table).dealing, true)) return;
+  Lease& own = leaseOf(table);
+  if (!table.allReady() || own.vote || std::exchange(own.dealing, true)) return;
   standin.timers.after(table, kSecondsBeforeDeal, [this, &table] {
     leaseOf(table).dealing = false;
-    if (table.allReady()) table.startHand();
+    if (table.allReady() && !leaseOf(table).vote) table.startHand();
   });
 }
 
@@ -306,7 +310,7 @@ void PrivateRooms::endVote(Table& table, bool dissolved) {
   result.set_dwtableid(table.id());
   result.set_cbresult(dissolved);
   table.sendToAll(result);
-  if (!dissolved) return;
+  if (!dissolved) return dealIfReady(table);
   if (!begun) return cancel(table);
   table.close();
 }

@@ -316,7 +316,17 @@ bool Table::allReady() const { return std::ranges::all_of(seats_, &Seat::ready);
 void Table::announceStatus(int chair) { sendToAll(statusMessage(*seat(chair).account, statusOf(chair), id(), chair)); }
 
 void Table::close() {
-  for (const int chair : people()) seat(chair).account->lockServerId = seat(chair).account->lockKind = 0;
+  // The end message of a room's last hand has told its players already, and they stay to read its results.
+  const bool told = room().type == RoomType::Private && !inHand() && isLastHand();
+  for (const int chair : people()) {
+    Account& account = *seat(chair).account;
+    account.lockServerId = account.lockKind = 0;
+    if (told) continue;
+    for (int other = 0; other < chairCount(); ++other) {
+      if (other != chair && seat(other).account) send(chair, statusMessage(*seat(other).account, UserStatus::Free));
+    }
+    send(chair, statusMessage(account, UserStatus::Free));
+  }
   hand_.reset();
   endLife();
 }

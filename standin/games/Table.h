@@ -118,7 +118,7 @@ class Table : public Owner {
   // Sends no snapshot.
   void startHand();
   void dismiss();
-  // Frees the seats without a word to anybody, and drops all that was to happen later.
+  // Frees the seats, and drops all that was to happen later. Each person still there hears that all have left.
   void close();
 
   Dealer& dealer() { return *dealer_; }

@@ -147,14 +147,7 @@ Table* Tables::tableOf(const Account& account) {
 }
 
 void Tables::breakUp(const Account& player) {
-  Table* table = tableOf(player);
-  if (!table) return;
-  for (int chair = 0; chair < table->chairCount(); ++chair) {
-    const Account* other = table->seat(chair).account;
-    if (other && other != &player) game.send(player, statusMessage(*other, UserStatus::Free));
-  }
-  game.send(player, statusMessage(player, UserStatus::Free));
-  table->close();
+  if (Table* table = tableOf(player)) table->close();
 }
 
 void Tables::refuse(const Account& account, const std::string& reason) {

@@ -45,7 +45,7 @@ class Tables : public Area {
   Table& openWithBots(const Room& room, Account& player, std::int64_t startingScore = 0);
   // Null when the account has no seat.
   Table* tableOf(const Account& account);
-  // Tells the player that all have left the table, and closes it.
+  // Closes the player's table, if he has one, which tells him that all have left it.
   void breakUp(const Account& player);
   void refuse(const Account& account, const std::string& reason);
 

@@ -191,8 +191,11 @@ TEST_F(GameServer, AGuestLeavesAStandingRoomAndAnOwnerGetsTheCardsBack) {
   createRoom(8);
   const std::string number = privateRooms.numberOf(me);
   EXPECT_NE(search(number).dwserverid(), 0u);
+  plot();
   send(game, pb::CMDGRHostDissumeGame_210_11());
-  EXPECT_EQ(game.news().back(), "210/4");
+  EXPECT_THAT(plot(), ElementsAre("210/4"));
+  EXPECT_EQ(game.last<pb::CMDGRUserStatus_3_102>().dwuserid(), me.id);
+  EXPECT_EQ(game.last<pb::CMDGRUserStatus_3_102>().userstatus(0).cbuserstatus(), 1);
   EXPECT_EQ(me.roomCards, cards);
   EXPECT_EQ(search(number).dwserverid(), 0u);
 }

@@ -161,7 +161,15 @@ void GameSession::sendGameOption() {
 }
 
 void GameSession::openTableScene() {
-  if (const auto scene = routes::tableSceneOf(GlobalUserItem->dwGameID)) gameControl = openUI(*scene);
+  const auto scene = routes::tableSceneOf(GlobalUserItem->dwGameID);
+  if (!scene) return;
+  // A scene that is open already stays where it is, where the table of another game would cover it and its buttons.
+  if (getUI(*scene)) {
+    for (const routes::TableRoute& other : routes::kTableScenes) {
+      if (other.path != scene->path) closeUI(other);
+    }
+  }
+  gameControl = openUI(*scene);
 }
 
 void GameSession::switchToTableScene() {

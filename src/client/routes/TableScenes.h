@@ -22,6 +22,7 @@ inline constexpr TableRoute DDZGameScene{"app.Game.land.DDZGameScene"};
 inline constexpr TableRoute MJGameScene{"app.Game.mj.MJGameScene"};
 inline constexpr TableRoute JXMJGameScene{"app.Game.mj.JXMJGameScene"};
 inline constexpr TableRoute Fish2dGameScene{"app.Game.fish2d.Fish2dGameScene"};
+inline constexpr TableRoute kTableScenes[] = {DDZGameScene, MJGameScene, JXMJGameScene, Fish2dGameScene};
 
 constexpr std::optional<TableRoute> tableSceneOf(GameKindID kind) {
   switch (kind) {

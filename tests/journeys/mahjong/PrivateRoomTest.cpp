@@ -146,6 +146,56 @@ TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
   EXPECT_FALSE(player.isOpen(routes::DismissView));
 }
 
+TEST_F(MahjongRoom, APlayerWhoseTableIsShutInAHandIsSentBackToTheLobby) {
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  awaitDeal();
+  me.table().close();
+  player.settle();
+  EXPECT_FALSE(player.isOpen(routes::MJGameScene));
+  EXPECT_TRUE(player.isOpen(routes::GameLobbyLayer));
+}
+
+// The table's settings offer no dismissal here, but nothing else keeps a scene from asking for one.
+TEST_F(MahjongRoom, ADismissalAskedForOutsideAnyRoomIsRefused) {
+  me.enter(room(kBloodBattle, RoomType::Free));
+  awaitDeal();
+  me.scene().sendDismissMsg();
+  player.waitForText("房间不存在或已解散");
+  EXPECT_FALSE(player.isOpen(routes::DismissView));
+}
+
+// The bots agree at once, so the vote waits for the player, who has already asked for the next hand.
+class VoteBetweenHands : public MahjongJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(VoteBetweenHands, HoldsTheNextHandUntilItEnds) {
+  const bool agreed = GetParam();
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  me.playHand();
+  player.waitForView(routes::MJGameEndView);
+  player.tap("Button_ok");
+  const standin::Table& table = me.table();
+  privateRooms().startVote(me.table(), 1);
+  player.waitForView(routes::DismissView);
+  player.wait(10);
+  EXPECT_EQ(table.handsBegun(), 1);
+  EXPECT_FALSE(me.scene().bStart);
+
+  player.tap(agreed ? "Button_agree" : "Button_deny");
+  if (agreed) {
+    player.waitForNode("Image_GameFinish");
+    EXPECT_FALSE(me.scene().bStart);
+  } else {
+    player.waitForText("解散房间失败");
+    player.tap("Button_ok");
+    awaitDeal();
+    EXPECT_EQ(table.handsBegun(), 2);
+  }
+  EXPECT_EQ(standin.game.count<pb::CMDGRRequestReply_210_6>(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, VoteBetweenHands, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Dissolved" : "Refused"; });
+
 // The end of the hand comes while its opening is still shown, as when a dismissal is agreed just as the hand begins.
 class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
 

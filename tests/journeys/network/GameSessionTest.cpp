@@ -255,6 +255,17 @@ TEST_F(GameLink, ARejoinShowsTheTableOfItsOwnGame) {
   EXPECT_EQ(AllGameManager->gameControl->sceneNode().name(), routes::Fish2dGameScene.path);
 }
 
+TEST_F(GameLink, TheTableOfItsOwnGameIsNotLeftUnderAnotherOne) {
+  join(FISH, RoomType::Gold);
+  moves(me(), 1, zq::US_PLAYING);
+  GlobalUserItem->dwGameID = MJ;
+  serverSends<pb::CMDGRCreateSuccess_210_2>();
+  GlobalUserItem->dwGameID = FISH;
+  serverSends<pb::CMDGRCreateSuccess_210_2>();
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::Fish2dGameScene.path));
+  EXPECT_EQ(AllGameManager->gameControl->sceneNode().name(), routes::Fish2dGameScene.path);
+}
+
 TEST_F(GameLink, AFreeTableIsPlayedAndLeftAndDoesNotSpoilTheFishingRoom) {
   join(DDZ, RoomType::Free);
   serverSends<Status>("status: 2");
