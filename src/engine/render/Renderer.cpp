@@ -140,6 +140,7 @@ class Renderer::Device {
     return saved;
   }
 
+  void attach(SDL_Renderer* target) { target_ = target; }
   void present() { SDL_RenderPresent(target_); }
   void setScreenDensity(float density) { screenDensity_ = density; }
   void forgetShown() { shown_.reset(); }
@@ -327,6 +328,8 @@ Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(targ
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::attach(SDL_Renderer* target) { device_->attach(target); }
 
 bool Renderer::render(Stage& stage) {
   device_->setScreenDensity(screenDensity(stage));
