@@ -104,13 +104,15 @@ const Json& Resources::document(std::string_view name) {
   return documents_.emplace(name, parse(name)).first->second;
 }
 
-bool Resources::loadSheet(std::string_view sheet) {
+bool Resources::loadSheet(std::string_view sheet) { return loadSheet(sheet, true); }
+
+bool Resources::loadSheet(std::string_view sheet, bool announce) {
   const auto [entry, added] = sheets_.try_emplace(sheetBase(sheet));
-  if (added) entry->second = readSheet(entry->first);
+  if (added) entry->second = readSheet(entry->first, announce);
   return entry->second != nullptr;
 }
 
-const Texture* Resources::readSheet(const std::string& base) {
+const Texture* Resources::readSheet(const std::string& base, bool announce) {
   const Json list = parse(base + ".plist");
   if (list.isNull()) return nullptr;
   const auto file = locate(base + ".png");
@@ -124,7 +126,7 @@ const Texture* Resources::readSheet(const std::string& base) {
   for (const auto& [name, entry] : list["frames"].members()) {
     frames_.try_emplace(name, readFrame(entry, texture, density));
   }
-  if (onRead_) onRead_(texture);
+  if (announce && onRead_) onRead_(texture);
   return &texture;
 }
 
@@ -134,12 +136,13 @@ void Resources::loadSheetAsync(std::string sheet, const Owner* owner, std::funct
                               }));
 }
 
-// One frame list a frame; the renderer decodes the pictures in the background.
+// One frame list a frame. The renderer decodes their pictures in the background, from when it has shown the frame
+// that is being drawn, which they must not slow.
 void Resources::update() {
   if (pendingSheets_.empty()) return;
   const auto [sheet, done] = std::move(pendingSheets_.front());
   pendingSheets_.pop_front();
-  if (!loadSheet(sheet)) return;
+  if (!loadSheet(sheet, false)) return;
   preloaded_.push_back(sheets_.at(sheetBase(sheet)));
   runProtected("a sheet's completion", done);
 }

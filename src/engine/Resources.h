@@ -49,9 +49,10 @@ class Resources {
   const FrameAnimation* findAnimation(std::string_view name) const;
 
   void update();
-  // Hears of each picture file as it is first read, so that its decoding can start before it is drawn.
+  // Hears of each picture file as it is first read, so that its decoding can start before it is drawn. A sheet loaded
+  // ahead is not announced, but taken from `takePreloaded`.
   void onRead(std::function<void(const Texture&)> read) { onRead_ = std::move(read); }
-  // The textures loaded ahead since the last call, for the renderer to start decoding.
+  // The textures loaded ahead since the last call, for the renderer to start decoding once the frame is shown.
   std::vector<const Texture*> takePreloaded() { return std::exchange(preloaded_, {}); }
 
  private:
@@ -64,7 +65,8 @@ class Resources {
   Json parse(std::string_view name) const;
   const Frame* findFrame(std::string_view name);
   const Frame* loadPicture(std::string_view name);
-  const Texture* readSheet(const std::string& base);
+  bool loadSheet(std::string_view sheet, bool announce);
+  const Texture* readSheet(const std::string& base, bool announce);
   const ByName<std::string>& frameIndex();
 
   std::vector<std::filesystem::path> searchPaths_;

@@ -107,5 +107,21 @@ TEST_F(Drawing, ANodeIsCapturedAloneAndNoWiderThanAsked) {
   EXPECT_EQ(offscreen.pixel(10, 10), kBlue);
 }
 
+TEST_F(Drawing, APictureDecodesBeforeTheTargetIsGivenAndIsDrawnOnceItIs) {
+  ui->addChild(patch({0, 0, 40, 40}, kRed));
+  renderer.savePicture(screen, scratch / "red.png");
+  ui->removeAllChildren();
+
+  Renderer later;
+  const std::string picture = (scratch / "red.png").string();
+  ui->add<Sprite>(picture)->setPosition({667, 375});
+  later.decodeAhead(screen, *screen.resources().frame(picture)->texture);
+  later.attach(offscreen.target());
+  EXPECT_TRUE(later.render(screen));
+  later.savePicture(screen, scratch / "screen.png");
+  EXPECT_EQ(offscreen.pixel(10, 740), kRed);
+  EXPECT_EQ(offscreen.pixel(600, 300), kBlack);
+}
+
 }  // namespace
 }  // namespace parlour::test

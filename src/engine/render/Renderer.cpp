@@ -108,6 +108,7 @@ class Renderer::Device {
   void submit(const DrawList& list) {
     decodeAhead(list);
     statistics = {.framesSubmitted = statistics.framesSubmitted + 1};
+    uploadReady(list);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, 0, 0, 0, 255);
     SDL_RenderClear(target_);
@@ -139,6 +140,7 @@ class Renderer::Device {
     return saved;
   }
 
+  void attach(SDL_Renderer* target) { target_ = target; }
   void present() { SDL_RenderPresent(target_); }
   void setScreenDensity(float density) { screenDensity_ = density; }
   void forgetShown() { shown_.reset(); }
@@ -171,6 +173,19 @@ class Renderer::Device {
   // this one's density is kept at half its size, which looks the same here and takes a quarter of the memory.
   int reductionOf(const Texture& texture) const {
     return texture.pixels.empty() && texture.density >= 2 * screenDensity_ ? 2 : 1;
+  }
+
+  // What needs no waiting goes to the device first, as the glyphs do, while the rest is still being decoded.
+  void uploadReady(const DrawList& list) {
+    const auto ready = [this](const Texture& texture) {
+      const auto ahead = decoding_.find(&texture);
+      return !texture.pixels.empty() ||
+             (ahead != decoding_.end() && ahead->second.reduction == reductionOf(texture) &&
+              ahead->second.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
+    };
+    for (const DrawList::Batch& batch : list.batches()) {
+      if (batch.source.texture && ready(*batch.source.texture)) textureOf(batch.source);
+    }
   }
 
   bool uploadedAsNeeded(const DrawList::Source& source) const {
@@ -314,9 +329,10 @@ Renderer::Renderer(SDL_Renderer* target) : device_(std::make_unique<Device>(targ
 
 Renderer::~Renderer() = default;
 
+void Renderer::attach(SDL_Renderer* target) { device_->attach(target); }
+
 bool Renderer::render(Stage& stage) {
   device_->setScreenDensity(screenDensity(stage));
-  device_->decodeAhead(stage.resources().takePreloaded());
   device_->uploadDecoded();
   for (const Stage::Capture& capture : stage.takeCaptures()) {
     if (capture.pixels == Size()) {
@@ -329,10 +345,14 @@ bool Renderer::render(Stage& stage) {
     }
   }
   const DrawList& list = stage.draw();
-  if (device_->alreadyShows(list)) return false;
-  device_->submit(list);
-  device_->present();
-  return true;
+  const bool changed = !device_->alreadyShows(list);
+  if (changed) {
+    device_->submit(list);
+    device_->present();
+  }
+  // Sheets loaded ahead for later screens, once this frame no longer waits for its own pictures.
+  device_->decodeAhead(stage.resources().takePreloaded());
+  return changed;
 }
 
 void Renderer::decodeAhead(const Stage& stage, const Texture& texture) {

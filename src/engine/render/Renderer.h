@@ -20,9 +20,12 @@ class Renderer {
     int quads = 0;
   };
 
-  // The target stays the caller's and must outlive the renderer.
-  explicit Renderer(SDL_Renderer* target);
+  // The target stays the caller's and must outlive the renderer. It may come later, by `attach`: until then the
+  // renderer only decodes ahead, so that the pictures of a first screen are decoded while the target is being made.
+  explicit Renderer(SDL_Renderer* target = nullptr);
   ~Renderer();
+
+  void attach(SDL_Renderer* target);
 
   // Draws the stage, serves its screen captures and presents the frame. When the picture would be the same as the last
   // one, nothing is submitted and the result is false.

@@ -52,7 +52,9 @@ void runDesktop(const Options& options, const DesktopConfig& config, std::uint64
 
   const auto client = makeClient(host);
   services.desktopBridges.attach(*client);
+  // The first screen is built before the renderer is made, which takes a while, so that its pictures decode meanwhile.
   client->onInit();
+  window.makeRenderer();
   runFrames(window, [&] {
     services.poll();
     runProtected("onUpdate", [&] { client->onUpdate(static_cast<float>(kStepSeconds)); });

@@ -40,8 +40,7 @@ Window::Window(Stage& stage, WindowSize size)
       window_(required(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)),
               SDL_DestroyWindow),
-      target_(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)), SDL_DestroyRenderer),
-      renderer_(target_.get()) {
+      target_(nullptr, SDL_DestroyRenderer) {
   SDL_SetWindowMinimumSize(window_.get(), WindowSize::kSmallestSide, WindowSize::kSmallestSide);
   SDL_StopTextInput();
   stage_.setFrameSize({size.width, size.height});
@@ -51,6 +50,12 @@ Window::Window(Stage& stage, WindowSize size)
 }
 
 Window::~Window() { stage_.resources().onRead({}); }
+
+void Window::makeRenderer() {
+  target_.reset(required(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC)));
+  renderer_.attach(target_.get());
+  fitStage();
+}
 
 bool Window::handleEvents() {
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
@@ -124,7 +129,11 @@ void Window::fitStage() {
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_.get(), &units, nullptr);
-  SDL_GetRendererOutputSize(target_.get(), &width, &height);
+  if (target_) {
+    SDL_GetRendererOutputSize(target_.get(), &width, &height);
+  } else {
+    SDL_GetWindowSizeInPixels(window_.get(), &width, &height);
+  }
   if (units <= 0 || width <= 0 || height <= 0) return;
   pixelsPerUnit_ = static_cast<float>(width) / static_cast<float>(units);
   stage_.stretchOnto({width, height});

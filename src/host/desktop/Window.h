@@ -15,12 +15,14 @@ namespace parlour::host {
 // with its input method, goes to the text field that has the focus.
 class Window {
  public:
-  // Throws when there is no display to open it on.
+  // Throws when there is no display to open it on. The stage can be built on at once; its pictures are decoded from
+  // then on, and drawn once `makeRenderer` has made what draws them, which takes a while.
   Window(Stage& stage, WindowSize size);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
 
+  void makeRenderer();
   // Hands the waiting input to the stage; false once the user has asked to quit.
   bool handleEvents();
   void draw();
