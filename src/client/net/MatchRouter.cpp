@@ -28,8 +28,8 @@ bool isAnyTableOpen() {
          getUI(routes::Fish2dGameScene);
 }
 
-// The panels between the rounds have no way out of their own: the next hand of the match closes them. At another kind
-// of table nothing would.
+// The panels between the rounds have no way out of their own, and the wait before the first leaves only when the match
+// server answers. At another kind of table nothing would close them.
 bool isForTheMatch(const GameSession& session, const NetMessage& message) {
   if (session.bConnectMatch) return true;
   logWarning("{} arrives outside a match, and is ignored", message.GetDescriptor()->name());
@@ -99,7 +99,10 @@ void MatchRouter::onMatchStart(const pb::cbUserMatchStatus_10_10& start) {
 
 void MatchRouter::onStatus(const pb::cbUserMatchStatus_10_11& change) {
   switch (change.status()) {
-    case kSignedUp: return session_.bPickup ? showPickUp() : showWaitingView();
+    case kSignedUp:
+      if (session_.bPickup) return showPickUp();
+      if (isForTheMatch(session_, change)) showWaitingView();
+      return;
     case kNotSignedUp: return session_.bPickup ? leaveFreeTable() : onReturnedUnsigned();
     case kPlaying: return closeUI(routes::MJGameEndNode);
   }

@@ -317,10 +317,11 @@ TEST_F(GameLink, AnEliminationMatchIsWaitedForSurvivedAndLost) {
   EXPECT_THAT(callsOf(routes::MatchEliminateEndView), ElementsAre("panel 2"));
 }
 
-TEST_F(GameLink, AnotherKindOfTableIsNotCoveredByAnEliminationPanel) {
+TEST_F(GameLink, AnotherKindOfTableIsNotCoveredByTheWaitOrAnEliminationPanel) {
   join(FISH, RoomType::Gold);
   moves(me(), 1, zq::US_PLAYING);
   serverSends<pb::MatchType_10_23>("wType: 1");
+  serverSends<Status>("status: 2");
   serverSends<pb::CMDGRMatchMessage_10_17>("wType: 1");
   serverSends<pb::MatchEliminate_10_24>("bResultCode: false");
   player.wait(6);
