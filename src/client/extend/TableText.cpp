@@ -84,7 +84,8 @@ class Parser {
 
 }  // namespace
 
-bool TableEntry::operator==(const TableEntry& other) const = default;
+// Written out, since clang 16 cannot default the comparison of a type that holds a list of itself.
+bool TableEntry::operator==(const TableEntry& other) const { return key == other.key && value == other.value; }
 
 Table listOf(std::vector<TableValue> values) {
   Table list;
