@@ -53,6 +53,10 @@ MahjongPlayer::MahjongPlayer(Rig& rig) : dealer(rig.standin.area<standin::Mahjon
 
 void MahjongPlayer::createRoom(int kind, const standin::Rules& rules) {
   player_.logIn();
+  createRoomFromTheLobby(kind, rules);
+}
+
+void MahjongPlayer::createRoomFromTheLobby(int kind, const standin::Rules& rules) {
   pb::CreateTable_210_1 request;
   request.set_dwdrawcountlimit(rules.hands);
   request.set_cbgamerule(fmt::format("1,{},{},{}", rules.subGame, rules.playRule, rules.cap));

@@ -14,6 +14,7 @@ class MahjongPlayer {
 
   // These log in and go to the table directly, past the screens that lead there.
   void createRoom(int kind, const standin::Rules& rules);
+  void createRoomFromTheLobby(int kind, const standin::Rules& rules);
   void enter(const standin::Room& freeTableOrMatch);
 
   // Lets time pass until the hand waits for him and the screen has come to rest. False when it has ended instead.

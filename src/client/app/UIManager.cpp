@@ -71,6 +71,8 @@ Handle<View> ViewManager::show(std::string_view path, const std::any& arguments)
   }
   Handle<View> view = getUI(path);
   if (view) {
+    // Shown again is shown on top: one that stayed below a later screen would be taken for one on screen.
+    view->reparent(view->parent());
     view->setVisible(true);
     runProtected(type->path, [&] { type->reopen(*view, arguments); });
   } else {

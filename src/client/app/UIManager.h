@@ -40,6 +40,8 @@ class ViewManager : public Owner {
   Handle<View> getUI(std::string_view path) const;
   // Closes all views and forgets those that wait: the first half of a change of screen.
   void purgeUI();
+  // Forgets the popups that wait, and the one taken to be on screen: for a view that opens over them all.
+  void forgetQueue();
   // In the order of opening.
   std::vector<std::string> openPaths() const;
   // Passes a frame's time to the open views. The frame loop does not call it: a view that needs the time asks for it
@@ -72,7 +74,6 @@ class ViewManager : public Owner {
   Handle<View> create(const ViewType& type, const std::any& arguments);
   void destroy(const Handle<View>& view);
   void serveQueue();
-  void forgetQueue();
   void checkUI();
 
   std::vector<Handle<View>> views_;

@@ -168,6 +168,9 @@ void GameSession::openTableScene() {
     for (const routes::TableRoute& other : routes::kTableScenes) {
       if (other.path != scene->path) closeUI(other);
     }
+  } else {
+    // It covers a popup of the lobby, which can then be closed no more, and the results of a hand would wait for it.
+    UIManager->forgetQueue();
   }
   gameControl = openUI(*scene);
 }

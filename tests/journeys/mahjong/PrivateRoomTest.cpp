@@ -1,4 +1,6 @@
 #include "MahjongJourney.h"
+#include "client/routes/Activities.h"
+#include "engine/Stage.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/SparrowJXNC.pb.h"
@@ -213,6 +215,27 @@ TEST_P(DismissedWhileDealt, TheHandStaysOver) {
 
 INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle, kJiangxi),
                          testing::PrintToStringParamName());
+
+// A popup of the lobby that opened by itself just before the room's table, which covers it.
+TEST_F(MahjongRoom, ALobbyPopupUnderTheTableHoldsBackNoResults) {
+  player.logIn();
+  UIManager->openUI(routes::FirstRechargeView.path);
+  me.createRoomFromTheLobby(kBloodBattle, {.playRule = rule::kSwapThree, .hands = 4});
+  ASSERT_TRUE(player.isOpen(routes::FirstRechargeView));
+  player.waitUntil([&] { return me.scene().bStart; });
+  me.table().dismiss();
+  player.waitForView(me.scene().traits.settlement);
+}
+
+TEST_F(MahjongRoom, ALobbyPopupShownAgainAtTheTableIsShownOverIt) {
+  player.logIn();
+  UIManager->openUI(routes::FirstRechargeView.path);
+  me.createRoomFromTheLobby(kBloodBattle, {.playRule = rule::kSwapThree, .hands = 4});
+  UIManager->openUI(routes::FirstRechargeView.path);
+  const std::vector<Node*> drawn = stage().uiNode()->children();
+  const auto place = [&](std::string_view path) { return std::ranges::find(drawn, path, &Node::name) - drawn.begin(); };
+  EXPECT_GT(place(routes::FirstRechargeView.path), place(routes::MJGameScene.path));
+}
 
 TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
   stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
