@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "client/app/Common/msg.h"
 #include "client/model/GlobalUserItem.h"
 #include "client/net/LobbyData.h"
@@ -24,8 +26,8 @@ constexpr int kMatchBegun = 2;
 constexpr int kResultSeconds = 5;
 
 bool isAnyTableOpen() {
-  return getUI(routes::DDZGameScene) || getUI(routes::MJGameScene) || getUI(routes::JXMJGameScene) ||
-         getUI(routes::Fish2dGameScene);
+  return std::ranges::any_of(routes::kTableScenes,
+                             [](const routes::TableRoute& scene) { return static_cast<bool>(getUI(scene)); });
 }
 
 // The panels between the rounds have no way out of their own, and the wait before the first leaves only when the match
