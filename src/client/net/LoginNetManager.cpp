@@ -153,8 +153,15 @@ void LoginSession::logOut() {
   switchUI(routes::LoginLayer);
 }
 
-void LoginSession::followChannelLogout() {
+// The machine is the same, and its id is what its guest account and the game servers know it by.
+void LoginSession::returnToLogin() {
+  const std::optional<std::string> deviceId = GlobalUserItem->desktopId;
   logOut();
+  Utils::setPCUnionID(deviceId);
+}
+
+void LoginSession::followChannelLogout() {
+  returnToLogin();
   if (const auto user = std::exchange(bChangeUserData, std::nullopt)) loginWithChannel(*user);
 }
 

@@ -49,6 +49,8 @@ class LoginSession : public Link {
   void giveUp();
   // Gives the link up, forgets the user and returns to the login view.
   void logOut();
+  // The same, but the desktop keeps its id for the rest of the run.
+  void returnToLogin();
 
   // Unless silent, shows the busy indicator until anything arrives, and logs in again when nothing does.
   void send(const NetMessage& message, bool silent = false);

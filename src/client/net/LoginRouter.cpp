@@ -89,7 +89,7 @@ void LoginRouter::onLogonFailure(const pb::CMDMBLogonFailure_100_101& failure) {
   session_.onLogonEnded(failure.szdescribestring());
   // After a refused relogin nothing on the screen works any more, and a table has no exit.
   if (session_.bReconnect) {
-    showTips(failure.szdescribestring(), [] { LoginNetManager->logOut(); });
+    showTips(failure.szdescribestring(), [] { LoginNetManager->returnToLogin(); });
   } else {
     showTips(failure.szdescribestring());
   }
