@@ -103,7 +103,16 @@ void DDZGameScene::sceneCall(const pb::LandStatus& status) {
 
 void DDZGameScene::scenePlay(const pb::LandStatus& status) {
   restoreHand(status, kPlaying);
-  gameView.showPlay(seatOf(status.wturnwiner()), cardsIn(status.cbturncarddata()));
+  const int winner = status.wturnwiner();
+  const Cards table = cardsIn(status.cbturncarddata());
+  gameView.showPlay(seatOf(winner), table);
+  // The snapshot names only the play on the table and the chair to move: all between them have passed.
+  if (!table.empty() && seatOf(winner) != kNoSeat && seatOf(status.wcurrentuser()) != kNoSeat) {
+    for (int chair = (winner + 1) % GAME_PLAYER; chair != status.wcurrentuser() && chair != winner;
+         chair = (chair + 1) % GAME_PLAYER) {
+      gameView.showPassed(seatOf(chair));
+    }
+  }
   gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeOutCard);
   showOperateNode(seatOf(status.wcurrentuser()));
 }
