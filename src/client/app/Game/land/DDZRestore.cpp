@@ -46,7 +46,8 @@ void DDZGameScene::sceneFree(const pb::LandStatus& status) {
     const TableUser user = getUserItems()[chair];
     seatUser(chair, user, valueAt(status.lcollectscore(), chair));
     const bool unready = user && chair == myChairID() && user->cbUserStatus != zq::US_READY;
-    if (unready && !AllGameManager->bConnectMatch) msg::sendReady();
+    // One who comes back to the results of a hand has not yet said that he wants the next.
+    if (unready && !AllGameManager->bConnectMatch && !AllGameManager->bReconnect) msg::sendReady();
   }
   userItems.clear();
 }
