@@ -30,10 +30,16 @@ void DDZGameScene::onSnapshot(const pb::SendGameScene_100_101& snapshot) {
                                       {&snapshot.statusqiang(), &DDZGameScene::sceneQiang},
                                       {&snapshot.statusjiabei(), &DDZGameScene::sceneJia}}) {
     if (form->empty()) continue;
-    gameConfig = configOf(form->Get(0));
-    gameView.banker.refreshMultiple(form->Get(0).dwplayermutiple());
+    const pb::LandStatus& status = form->Get(0);
+    gameConfig = configOf(status);
+    gameView.banker.refreshMultiple(status.dwplayermutiple());
     multipleIsSpent_ = false;
-    return (this->*restore)(form->Get(0));
+    (this->*restore)(status);
+    // As in play, the trustee's panel takes the place of the buttons that the turn has just brought up.
+    if (restore != &DDZGameScene::sceneFree && valueAt(status.cbusertrustee(), myChairID())) {
+      gameView.trustee(kOwnSeat, true);
+    }
+    return;
   }
 }
 
@@ -87,7 +93,7 @@ void DDZGameScene::restoreHand(const pb::LandStatus& status, Status phase) {
     playerAt(chair)->setDiZhuStatus(landlord);
     handleTrustee(chair, valueAt(status.cbusertrustee(), chair));
   }
-  if (phase != kCalling) restoreOpenHands(status);
+  restoreOpenHands(status);
 }
 
 void DDZGameScene::restoreOpenHands(const pb::LandStatus& status) {
