@@ -284,7 +284,7 @@ Outgoing JiangxiDealer::endMessage() const {
   message.set_wprovideuser(kNowhere);
   writeTileSlots(message, sorted, Table::kReplay);
   for (int chair = 0; chair < chairCount(); ++chair) {
-    const Earnings earned = table_.inHand() ? earnings_[chair] : Earnings{};
+    const Earnings earned = table_.inHand() && !table_.isDismissed() ? earnings_[chair] : Earnings{};
     pb::tagUserGetInfo* info = message.add_stagusergetinfo();
     info->set_ljingupscore(earned.upper);
     info->set_ljingdownscore(earned.lower);

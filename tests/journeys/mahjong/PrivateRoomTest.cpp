@@ -296,6 +296,24 @@ TEST_F(MahjongRoom, OnceAJiangxiHandIsDealtEvenItsOwnerNeedsAVoteToEndIt) {
   EXPECT_TRUE(player.sees("确定申请解散房间？"));
 }
 
+// The lower wild tiles have paid him at the deal, but a hand that the room's dissolution cuts short counts for nothing.
+TEST_F(MahjongRoom, AJiangxiHandCutShortByADissolutionLeavesTheTotalsAsTheyWere) {
+  stack(0, "12311m 23467s 555z 9s", "");
+  me.dealer.stacks.back().lowerJing = tile("1m");
+  me.createRoom(kJiangxi, {.hands = 4});
+  playUntilOwnTurn();
+  ASSERT_GT(me.table().seat(0).handScore, 0);
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("Button_ok");
+  player.waitForNode("Image_GameFinish");
+  for (const mj::ChairResult& result : me.scene().GameEndData->chairs) {
+    EXPECT_EQ(result.lGameScore, 0);
+    EXPECT_EQ(result.lUserTmpScore, 0);
+    EXPECT_EQ(result.sTagUserGetInfo.lJingDownScore, 0);
+  }
+}
+
 TEST_F(MahjongRoom, JiangxiScoresMoveDuringPlayAndOnceAfterAWin) {
   me.createRoom(kJiangxi, {});
   const auto gainFromAChange = [this] {
