@@ -93,7 +93,8 @@ struct Hand {
   int banker = 0;
   int current = 0;  // whose turn it is, or was last
   int dice = 0;
-  bool afterKong = false;  // the current player has drawn for a kong
+  bool afterKong = false;         // the current player has drawn for a kong
+  bool discardAfterKong = false;  // and has discarded since
   TilePair upperJing = {}, lowerJing = {};
 };
 

@@ -6,6 +6,7 @@
 #include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/xuezhandaodi.pb.h"
+#include "standin/games/mahjong/Scoring.h"
 #include "support/Screen.h"
 
 namespace parlour::test {
@@ -99,6 +100,35 @@ TEST_F(MahjongRoom, AKongAPongAndAWinLeadToTheFinalResult) {
   player.waitForView(routes::MJGameEndView, 200);
   player.tap("Button_ok");
   EXPECT_TRUE(player.seesNode("Image_GameFinish"));
+}
+
+// Under the rules 自摸加底 and 4番, a self-drawn win pays each loser its multiple and one base more.
+TEST_F(MahjongRoom, AWinPaysByItsPatternsAndASelfDrawnOneABaseMore) {
+  const struct {
+    const char* hand;
+    const char* draws;
+    const char* fan;
+    const char* won;
+    const char* lost;
+  } hands[] = {
+      {"123456m 234777s 9s 1p", "1s 2s 3s 9s", "0番", "+6", "-2"},   // 平胡
+      {"1p 123345678s 999s 2s", "1m 1m 1m 2s", "2番", "+15", "-5"},  // 清一色
+  };
+  for (const auto& each : hands) stack(0, each.hand, each.draws);
+  me.createRoom(kBloodBattle,
+                {.playRule = standin::mahjong::sichuan::kLastTile | standin::mahjong::sichuan::kHeavenAndEarth,
+                 .cap = 16,
+                 .hands = 2});
+  for (const auto& [hand, draws, fan, won, lost] : hands) {
+    me.playHand();
+    player.waitForView(routes::MJGameEndView);
+    EXPECT_EQ(player.textOf("player_1/Text_fan"), fan) << hand;
+    EXPECT_EQ(player.textOf("player_1/Text_score"), won) << hand;
+    for (const char* row : {"player_2", "player_3", "player_4"}) {
+      EXPECT_EQ(player.textOf(std::string(row) + "/Text_score_lose"), lost) << hand;
+    }
+    player.tap("Button_ok");
+  }
 }
 
 TEST_F(MahjongRoom, ChatRulesAndTrusteeship) {
@@ -294,6 +324,24 @@ TEST_F(MahjongRoom, OnceAJiangxiHandIsDealtEvenItsOwnerNeedsAVoteToEndIt) {
   ASSERT_EQ(me.scene().gameStatus, phase::kWaiting);
   player.tap("Button_out");
   EXPECT_TRUE(player.sees("确定申请解散房间？"));
+}
+
+// The lower wild tiles have paid him at the deal, but a hand that the room's dissolution cuts short counts for nothing.
+TEST_F(MahjongRoom, AJiangxiHandCutShortByADissolutionLeavesTheTotalsAsTheyWere) {
+  stack(0, "12311m 23467s 555z 9s", "");
+  me.dealer.stacks.back().lowerJing = tile("1m");
+  me.createRoom(kJiangxi, {.hands = 4});
+  playUntilOwnTurn();
+  ASSERT_GT(me.table().seat(0).handScore, 0);
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("Button_ok");
+  player.waitForNode("Image_GameFinish");
+  for (const mj::ChairResult& result : me.scene().GameEndData->chairs) {
+    EXPECT_EQ(result.lGameScore, 0);
+    EXPECT_EQ(result.lUserTmpScore, 0);
+    EXPECT_EQ(result.sTagUserGetInfo.lJingDownScore, 0);
+  }
 }
 
 TEST_F(MahjongRoom, JiangxiScoresMoveDuringPlayAndOnceAfterAWin) {
