@@ -54,7 +54,8 @@ struct Player {
 
   bool awaited = false;  // the hand cannot go on until he has moved
   bool trustee = false;
-  bool out = false;  // has won a blood battle, or conceded
+  int missedTurns = 0;  // discards in a row that the dealer has made for him
+  bool out = false;     // has won a blood battle, or conceded
   Options options;
   Choice claim;
 

@@ -12,6 +12,7 @@ namespace {
 constexpr double kSecondsToLand = 0.65;  // a discard flies to its row
 constexpr double kSecondsOfWin = 1.5;
 constexpr double kSecondsOfGrace = 1;  // after the client's countdown has reached 0
+constexpr int kMissedTurnsBeforeTrustee = 2;
 
 bool allows(const Options& options, const Choice& choice) {
   if (choice.operation == kPass) return options.mask != 0;
@@ -80,11 +81,16 @@ void MahjongDealer::await(int chair, double delay) {
     const bool hasNoChoice = !player(chair).wins.empty() && player(chair).options.mask == 0;
     if (isOpen() && (isAutomatic(chair) || hasNoChoice)) moveFor(chair);
   });
-  table_.after(delay + area_.secondsForATurn + kSecondsOfGrace, [=, this] {
-    if (!isOpen()) return;
-    setTrustee(chair, true);
-    moveFor(chair);
-  });
+  table_.after(delay + area_.secondsForATurn + kSecondsOfGrace, [=, this] { onTimeout(chair, isOpen); });
+}
+
+// An unanswered claim is a pass, and the swap or the suit is chosen for him; only a second discard in a row that he
+// leaves to the dealer puts him under trusteeship.
+void MahjongDealer::onTimeout(int chair, const std::function<bool()>& isOpen) {
+  if (!isOpen()) return;
+  if (hand_.stage == Stage::Claims) return claim(chair, {});
+  if (hand_.stage == Stage::Turn && ++player(chair).missedTurns >= kMissedTurnsBeforeTrustee) setTrustee(chair, true);
+  moveFor(chair);
 }
 
 bool MahjongDealer::awaitsAnybody() const { return std::ranges::any_of(hand_.players, &Player::awaited); }
@@ -111,7 +117,10 @@ void MahjongDealer::pause() {
 }
 
 void MahjongDealer::onDiscard(int chair, TileValue tile) {
-  if (hand_.stage == Stage::Turn && chair == hand_.current && player(chair).mayDiscard(tile)) return discard(tile);
+  if (hand_.stage == Stage::Turn && chair == hand_.current && player(chair).mayDiscard(tile)) {
+    player(chair).missedTurns = 0;
+    return discard(tile);
+  }
   if (table_.inHand()) table_.sendSnapshot(chair);
 }
 

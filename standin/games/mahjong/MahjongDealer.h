@@ -82,6 +82,7 @@ class MahjongDealer : public Dealer {
  private:
   bool isAutomatic(int chair) const { return table_.isAutomatic(chair) || player(chair).trustee; }
   bool isIdle(int chair) const;
+  void onTimeout(int chair, const std::function<bool()>& isOpen);
   void advance();
   void draw(int chair, bool forKong);
   void beginTurn(double delay = 0);

@@ -113,11 +113,32 @@ TEST_F(MahjongRoom, ChatRulesAndTrusteeship) {
   player.tap("Button_rule");
   EXPECT_TRUE(player.sees("4番"));
 
-  player.waitForNode("Button_tuoguan");
+  // The second discard in a row that he leaves to the clock brings the trustee.
+  player.waitForNode("Button_tuoguan", 60);
   player.tap("Button_tuoguan");
   EXPECT_FALSE(player.seesNode("Node_tuoguan"));
   me.awaitMove();
   EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+// The missing suit, a pong and one discard left to the clock are made or passed for him; a second discard in a row
+// hands him to the trustee.
+TEST_F(MahjongRoom, OnlyASecondMissedDiscardInARowBringsTheTrustee) {
+  stack(0, "1112345m 55789s 19p", "5s 6s 7s 8s");
+  me.createRoom(kBloodBattle, {});
+  const auto& self = [this]() -> const standin::mahjong::Player& { return me.dealer.hand().players.at(0); };
+  player.waitUntil([&] { return me.dealer.hand().stage == Stage::Turn; }, 60);
+  player.waitUntil([&] { return self().discards.size() == 1; }, 60);
+  player.waitForNode("Button_peng", 60);
+  player.waitUntil([&] { return self().tiles.size() == 14; }, 60);
+  EXPECT_FALSE(self().trustee);
+  EXPECT_FALSE(player.seesNode("Button_peng"));
+  EXPECT_FALSE(player.seesNode("Node_tuoguan"));
+
+  player.waitUntil([&] { return self().discards.size() == 2; }, 60);
+  EXPECT_TRUE(self().trustee);
+  player.settle();
+  EXPECT_TRUE(player.seesNode("Node_tuoguan"));
 }
 
 TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
