@@ -7,6 +7,7 @@ namespace parlour::test {
 void rejoinTable(Rig& rig, LinkLoss loss) {
   standin::Server& server = rig.standin.game;
   const int asked = server.count<pb::CMDGFGameOption_100_1>();
+  const bool held = rig.standin.timers.paused();
   rig.standin.timers.pause();
   if (loss == LinkLoss::Cut) {
     server.cut();
@@ -17,7 +18,7 @@ void rejoinTable(Rig& rig, LinkLoss loss) {
   }
   rig.player.waitUntil([&] { return server.count<pb::CMDGFGameOption_100_1>() > asked; });
   rig.player.settle();
-  rig.standin.timers.resume();
+  if (!held) rig.standin.timers.resume();
 }
 
 std::string_view nameOf(LinkLoss loss) { return loss == LinkLoss::Cut ? "a cut" : "a silent link"; }
