@@ -55,6 +55,15 @@ TEST_F(Rejoin, AClassicCallComesBackWithTheOpenHands) {
   EXPECT_EQ(cards.area(kOwnSeat).cardCount(), 20);
 }
 
+// During the deal, whose cards a restored hand shows at once.
+TEST_F(Rejoin, TheOfferToOpenTheCardsComesBackAndRunsOn) {
+  cards.join(kHappyLandlord, kHappy);
+  player.waitForText("明牌x4");
+  expectTheSameTable({"cards_1"});
+  EXPECT_TRUE(cards.awaitMove());
+  EXPECT_TRUE(player.seesNode("Node_call_hl"));
+}
+
 TEST_F(Rejoin, AGrabAndTheDoublingComeBack) {
   standin.player().props[4] = 3;
   cards.dealer.botsBid = false;
