@@ -27,6 +27,7 @@ class Timers {
   // stand-in goes on as if none had.
   void pause();
   void resume();
+  bool paused() const { return pausedAt_.has_value(); }
 
  private:
   const host::Clock& clock_;
