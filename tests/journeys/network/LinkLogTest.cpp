@@ -28,10 +28,10 @@ class LinkLog : public Journey {
 };
 
 TEST_F(LinkLog, FollowsTheLogonsAndATableThroughALostGameLink) {
-  MahjongPlayer table{*this};
-  table.dealer.secondsToThink = 1000;
+  MahjongPlayer mahjong{*this};
+  mahjong.dealer.secondsToThink = 1000;  // the bots wait, so that the hand outlasts the lost link
   const standin::Room& room = standin.area<standin::RoomList>().get(201, standin::RoomType::Free, 1);
-  table.enter(room);
+  mahjong.enter(room);
   awaitLogged("game server: seated at table");
 
   const std::string login = fmt::format("login server at 127.0.0.1:{}", standin.loginPort);
@@ -46,7 +46,7 @@ TEST_F(LinkLog, FollowsTheLogonsAndATableThroughALostGameLink) {
            game + ": connected",
            fmt::format("game server: the logon (1/2) of user {} to kind 201 sent", me()),
            std::string("game server: the logon has finished"),
-           fmt::format("game server: seated at table {}, chair {}", table.table().id(), table.chair()),
+           fmt::format("game server: seated at table {}, chair {}", mahjong.table().id(), mahjong.chair()),
        }) {
     expectLogged(line);
   }
