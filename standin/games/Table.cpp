@@ -307,6 +307,7 @@ void Table::setOffline(int chair, bool offline) {
   if (seat(chair).offline == offline) return;
   // The others hear of it; the player who comes back is introduced to the table as a whole.
   seat(chair).offline = offline;
+  if (offline) ++seat(chair).absences;
   for (const int other : people()) {
     if (other != chair) send(other, statusMessage(*seat(chair).account, statusOf(chair), id(), chair));
   }

@@ -17,6 +17,7 @@ struct Seat {
   Account* account = nullptr;  // null while empty
   bool ready = false;
   bool offline = false;
+  int absences = 0;            // how often the link has been lost, so that a wait for a return keeps to one absence
   bool openCards = false;      // sat down with 3/17, for this hand
   bool conceded = false;       // ran out of gold in this hand and gave up
   std::int64_t score = 0;      // read it through `Table::score`
