@@ -391,6 +391,18 @@ TEST_F(MahjongRoom, AJiangxiHandCutShortByADissolutionLeavesTheTotalsAsTheyWere)
   }
 }
 
+// Nobody holds a wild tile: seven pairs are worth 2, and 德中德 multiplies them by 4, which each of the three pays.
+TEST_F(MahjongRoom, AJiangxiWinPaysTheProductOfItsPrices) {
+  stack(0, "9p 1155m 3388s 6699s 2p", "7m 7m 7m 2p");
+  me.dealer.stacks.back().upperJing = me.dealer.stacks.back().lowerJing = tile("4z");
+  me.createRoom(kJiangxi, {.hands = 2});
+  me.playHand();
+  player.waitForView(routes::JXMJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_hu"), "上精+0 下精+0 奖励分+0 胡牌分+24");
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "+24");
+  EXPECT_EQ(me.scene().GameEndData->dwChiHuRight, (1U << 9) | (1U << 12));
+}
+
 TEST_F(MahjongRoom, JiangxiScoresMoveDuringPlayAndOnceAfterAWin) {
   me.createRoom(kJiangxi, {});
   const auto gainFromAChange = [this] {
