@@ -89,7 +89,7 @@ void SettlementView::bindMainButton(Page page) {
     case Page::Hand:
       return setMainButton("", [this] {
         if (scene_) {
-          scene_->clearView();
+          scene_->clearTable();
           scene_->sendReadyMsg();
         }
         close();

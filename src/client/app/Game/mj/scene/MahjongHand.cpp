@@ -59,7 +59,9 @@ void MahjongScene::sceneFree(int handsPlayed, const Scores& totals) {
     if (!user) continue;
     user->lUserTmpScore = totals(chair);
     if (!waiting) seatBetweenHands(chair, *user, totals(chair));
-    if (chair == myChairID() && user->cbUserStatus != zq::US_READY && (waiting || !atMatch())) sendReadyMsg();
+    // Between hands he is ready when he leaves the results of the last one, and not before.
+    const bool mayReady = waiting || (!atMatch() && !resultOnShow_);
+    if (chair == myChairID() && user->cbUserStatus != zq::US_READY && mayReady) sendReadyMsg();
   }
   if (waiting) {
     if (AllGameManager->roomInfo) roomInfo = AllGameManager->roomInfo;
@@ -79,6 +81,7 @@ void MahjongScene::seatBetweenHands(int chair, TableUserItem& user, std::int64_t
 // The deal may have come while the link was down, so what it would have closed can still be open. One that is still
 // behind its animation is in the snapshot already, and must not be dealt over it.
 void MahjongScene::beginRestore() {
+  clearTable();
   gameView->stopStartAnimation();
   prepareDeal();
   closeUI(traits.settlement);
@@ -118,7 +121,7 @@ void MahjongScene::prepareDeal() {
 
 void MahjongScene::playOpening(std::function<void()> deal, std::function<void()> then) {
   gameView->playstartAction = true;
-  clearView();
+  clearTable();
   gameView->runStartAnimation([this, deal = std::move(deal), then = std::move(then)] {
     gameView->playstartAction = false;
     deal();
@@ -235,6 +238,7 @@ void MahjongScene::closeHand(HandEnd end, SharedMessage message) {
   for (const auto& seat : player) seat->isTuoGuan(false);
   bStart = false;
   gameStatus = phase::kHandOver;
+  resultOnShow_ = true;
   bFinish = end.bFinish;
   end.showBigEnd = vote_.isOpen();
   GameEndData = std::make_shared<HandEnd>(std::move(end));

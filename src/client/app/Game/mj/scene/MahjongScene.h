@@ -50,6 +50,7 @@ class MahjongScene : public ViewBase, public TableScene {
   void onEventUserStatus(int chair, const TableUser& user) override;
   void onEventUserLeave(int chair) override;
   void clearView() override;
+  void clearTable() override;
   void hideOtherPlayer() override;
   void showPickUpPanel() override;
   void useZhuanPan() override { gameView->wheel.useZhuanPan(); }
@@ -179,6 +180,8 @@ class MahjongScene : public ViewBase, public TableScene {
   void onFlowRecord(const pb::sFLOWRECORD_200_109& row);
 
   int PLAYER_COUNT_ = 4;
+  // The hand has ended, and its tiles and results stay in view until the player moves on, even if the link is lost.
+  bool resultOnShow_ = false;
   SharedMessage endMessage_;
   MoneyFlow money_{*this};
   DismissVote vote_{*this};

@@ -1,0 +1,104 @@
+#include "MahjongJourney.h"
+#include "proto/xuezhandaodi.pb.h"
+#include "support/TableCapture.h"
+
+namespace parlour::test {
+namespace {
+
+using namespace mj;
+
+enum class LinkLoss { Cut, Silence };
+
+// After a lost link the player finds the table exactly as he left it, but for the clock's count.
+class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<LinkLoss> {
+ protected:
+  static constexpr double kHeld = 1000;
+
+  // The notices of the lobby scroll over the table too, and have their own test.
+  static TableCapture look() { return TableCapture::take({.ignoring = {"Node_2d/Text_time", "app.UI.Marquee"}}); }
+
+  // Nobody else moves until the test has seen the table come back.
+  void holdTheOthers() {
+    me.dealer.secondsToThink = kHeld;
+    me.dealer.secondsForATurn = static_cast<int>(kHeld);
+  }
+
+  testing::AssertionResult comesBackTheSame() {
+    player.wait(3);
+    const TableCapture before = look();
+    const auto sent = standin.game.all<pb::cOutCard_200_1>().size();
+    if (GetParam() == LinkLoss::Cut) {
+      me.reconnect();
+    } else {
+      me.silence(10);
+    }
+    player.wait(1.5);
+    if (standin.game.all<pb::cOutCard_200_1>().size() != sent) return testing::AssertionFailure() << "he discarded";
+    return looksTheSame(before, look());
+  }
+
+  // He is the banker, with a kong, a pong to come and then a win, against idle bots.
+  void dealTheSichuanHand() {
+    stack(0, "1111234m 557899s 1p", "6m 56s");
+    me.createRoom(kBloodBattle, {.hands = 4});
+    awaitFirstMove();
+  }
+  void kongAndDraw() {
+    me.chooseSuit(kDots);
+    player.waitForNode("Button_gang");
+    player.tap("Button_gang");
+    player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  }
+  void discardAndAwaitThePong() {
+    kongAndDraw();
+    me.discard(tile("1p"));
+    player.waitForNode("Button_peng");
+  }
+  void pong() {
+    discardAndAwaitThePong();
+    player.tap("Button_peng");
+    player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  }
+  void winAndPlayOn() {
+    pong();
+    me.discard(tile("6m"));
+    player.waitForNode("Button_hu");
+    player.tap("Button_hu");
+    player.wait(3);
+    holdTheOthers();
+  }
+};
+
+TEST_P(MahjongRejoin, SichuanSwap) {
+  me.createRoom(kBloodBattle, {.playRule = rule::kSwapThree, .hands = 4});
+  awaitFirstMove();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanMissingSuit) {
+  dealTheSichuanHand();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanResults) {
+  dealTheSichuanHand();
+  winAndPlayOn();
+  me.dealer.secondsToThink = 0.1;
+  me.dealer.secondsForATurn = 15;
+  player.waitForView(routes::MJGameEndView, 200);
+  player.wait(5);  // until the bots are ready
+  const int readies = standin.game.count({100, 2});
+  EXPECT_TRUE(comesBackTheSame());
+  EXPECT_EQ(standin.game.count({100, 2}), readies);
+
+  // The next hand waits for him.
+  player.tap("Button_ok");
+  awaitDeal();
+  EXPECT_EQ(standin.game.count({100, 2}), readies + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),
+                         [](const auto& info) { return info.param == LinkLoss::Cut ? "Cut" : "Silence"; });
+
+}  // namespace
+}  // namespace parlour::test
