@@ -92,7 +92,9 @@ struct Hand {
   int banker = 0;
   int current = 0;  // whose turn it is, or was last
   int dice = 0;
-  bool afterKong = false;  // the current player has drawn for a kong
+  bool afterKong = false;        // the current player has drawn for a kong
+  bool afterClaim = false;       // the current player's turn began with a pong or a chow, not with a draw
+  std::optional<int> discarder;  // whose latest discard still lies on the table
   TilePair upperJing = {}, lowerJing = {};
 };
 

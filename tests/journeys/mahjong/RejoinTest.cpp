@@ -80,6 +80,32 @@ TEST_P(MahjongRejoin, SichuanMissingSuit) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
+  dealTheSichuanHand();
+  kongAndDraw();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanAnotherSeatsTurn) {
+  dealTheSichuanHand();
+  kongAndDraw();
+  holdTheOthers();
+  me.discard(tile("1p"));
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanPongOffered) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
+  dealTheSichuanHand();
+  pong();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanResults) {
   dealTheSichuanHand();
   winAndPlayOn();
@@ -95,6 +121,22 @@ TEST_P(MahjongRejoin, SichuanResults) {
   player.tap("Button_ok");
   awaitDeal();
   EXPECT_EQ(standin.game.count({100, 2}), readies + 1);
+}
+
+TEST_P(MahjongRejoin, JiangxiAfterTheWildTiles) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitFirstMove();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitFirstMove();
+  holdTheOthers();
+  me.discard(tile("9s"));
+  EXPECT_TRUE(comesBackTheSame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),

@@ -211,7 +211,7 @@ void Card2d::sitDownAllCard() {
 
 void Card2d::sendSelCard(const TileNode& tile) {
   closeHintOnOwnTurn();
-  if (tile.huType) view_.scene.sendClickArrowMsg(*tile.value);
+  if (tile.huType) view_.hints.ask(*tile.value);
 }
 
 void Card2d::closeHintOnOwnTurn() {
