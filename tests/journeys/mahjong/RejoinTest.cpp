@@ -106,6 +106,12 @@ TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+TEST_P(MahjongRejoin, SichuanAfterHisWin) {
+  dealTheSichuanHand();
+  winAndPlayOn();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanResults) {
   dealTheSichuanHand();
   winAndPlayOn();

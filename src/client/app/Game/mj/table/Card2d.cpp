@@ -121,7 +121,7 @@ void Card2d::drawHuTiles() {
   for (const auto& entry : huCard) {
     int slot = std::max(++number % kHuCycle, 1) - 1;
     if (const auto* restored = std::get_if<Tiles>(&entry)) {
-      for (const TileValue tile : *restored) draw(++slot, tile);
+      for (const TileValue tile : *restored) draw(slot++, tile);
     } else {
       draw(slot, std::get<TileValue>(entry));
     }
