@@ -236,10 +236,12 @@ void Table::endHand() {
   for (const auto& hook : afterHand) hook();
 }
 
+// A hand cut short by the dissolution counts for nothing, and one that has ended is no longer shown.
 void Table::dismiss() {
   dismissed_ = true;
-  if (!inHand()) {
-    for (Seat& at : seats_) at.handScore = 0;
+  for (Seat& at : seats_) {
+    if (inHand() && !room().playsForGold()) at.score -= at.handScore;
+    at.handScore = 0;
   }
   dealer_->onDismissed();
   endHand();

@@ -52,6 +52,7 @@ class Table : public Owner {
   // What the table has taken from each player for this hand.
   std::int64_t serviceFee() const { return room().type == RoomType::Free ? cellScore() : 0; }
   bool inHand() const { return hand_ != nullptr; }
+  bool isDismissed() const { return dismissed_; }
   int handsBegun() const { return handsBegun_; }
   // Whether the private room ends with this hand, as its end message has to say. Never so in other rooms.
   bool isLastHand() const;

@@ -44,9 +44,11 @@ std::string whatIsDrawn(const Node& node) {
   return {};
 }
 
+// An animation changes the pictures of its parts by itself, without actions.
 bool isMoving(const Node& node) {
   for (const Node* each = &node; each && !dynamic_cast<const View*>(each); each = each->parent()) {
     if (each->hasActions()) return true;
+    if (const auto* armature = dynamic_cast<const Armature*>(each); armature && armature->playing()) return true;
   }
   return false;
 }

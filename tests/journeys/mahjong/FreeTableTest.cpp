@@ -77,6 +77,8 @@ TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
   player.waitForView(routes::MJGameScene);
   me.playHand();
   player.waitForView(routes::MJGameEndNode);
+  for (const int seat : kSeats) EXPECT_FALSE(player.seesNode(fmt::format("Node_2d/timer_{}", seat))) << seat;
+  EXPECT_FALSE(player.seesNode("halo"));
   const std::string wheel = std::string(routes::MJGameEndNode.path) + "/Button_ZhuanPan";
   EXPECT_EQ(player.textOf(wheel + "/Text"), "可抽奖");
   player.tap(wheel);

@@ -30,10 +30,16 @@ void DDZGameScene::onSnapshot(const pb::SendGameScene_100_101& snapshot) {
                                       {&snapshot.statusqiang(), &DDZGameScene::sceneQiang},
                                       {&snapshot.statusjiabei(), &DDZGameScene::sceneJia}}) {
     if (form->empty()) continue;
-    gameConfig = configOf(form->Get(0));
-    gameView.banker.refreshMultiple(form->Get(0).dwplayermutiple());
+    const pb::LandStatus& status = form->Get(0);
+    gameConfig = configOf(status);
+    gameView.banker.refreshMultiple(status.dwplayermutiple());
     multipleIsSpent_ = false;
-    return (this->*restore)(form->Get(0));
+    (this->*restore)(status);
+    // As in play, the trustee's panel takes the place of the buttons that the turn has just brought up.
+    if (restore != &DDZGameScene::sceneFree && valueAt(status.cbusertrustee(), myChairID())) {
+      gameView.trustee(kOwnSeat, true);
+    }
+    return;
   }
 }
 
@@ -46,7 +52,8 @@ void DDZGameScene::sceneFree(const pb::LandStatus& status) {
     const TableUser user = getUserItems()[chair];
     seatUser(chair, user, valueAt(status.lcollectscore(), chair));
     const bool unready = user && chair == myChairID() && user->cbUserStatus != zq::US_READY;
-    if (unready && !AllGameManager->bConnectMatch) msg::sendReady();
+    // One who comes back to the results of a hand has not yet said that he wants the next.
+    if (unready && !AllGameManager->bConnectMatch && !AllGameManager->bReconnect) msg::sendReady();
   }
   userItems.clear();
 }
@@ -86,7 +93,7 @@ void DDZGameScene::restoreHand(const pb::LandStatus& status, Status phase) {
     playerAt(chair)->setDiZhuStatus(landlord);
     handleTrustee(chair, valueAt(status.cbusertrustee(), chair));
   }
-  if (phase != kCalling) restoreOpenHands(status);
+  restoreOpenHands(status);
 }
 
 void DDZGameScene::restoreOpenHands(const pb::LandStatus& status) {
@@ -103,7 +110,16 @@ void DDZGameScene::sceneCall(const pb::LandStatus& status) {
 
 void DDZGameScene::scenePlay(const pb::LandStatus& status) {
   restoreHand(status, kPlaying);
-  gameView.showPlay(seatOf(status.wturnwiner()), cardsIn(status.cbturncarddata()));
+  const int winner = status.wturnwiner();
+  const Cards table = cardsIn(status.cbturncarddata());
+  gameView.showPlay(seatOf(winner), table);
+  // The snapshot names only the play on the table and the chair to move: all between them have passed.
+  if (!table.empty() && seatOf(winner) != kNoSeat && seatOf(status.wcurrentuser()) != kNoSeat) {
+    for (int chair = (winner + 1) % GAME_PLAYER; chair != status.wcurrentuser() && chair != winner;
+         chair = (chair + 1) % GAME_PLAYER) {
+      gameView.showPassed(seatOf(chair));
+    }
+  }
   gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeOutCard);
   showOperateNode(seatOf(status.wcurrentuser()));
 }

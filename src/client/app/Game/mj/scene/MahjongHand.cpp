@@ -251,6 +251,7 @@ void MahjongScene::setTrustee(int chair, bool trustee) {
 
 void MahjongScene::closeHand(HandEnd end, SharedMessage message) {
   gameView->hints.closePanel();
+  gameView->dial.putOut();
   closeUI(traits.settlement);
   gameView->showTrustee(false);
   for (const auto& seat : player) seat->isTuoGuan(false);
