@@ -14,8 +14,12 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
  protected:
   static constexpr double kHeld = 1000;
 
-  // The notices of the lobby scroll over the table too, and have their own test.
-  static TableCapture look() { return TableCapture::take({.ignoring = {"Node_2d/Text_time", "app.UI.Marquee"}}); }
+  // The notices of the lobby scroll over the table too, and have a test of their own.
+  TableCapture look() const {
+    TableCapture::Options options{.ignoring = {"Node_2d/Text_time"}};
+    if (!withNotices_) options.ignoring.push_back("app.UI.Marquee");
+    return TableCapture::take(options);
+  }
 
   // Nobody else moves until the test has seen the table come back.
   void holdTheOthers() {
@@ -36,6 +40,8 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     if (standin.game.all<pb::cOutCard_200_1>().size() != sent) return testing::AssertionFailure() << "he discarded";
     return looksTheSame(before, look());
   }
+
+  bool withNotices_ = false;
 
   // He is the banker, with a kong, a pong to come and then a win, against idle bots.
   void dealTheSichuanHand() {
@@ -77,6 +83,14 @@ TEST_P(MahjongRejoin, SichuanSwap) {
 
 TEST_P(MahjongRejoin, SichuanMissingSuit) {
   dealTheSichuanHand();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, TheLobbysNoticesDoNotScrollOverTheTableAgain) {
+  me.dealer.secondsForATurn = static_cast<int>(kHeld);
+  dealTheSichuanHand();
+  player.waitUntil([this] { return !player.seesNode("app.UI.Marquee"); }, 60);
+  withNotices_ = true;
   EXPECT_TRUE(comesBackTheSame());
 }
 
