@@ -235,6 +235,7 @@ void JiangxiDealer::sendSnapshot(int chair) {
   *status.mutable_lplayersscore() = status.lusertmpscore();
   for (const Player& each : hand_.players) status.add_mbtrustee(each.trustee);
   table_.send(chair, status);
+  sendAfterSnapshot(chair);
 
   // A restore shows the opening again, but drops what was being shown at the end.
   if (afterShow_ && status.boperaedjing()) table_.after(kSecondsToRestore, [this, chair] { onShown(chair); });

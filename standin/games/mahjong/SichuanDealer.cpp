@@ -265,6 +265,7 @@ void SichuanDealer::sendSnapshot(int chair) {
     describeRoom(*message.add_sstatusfree());
   }
   table_.send(chair, message);
+  if (table_.inHand()) sendAfterSnapshot(chair);
 }
 
 void SichuanDealer::describePlay(pb::tagStatusPlay& status, int viewer) const {
