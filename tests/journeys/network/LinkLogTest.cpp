@@ -78,6 +78,12 @@ TEST_F(LinkLog, SaysWhatWentUnansweredAndHowEachRetryEnded) {
   standin.login.cut();
   awaitLogged(fmt::format("login server: the relogin of user {} has finished", me()));
   expectLogged(fmt::format("login server at 127.0.0.1:{}: closed by the peer", standin.loginPort));
+  const int serverId = standin.area<standin::RoomList>().get(201, standin::RoomType::Free, 1).id;
+  const RoomEntry& room = *LoginNetManager->getRoomByServerID(serverId);
+  GlobalUserItem->szDynamicPass = "stale";
+  AllGameManager->joinRoom(room.szServerAddr, room.wServerPort, GameSession::logonTo(GameKindID::MJ));
+  awaitLogged("game server: the logon was refused: 登录信息已失效，请重新登录");
+
   standin.http.fail("message/show", 502);
   GLobbyService->reqMessageShow();
   player.settle();
