@@ -167,6 +167,15 @@ TEST_P(MahjongRejoin, SichuanResults) {
   EXPECT_EQ(standin.game.count({100, 2}), readies + 1);
 }
 
+TEST_P(MahjongRejoin, JiangxiResults) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  me.playHand();
+  player.waitForView(routes::JXMJGameEndView, 200);
+  player.wait(5);  // until the bots are ready
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, JiangxiAfterTheWildTiles) {
   stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
   me.createRoom(kJiangxi, {.hands = 4});
