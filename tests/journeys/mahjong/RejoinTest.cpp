@@ -105,9 +105,19 @@ TEST_P(MahjongRejoin, TheLobbysNoticesDoNotScrollOverTheTableAgain) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
-TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterAKongsDraw) {
   dealTheSichuanHand();
   kongAndDraw();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+// The pointer is over the discard of the seat before his.
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  player.tap("Button_guo");
+  player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  ASSERT_FALSE(tilesAt(kLeft).outCards.empty());
   EXPECT_TRUE(comesBackTheSame());
 }
 
