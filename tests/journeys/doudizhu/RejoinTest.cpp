@@ -142,14 +142,14 @@ TEST_F(Rejoin, TheTrusteeKeepsThePlayButtonsAway) {
   EXPECT_FALSE(player.seesNode("Node_outcard"));
 }
 
-// The snapshot between hands has no cards and no landlord, and the table beneath the results is cleared.
+// With what the hand has left on the table, of which the snapshot between hands knows nothing.
 TEST_F(Rejoin, TheResultsStayUntilThePlayerAsksForTheNextHand) {
   cards.join(kLandlord, kClassicOpen);
   cards.playHand();
   player.waitForView(routes::DDZGameEndView);
   player.wait(5);
   const int hands = cards.table().handsBegun();
-  expectTheSameTable({"cards_1", "cards_2", "cards_3", "top_bar", "icon_land", "role"});
+  expectTheSameTable();
   player.wait(10);
   EXPECT_EQ(cards.table().handsBegun(), hands);
   EXPECT_TRUE(player.isOpen(routes::DDZGameEndView));

@@ -184,7 +184,13 @@ void DDZGameScene::onEventUserLeave(int chair) {
   if (const auto waiting = openWaitLayer()) waiting->updatePlayer(chair, nullptr);
 }
 
+// The session clears the table when the link comes back. It must not take away a hand that has ended while the player
+// has yet to leave its results: nothing of it has changed meanwhile.
 void DDZGameScene::clearView() {
+  if (!showsResults()) clearTable();
+}
+
+void DDZGameScene::clearTable() {
   stopHandTimers();
   gameView.operators.mingType = msg::MingType::None;
   repickBtn->setVisible(false);

@@ -66,6 +66,9 @@ class DDZGameScene : public ViewBase, public GameControl {
   const std::vector<TableUser>& getUserItems();
   void seatUser(int chair, const TableUser& user, std::optional<std::int64_t> score);
   void setStatus(int status);
+  void clearTable();
+  // The hand has ended, and the player has yet to leave its results.
+  bool showsResults() const;
   Handle<WaitLayer> openWaitLayer();
   // The real cards among `count` positions of a list.
   static Cards cardsIn(const Numbers& list, int first = 0, int count = CARD_COUNT_MAX);

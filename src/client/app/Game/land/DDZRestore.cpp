@@ -52,8 +52,8 @@ void DDZGameScene::sceneFree(const pb::LandStatus& status) {
     const TableUser user = getUserItems()[chair];
     seatUser(chair, user, valueAt(status.lcollectscore(), chair));
     const bool unready = user && chair == myChairID() && user->cbUserStatus != zq::US_READY;
-    // One who comes back to the results of a hand has not yet said that he wants the next.
-    if (unready && !AllGameManager->bConnectMatch && !AllGameManager->bReconnect) msg::sendReady();
+    // He says that he wants the next hand as he leaves the results of the last, and not before.
+    if (unready && !AllGameManager->bConnectMatch && !showsResults()) msg::sendReady();
   }
   userItems.clear();
 }
@@ -73,7 +73,7 @@ void DDZGameScene::sceneWaiting() {
 // What all snapshots of a running hand share. Whatever the table showed before may be of an earlier turn or hand.
 void DDZGameScene::restoreHand(const pb::LandStatus& status, Status phase) {
   const bool landlordKnown = phase == kPlaying || phase == kDoubling;
-  clearView();
+  clearTable();
   closeUI(kWaitLayer);
   showMingStartNode(false);
   setStatus(phase);
