@@ -1,4 +1,5 @@
 #include "client/routes/Doudizhu.h"
+#include "client/routes/Rooms.h"
 #include "proto/doudizhu.pb.h"
 #include "standin/games/PrivateRooms.h"
 #include "support/Journey.h"
@@ -10,6 +11,7 @@ namespace parlour::test {
 namespace {
 
 using namespace land;
+using standin::RoomType;
 using standin::kinds::kHappyLandlord;
 using standin::kinds::kLandlord;
 
@@ -156,6 +158,21 @@ TEST_F(Rejoin, TheResultsStayUntilThePlayerAsksForTheNextHand) {
 
   player.tap("app.Game.land.DDZGameEndView/Button_ok");
   player.waitUntil([&] { return cards.table().handsBegun() == hands + 1; });
+}
+
+// A free table keeps its seat between hands for a while too, and its results keep the way out.
+TEST_F(Rejoin, TheResultsOfAFreeTableComeBackWithTheWayOut) {
+  cards.enter(standin.area<standin::RoomList>().get(kLandlord, RoomType::Free));
+  player.tap("Node_ming_start/btn_0");
+  player.waitUntil([&] { return cards.area(kOwnSeat).cardCount() == CARD_COUNT_NORMAL; });
+  cards.playHand();
+  player.waitForView(routes::DDZGameEndView);
+  player.wait(1);
+  expectTheSameTable();
+
+  player.tap("app.Game.land.DDZGameEndView/Button_back");
+  player.tap("Button_back");
+  player.waitForView(routes::FreeTableLayer);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ bool roomAwaitsFirstHand() {
 }  // namespace
 
 void DDZGameScene::onSnapshot(const pb::SendGameScene_100_101& snapshot) {
-  backBtn->setVisible(false);
+  // It comes with the results of a pick-up table, which may still be showing.
+  backBtn->setVisible(showsResults() && AllGameManager->bPickup);
   for (const auto& [form, restore] : {std::pair{&snapshot.statusfree(), &DDZGameScene::sceneFree},
                                       {&snapshot.statuscall(), &DDZGameScene::sceneCall},
                                       {&snapshot.statusplay(), &DDZGameScene::scenePlay},
