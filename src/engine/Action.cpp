@@ -1,154 +1,159 @@
 #include "engine/Action.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/Stage.h"
 #include "engine/widgets/Sprite.h"
 
 namespace parlour {
+
+// What an action does, laid out flat: its parts in one array with the whole first, and the rarer things that parts
+// refer to (closures, eases that are no plain function, pictures) in arrays beside it. Parts index one another and the
+// step states of the run, so that a run walks a few cache lines in order and calls no closure it does not need.
+struct ActionPlan {
+  enum class Kind : std::uint8_t {
+    Delay,
+    // Instant ones.
+    Call,
+    Show,
+    Hide,
+    Remove,
+    // Timed ones that look at the node when they start.
+    MoveTo,
+    MoveBy,
+    Bezier,
+    Scale,
+    Rotate,
+    Opacity,
+    Tint,
+    Tween,
+    Animate,
+    // Those that hold others.
+    Sequence,
+    Spawn,
+    Speed,
+  };
+  static constexpr std::int32_t kEndless = -1;
+  static constexpr std::uint32_t kNone = UINT32_MAX;
+
+  struct Part {
+    Kind kind = Kind::Delay;
+    // Rotate: by, not to. Sequence: rounds, or kEndless.
+    bool relative = false;
+    std::int32_t rounds = 1;
+    double duration = 0;
+    // Speed: the factor.
+    double factor = 1;
+    float (*plainEase)(float) = nullptr;
+    // Into `eases`, `calls`, `tweens` or `pictures`, by kind; for a holder, its first entry in `children`.
+    std::uint32_t ease = kNone;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
+    // Its own step state, and how many states its whole subtree uses from there.
+    std::uint32_t state = 0;
+    std::uint32_t states = 1;
+    // A move's target, offset or first control point, and the others of a curve; a jump's height and count.
+    Vec2 point, control1, control2;
+    float height = 0;
+    std::int32_t jumps = 0;
+    Color color;
+  };
+
+  std::vector<Part> parts;
+  std::vector<std::uint32_t> children;
+  std::vector<Ease> eases;
+  std::vector<std::function<void()>> calls;
+  std::vector<std::function<void(float)>> tweens;
+  std::vector<FrameHandle> pictures;
+  std::vector<std::string> pictureNames;
+
+  std::uint32_t stateCount() const { return parts.empty() ? 0 : parts.front().states; }
+};
+
 namespace {
 
-using Step = std::function<void(float share)>;
-// Looks at the node when the action reaches it, and returns what to do on each frame from there.
-using Begin = std::function<Step(Node&)>;
+using Kind = ActionPlan::Kind;
+using Part = ActionPlan::Part;
 
-class Timed : public ActionState {
- public:
-  Timed(double duration, Begin begin, Ease ease)
-      : duration_(std::max(duration, 0.0)), begin_(std::move(begin)), ease_(std::move(ease)) {}
-
-  std::optional<double> advance(RunningAction& run, double seconds) override {
-    if (begin_) step_ = std::exchange(begin_, nullptr)(run.node());
-    elapsed_ += seconds;
-    const bool finished = elapsed_ >= duration_ - kTimeTolerance;
-    if (step_) step_(finished ? 1 : easedShare());
-    return finished ? std::optional(std::max(elapsed_ - duration_, 0.0)) : std::nullopt;
-  }
-
- private:
-  float easedShare() const {
-    const auto share = static_cast<float>(elapsed_ / duration_);
-    return ease_ ? ease_(share) : share;
-  }
-
-  double duration_;
-  double elapsed_ = 0;
-  Begin begin_;
-  Step step_;
-  Ease ease_;
-};
-
-class Sequence : public ActionState {
- public:
-  static constexpr int kEndless = -1;
-
-  Sequence(std::vector<Action> steps, int rounds)
-      : steps_(std::move(steps)), roundsLeft_(steps_.empty() ? 0 : rounds) {}
-
-  std::optional<double> advance(RunningAction& run, double seconds) override {
-    std::optional<double> atRoundStart;
-    while (roundsLeft_ != 0) {
-      if (!current_) current_ = steps_[index_].start();
-      const auto left = current_->advance(run, seconds);
-      if (!left || run.stopped()) return std::nullopt;
-      seconds = *left;
-      current_.reset();
-      if (++index_ < steps_.size()) continue;
-      index_ = 0;
-      if (roundsLeft_ != kEndless) {
-        --roundsLeft_;
-      } else if (seconds <= 0 || std::exchange(atRoundStart, seconds) == seconds) {
-        return std::nullopt;  // An endless round that takes no time would never give the frame back.
-      }
+std::shared_ptr<ActionPlan> planOf(Part part, Ease ease = {}) {
+  auto plan = std::make_shared<ActionPlan>();
+  part.duration = std::max(part.duration, 0.0);
+  if (ease) {
+    if (auto* const* plain = ease.target<float (*)(float)>()) {
+      part.plainEase = *plain;
+    } else {
+      part.ease = 0;
+      plan->eases.push_back(std::move(ease));
     }
-    return seconds;
   }
+  plan->parts.push_back(part);
+  return plan;
+}
 
- private:
-  std::vector<Action> steps_;
-  int roundsLeft_;
-  std::size_t index_ = 0;
-  std::unique_ptr<ActionState> current_;
-};
+Action timed(Kind kind, double seconds, Ease ease, Part part = {}) {
+  part.kind = kind;
+  part.duration = seconds;
+  return Action(planOf(part, std::move(ease)));
+}
 
-class Spawn : public ActionState {
- public:
-  explicit Spawn(const std::vector<Action>& parts) {
-    for (const Action& part : parts) parts_.push_back(part.start());
-  }
-
-  std::optional<double> advance(RunningAction& run, double seconds) override {
-    double leastLeft = seconds;
-    for (auto& part : parts_) {
-      const auto left = part->advance(run, seconds);
-      if (run.stopped()) return std::nullopt;
-      if (!left) continue;
-      leastLeft = std::min(leastLeft, *left);
-      part.reset();
+// Copies the parts of `from` to the end of `into`, their states counted from `stateBase`. Returns the index of the
+// copied whole.
+std::uint32_t append(ActionPlan& into, const ActionPlan& from, std::uint32_t stateBase) {
+  const auto partBase = static_cast<std::uint32_t>(into.parts.size());
+  const auto childBase = static_cast<std::uint32_t>(into.children.size());
+  const auto offset = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
+  const std::uint32_t easeBase = offset(into.eases.size()), callBase = offset(into.calls.size()),
+                      tweenBase = offset(into.tweens.size()), pictureBase = offset(into.pictures.size());
+  for (Part part : from.parts) {
+    if (part.ease != ActionPlan::kNone) part.ease += easeBase;
+    switch (part.kind) {
+      case Kind::Call: part.first += callBase; break;
+      case Kind::Tween: part.first += tweenBase; break;
+      case Kind::Animate: part.first += pictureBase; break;
+      case Kind::Sequence:
+      case Kind::Spawn:
+      case Kind::Speed: part.first += childBase; break;
+      default: break;
     }
-    std::erase(parts_, nullptr);
-    return parts_.empty() ? std::optional(leastLeft) : std::nullopt;
+    part.state += stateBase;
+    into.parts.push_back(part);
   }
+  for (const std::uint32_t child : from.children) into.children.push_back(child + partBase);
+  into.eases.insert(into.eases.end(), from.eases.begin(), from.eases.end());
+  into.calls.insert(into.calls.end(), from.calls.begin(), from.calls.end());
+  into.tweens.insert(into.tweens.end(), from.tweens.begin(), from.tweens.end());
+  into.pictures.insert(into.pictures.end(), from.pictures.begin(), from.pictures.end());
+  into.pictureNames.insert(into.pictureNames.end(), from.pictureNames.begin(), from.pictureNames.end());
+  return partBase;
+}
 
- private:
-  std::vector<std::unique_ptr<ActionState>> parts_;
-};
-
-class Speed : public ActionState {
- public:
-  Speed(const Action& action, double factor) : inner_(action.start()), factor_(factor) {}
-
-  std::optional<double> advance(RunningAction& run, double seconds) override {
-    const auto left = inner_->advance(run, seconds * factor_);
-    return left && factor_ > 0 ? *left / factor_ : left;
+// A part that holds others. The steps of a sequence run one at a time and share their states; the parts of a spawn
+// each have their own.
+Action holder(Kind kind, const std::vector<Action>& members, std::int32_t rounds = 1, double factor = 1) {
+  auto plan = std::make_shared<ActionPlan>();
+  plan->parts.push_back({.kind = kind, .rounds = members.empty() ? 0 : rounds, .factor = factor});
+  std::vector<std::uint32_t> roots;
+  std::uint32_t next = 1, widest = 0;
+  for (const Action& member : members) {
+    const ActionPlan& from = *member.plan();
+    roots.push_back(append(*plan, from, kind == Kind::Spawn ? next : 1));
+    next += from.stateCount();
+    widest = std::max(widest, from.stateCount());
   }
-
- private:
-  std::unique_ptr<ActionState> inner_;
-  double factor_;
-};
-
-template <class State, class... Arguments>
-Action actionOf(Arguments... arguments) {
-  return Action([... arguments = std::move(arguments)] { return std::make_unique<State>(arguments...); });
-}
-
-Action timed(double seconds, Begin begin, Ease ease = {}) {
-  return actionOf<Timed>(seconds, std::move(begin), std::move(ease));
-}
-
-Action instant(std::function<void(Node&)> effect) {
-  return timed(0, [effect = std::move(effect)](Node& node) {
-    effect(node);
-    return Step();
-  });
-}
-
-// Follows a way that is given relative to the start. Whatever else moves the node meanwhile adds to it.
-Action travel(double seconds, std::function<Vec2(Vec2 start, float share)> way, Ease ease) {
-  const auto begin = [way = std::move(way)](Node& node) -> Step {
-    return [&node, way, start = node.position(), last = node.position(), drift = Vec2()](float share) mutable {
-      drift += node.position() - last;
-      last = way(start, share) + drift;
-      node.setPosition(last);
-    };
-  };
-  return timed(seconds, begin, std::move(ease));
-}
-
-// Runs a property from the value that it has to the one that `target` makes of that.
-template <class Get, class Set, class Target>
-Action change(double seconds, Get get, Set set, Target target, Ease ease) {
-  const auto begin = [=](Node& node) -> Step {
-    const auto from = std::invoke(get, node);
-    return [&node, set, from, to = target(from)](float share) { std::invoke(set, node, mix(from, to, share)); };
-  };
-  return timed(seconds, begin, std::move(ease));
-}
-
-template <class Value>
-auto to(Value value) {
-  return [value](auto) { return value; };
+  // The names of pictures are kept apart from the handles, whose views point into them; copies must point anew.
+  for (std::size_t index = 0; index < plan->pictures.size(); ++index) {
+    plan->pictures[index].name = plan->pictureNames[index];
+  }
+  Part& whole = plan->parts.front();
+  whole.first = static_cast<std::uint32_t>(plan->children.size());
+  whole.count = static_cast<std::uint32_t>(roots.size());
+  whole.states = 1 + (kind == Kind::Spawn ? next - 1 : widest);
+  plan->children.insert(plan->children.end(), roots.begin(), roots.end());
+  return Action(std::move(plan));
 }
 
 Vec2 hop(float share, float height, int jumps) {
@@ -156,11 +161,174 @@ Vec2 hop(float share, float height, int jumps) {
   return {0, height * 4 * withinJump * (1 - withinJump)};
 }
 
+Vec2 bezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float share) {
+  const Vec2 middle = mix(control1, control2, share);
+  return mix(mix(mix(start, control1, share), middle, share), mix(middle, mix(control2, end, share), share), share);
+}
+
 }  // namespace
 
+// Runs the parts of one plan over the states of one run.
+class ActionStepper {
+ public:
+  ActionStepper(RunningAction& run) : run_(run), plan_(*run.plan_), states_(run.states()) {}
+
+  // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
+  std::optional<double> advance(std::uint32_t index, double seconds) {
+    const Part& part = plan_.parts[index];
+    StepState& state = states_[part.state];
+    switch (part.kind) {
+      case Kind::Sequence: return advanceSequence(part, state, seconds);
+      case Kind::Spawn: return advanceSpawn(part, seconds);
+      case Kind::Speed: {
+        const auto left = advance(plan_.children[part.first], seconds * part.factor);
+        return left && part.factor > 0 ? *left / part.factor : left;
+      }
+      default: return advanceTimed(part, state, seconds);
+    }
+  }
+
+ private:
+  // The states of a part and all below it, as they are before it starts.
+  void reset(std::uint32_t index) {
+    const Part& part = plan_.parts[index];
+    std::fill_n(states_ + part.state, part.states, StepState{});
+  }
+
+  std::optional<double> advanceSequence(const Part& part, StepState& state, double seconds) {
+    if (!std::exchange(state.begun, true)) state.rounds = part.rounds;
+    std::optional<double> atRoundStart;
+    while (state.rounds != 0) {
+      const std::uint32_t step = plan_.children[part.first + state.step];
+      const auto left = advance(step, seconds);
+      if (!left || run_.stopped()) return std::nullopt;
+      seconds = *left;
+      reset(step);
+      if (++state.step < part.count) continue;
+      state.step = 0;
+      if (state.rounds != ActionPlan::kEndless) {
+        --state.rounds;
+      } else if (seconds <= 0 || std::exchange(atRoundStart, seconds) == seconds) {
+        return std::nullopt;  // An endless round that takes no time would never give the frame back.
+      }
+    }
+    return seconds;
+  }
+
+  std::optional<double> advanceSpawn(const Part& part, double seconds) {
+    double leastLeft = seconds;
+    bool running = false;
+    for (std::uint32_t member = 0; member < part.count; ++member) {
+      const std::uint32_t index = plan_.children[part.first + member];
+      if (states_[plan_.parts[index].state].finished) continue;
+      const auto left = advance(index, seconds);
+      if (run_.stopped()) return std::nullopt;
+      if (!left) {
+        running = true;
+        continue;
+      }
+      leastLeft = std::min(leastLeft, *left);
+      states_[plan_.parts[index].state].finished = true;
+    }
+    return running ? std::nullopt : std::optional(leastLeft);
+  }
+
+  std::optional<double> advanceTimed(const Part& part, StepState& state, double seconds) {
+    Node& node = run_.node();
+    if (!std::exchange(state.begun, true)) begin(part, state, node);
+    if (run_.stopped()) return std::nullopt;
+    state.elapsed += seconds;
+    const bool finished = state.elapsed >= part.duration - kTimeTolerance;
+    apply(part, state, node, finished ? 1 : easedShare(part, state));
+    return finished ? std::optional(std::max(state.elapsed - part.duration, 0.0)) : std::nullopt;
+  }
+
+  float easedShare(const Part& part, const StepState& state) const {
+    const auto share = static_cast<float>(state.elapsed / part.duration);
+    if (part.plainEase) return part.plainEase(share);
+    return part.ease == ActionPlan::kNone ? share : plan_.eases[part.ease](share);
+  }
+
+  // Looks at the node when the action reaches it.
+  void begin(const Part& part, StepState& state, Node& node) {
+    switch (part.kind) {
+      case Kind::Call:
+        if (const auto& function = plan_.calls[part.first]) runProtected("a delayed call", function);
+        break;
+      case Kind::Show: node.setVisible(true); break;
+      case Kind::Hide: node.setVisible(false); break;
+      case Kind::Remove: node.removeFromParent(); break;
+      case Kind::MoveTo:
+      case Kind::MoveBy:
+      case Kind::Bezier: state.start = state.last = node.position(); break;
+      case Kind::Scale:
+        state.start = node.scale();
+        state.last = part.point;
+        break;
+      case Kind::Rotate:
+        state.start.x = node.rotation();
+        state.last.x = part.relative ? state.start.x + part.point.x : part.point.x;
+        break;
+      case Kind::Opacity:
+        state.start.x = static_cast<float>(node.opacity());
+        state.last.x = part.point.x;
+        break;
+      case Kind::Tint:
+        state.from = node.color();
+        state.to = part.color;
+        break;
+      case Kind::Animate:
+        // Checked once here, so that each frame may take the node for what it is.
+        if (part.count > 0) static_cast<void>(dynamic_cast<Sprite&>(node));
+        break;
+      default: break;
+    }
+  }
+
+  // Follows a way that is given relative to the start. Whatever else moves the node meanwhile adds to it.
+  static void travel(StepState& state, Node& node, Vec2 way) {
+    state.drift += node.position() - state.last;
+    state.last = way + state.drift;
+    node.setPosition(state.last);
+  }
+
+  void apply(const Part& part, StepState& state, Node& node, float share) {
+    switch (part.kind) {
+      case Kind::MoveTo:
+        return travel(state, node, mix(state.start, part.point, share) + hop(share, part.height, part.jumps));
+      case Kind::MoveBy:
+        return travel(state, node, state.start + part.point * share + hop(share, part.height, part.jumps));
+      case Kind::Bezier:
+        return travel(state, node, bezier(state.start, part.control1, part.control2, part.point, share));
+      case Kind::Scale: return node.setScale(mix(state.start, state.last, share));
+      case Kind::Rotate: return node.setRotation(mix(state.start.x, state.last.x, share));
+      case Kind::Opacity:
+        return node.setOpacity(static_cast<int>(std::lround(mix(state.start.x, state.last.x, share))));
+      case Kind::Tint: return node.setColor(mix(state.from, state.to, share));
+      case Kind::Tween: return plan_.tweens[part.first](share);
+      case Kind::Animate: {
+        if (part.count == 0) return;
+        const auto index = static_cast<std::uint32_t>(share * static_cast<float>(part.count));
+        return static_cast<Sprite&>(node).setImage(plan_.pictures[part.first + std::min(index, part.count - 1)]);
+      }
+      default: return;
+    }
+  }
+
+  RunningAction& run_;
+  const ActionPlan& plan_;
+  StepState* states_;
+};
+
+RunningAction::RunningAction(Node& node, std::shared_ptr<const ActionPlan> plan, int tag)
+    : node_(&node), plan_(std::move(plan)), tag_(tag) {
+  if (plan_->stateCount() > kInlineStates) spilled_ = std::make_unique<StepState[]>(plan_->stateCount());
+}
+
 void RunningAction::advance(double seconds) {
+  if (!plan_ || plan_->parts.empty()) return stop();
   bool finished = true;
-  runProtected("an action", [&] { finished = state_->advance(*this, seconds).has_value(); });
+  runProtected("an action", [&] { finished = ActionStepper(*this).advance(0, seconds).has_value(); });
   if (finished) stop();
 }
 
@@ -170,93 +338,76 @@ Action moveTo(double seconds, Vec2 position, Ease ease) { return jumpTo(seconds,
 Action moveBy(double seconds, Vec2 offset, Ease ease) { return jumpBy(seconds, offset, 0, 0, std::move(ease)); }
 
 Action jumpTo(double seconds, Vec2 position, float height, int jumps, Ease ease) {
-  const auto way = [=](Vec2 start, float share) { return mix(start, position, share) + hop(share, height, jumps); };
-  return travel(seconds, way, std::move(ease));
+  return timed(Kind::MoveTo, seconds, std::move(ease), {.point = position, .height = height, .jumps = jumps});
 }
 
 Action jumpBy(double seconds, Vec2 offset, float height, int jumps, Ease ease) {
-  const auto way = [=](Vec2 start, float share) { return start + offset * share + hop(share, height, jumps); };
-  return travel(seconds, way, std::move(ease));
+  return timed(Kind::MoveBy, seconds, std::move(ease), {.point = offset, .height = height, .jumps = jumps});
 }
 
 Action bezierTo(double seconds, Vec2 control1, Vec2 control2, Vec2 position, Ease ease) {
-  const auto way = [=](Vec2 start, float share) {
-    const Vec2 middle = mix(control1, control2, share);
-    return mix(mix(mix(start, control1, share), middle, share), mix(middle, mix(control2, position, share), share),
-               share);
-  };
-  return travel(seconds, way, std::move(ease));
+  return timed(Kind::Bezier, seconds, std::move(ease), {.point = position, .control1 = control1, .control2 = control2});
 }
 
 Action scaleTo(double seconds, float scale, Ease ease) { return scaleTo(seconds, {scale, scale}, std::move(ease)); }
 
 Action scaleTo(double seconds, Vec2 scale, Ease ease) {
-  const auto set = [](Node& node, Vec2 value) { node.setScale(value); };
-  return change(seconds, &Node::scale, set, to(scale), std::move(ease));
+  return timed(Kind::Scale, seconds, std::move(ease), {.point = scale});
 }
 
 Action rotateTo(double seconds, float degrees, Ease ease) {
-  return change(seconds, &Node::rotation, &Node::setRotation, to(degrees), std::move(ease));
+  return timed(Kind::Rotate, seconds, std::move(ease), {.point = {degrees, 0}});
 }
 
 Action rotateBy(double seconds, float degrees, Ease ease) {
-  const auto further = [degrees](float from) { return from + degrees; };
-  return change(seconds, &Node::rotation, &Node::setRotation, further, std::move(ease));
+  return timed(Kind::Rotate, seconds, std::move(ease), {.relative = true, .point = {degrees, 0}});
 }
 
 Action fadeTo(double seconds, int opacity, Ease ease) {
-  const auto set = [](Node& node, float value) { node.setOpacity(static_cast<int>(std::lround(value))); };
-  return change(seconds, &Node::opacity, set, to(opacity), std::move(ease));
+  return timed(Kind::Opacity, seconds, std::move(ease), {.point = {opacity, 0}});
 }
 
 Action fadeIn(double seconds, Ease ease) { return fadeTo(seconds, 255, std::move(ease)); }
 Action fadeOut(double seconds, Ease ease) { return fadeTo(seconds, 0, std::move(ease)); }
 
 Action tintTo(double seconds, Color color, Ease ease) {
-  return change(seconds, &Node::color, &Node::setColor, to(color), std::move(ease));
+  return timed(Kind::Tint, seconds, std::move(ease), {.color = color});
 }
 
 Action tween(double seconds, std::function<void(float)> apply, Ease ease) {
-  return timed(
-      seconds, [apply = std::move(apply)](Node&) { return apply; }, std::move(ease));
+  auto plan = planOf({.kind = Kind::Tween, .duration = seconds}, std::move(ease));
+  plan->tweens.push_back(apply ? std::move(apply) : [](float) {});
+  return Action(std::move(plan));
 }
 
 Action animate(FrameAnimation animation) {
-  const double duration = animation.duration();
-  const auto frames = std::make_shared<const std::vector<std::string>>(std::move(animation.frames));
-  return timed(duration, [frames](Node& node) -> Step {
-    if (frames->empty()) return {};
-    return [&sprite = dynamic_cast<Sprite&>(node), frames](float share) {
-      const auto index = static_cast<std::size_t>(share * static_cast<float>(frames->size()));
-      sprite.setImage((*frames)[std::min(index, frames->size() - 1)]);
-    };
-  });
+  auto plan = std::make_shared<ActionPlan>();
+  const auto count = static_cast<std::uint32_t>(animation.frames.size());
+  plan->parts.push_back({.kind = Kind::Animate, .duration = std::max(animation.duration(), 0.0), .count = count});
+  plan->pictureNames = std::move(animation.frames);
+  for (const std::string& name : plan->pictureNames) {
+    const Frame* frame = name.empty() || !Service<Stage>() ? nullptr : stage().resources().frame(name);
+    plan->pictures.push_back({frame, name});
+  }
+  return Action(std::move(plan));
 }
 
-Action delay(double seconds) { return timed(seconds, {}); }
+Action delay(double seconds) { return timed(Kind::Delay, seconds, {}); }
 
 Action call(std::function<void()> function) {
-  return instant([function = std::move(function)](Node&) {
-    if (function) runProtected("a delayed call", function);
-  });
+  auto plan = planOf({.kind = Kind::Call});
+  plan->calls.push_back(std::move(function));
+  return Action(std::move(plan));
 }
 
-Action show() {
-  return instant([](Node& node) { node.setVisible(true); });
-}
-
-Action hide() {
-  return instant([](Node& node) { node.setVisible(false); });
-}
-
-Action removeSelf() { return instant(&Node::removeFromParent); }
-Action sequence(std::vector<Action> steps) { return actionOf<Sequence>(std::move(steps), 1); }
-Action spawn(std::vector<Action> parts) { return actionOf<Spawn>(std::move(parts)); }
-Action repeat(Action action, int times) {
-  return actionOf<Sequence>(std::vector{std::move(action)}, std::max(times, 0));
-}
-Action forever(Action action) { return actionOf<Sequence>(std::vector{std::move(action)}, Sequence::kEndless); }
-Action speed(Action action, double factor) { return actionOf<Speed>(std::move(action), factor); }
+Action show() { return Action(planOf({.kind = Kind::Show})); }
+Action hide() { return Action(planOf({.kind = Kind::Hide})); }
+Action removeSelf() { return Action(planOf({.kind = Kind::Remove})); }
+Action sequence(std::vector<Action> steps) { return holder(Kind::Sequence, steps); }
+Action spawn(std::vector<Action> parts) { return holder(Kind::Spawn, parts); }
+Action repeat(Action action, int times) { return holder(Kind::Sequence, {std::move(action)}, std::max(times, 0)); }
+Action forever(Action action) { return holder(Kind::Sequence, {std::move(action)}, ActionPlan::kEndless); }
+Action speed(Action action, double factor) { return holder(Kind::Speed, {std::move(action)}, 1, factor); }
 
 }  // namespace act
 }  // namespace parlour

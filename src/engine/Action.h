@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,28 +14,19 @@
 namespace parlour {
 
 class Node;
-class RunningAction;
+struct ActionPlan;
 
-// The progress of one action on one node.
-class ActionState {
- public:
-  virtual ~ActionState() = default;
-  // Spends `seconds`. Once finished, returns the time left over for whatever follows.
-  virtual std::optional<double> advance(RunningAction& run, double seconds) = 0;
-};
-
-// A description of something that a node does over time. It is a plain value: any number of nodes may run it.
+// A description of something that a node does over time. It is a plain value: any number of nodes may run it, and
+// running it again makes nothing anew.
 //
 //   tip->runAction(act::sequence({act::moveBy(0.3, {0, 60}, ease::sineOut), act::delay(3), act::removeSelf()}));
 class Action {
  public:
-  using Factory = std::function<std::unique_ptr<ActionState>()>;
-
-  explicit Action(Factory factory) : factory_(std::make_shared<Factory>(std::move(factory))) {}
-  std::unique_ptr<ActionState> start() const { return (*factory_)(); }
+  explicit Action(std::shared_ptr<const ActionPlan> plan) : plan_(std::move(plan)) {}
+  const std::shared_ptr<const ActionPlan>& plan() const { return plan_; }
 
  private:
-  std::shared_ptr<const Factory> factory_;
+  std::shared_ptr<const ActionPlan> plan_;
 };
 
 // Pictures shown one after the other, each for `delay` seconds.
@@ -62,7 +55,7 @@ Action fadeOut(double seconds, Ease ease = {});
 Action tintTo(double seconds, Color color, Ease ease = {});
 // Calls `apply` on every frame with the share gone; the last call gets exactly 1.
 Action tween(double seconds, std::function<void(float)> apply, Ease ease = {});
-// For sprites.
+// For sprites. The pictures are looked up here, once, and a missing one is logged here.
 Action animate(FrameAnimation animation);
 
 Action delay(double seconds);
@@ -81,21 +74,51 @@ Action speed(Action action, double factor);
 
 }  // namespace act
 
-// An action that a node is running.
+// Where one part of a running action has got to. One shape serves every kind of part, so that the state of a step is
+// reset in place when the step starts, never made anew.
+struct StepState {
+  // Timed parts: the time spent.
+  double elapsed = 0;
+  // A move: where it started, where it last put the node, and how far others have moved the node meanwhile. A change
+  // of scale, turn or opacity: from and to, in `start` and `last`.
+  Vec2 start, last, drift;
+  Color from, to;
+  // A sequence: its present step and the rounds left.
+  std::uint32_t step = 0;
+  std::int32_t rounds = 0;
+  bool begun = false;
+  // A part of a spawn that has ended.
+  bool finished = false;
+};
+
+// An action that a node is running, as the scheduler keeps it: by value, with the states of its parts beside it.
 class RunningAction {
  public:
-  RunningAction(Node& node, const Action& action, int tag) : node_(&node), state_(action.start()), tag_(tag) {}
+  RunningAction(Node& node, std::shared_ptr<const ActionPlan> plan, int tag);
+  RunningAction(RunningAction&&) noexcept = default;
+  RunningAction& operator=(RunningAction&&) noexcept = default;
 
   Node& node() const { return *node_; }
   int tag() const { return tag_; }
   bool stopped() const { return node_ == nullptr; }
   void stop() { node_ = nullptr; }
   void advance(double seconds);
+  // Hands over what the action holds, once it has stopped, so that it goes when the frame ends.
+  std::shared_ptr<const ActionPlan> release() { return std::move(plan_); }
+  bool released() const { return plan_ == nullptr; }
 
  private:
+  friend class ActionStepper;
+  // Most actions have no more parts than this, and keep their states within the entry itself.
+  static constexpr std::size_t kInlineStates = 3;
+
+  StepState* states() { return spilled_ ? spilled_.get() : inline_.data(); }
+
   Node* node_;
-  std::unique_ptr<ActionState> state_;
+  std::shared_ptr<const ActionPlan> plan_;
   int tag_;
+  std::array<StepState, kInlineStates> inline_{};
+  std::unique_ptr<StepState[]> spilled_;
 };
 
 }  // namespace parlour

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -29,6 +30,13 @@ struct Frame {
   Size size;
   // The borders that keep their size when the frame is stretched.
   std::optional<Insets> slice;
+};
+
+// A picture looked up by name once, to be shown again and again without another look-up. The frame is null when there
+// is no such picture.
+struct FrameHandle {
+  const Frame* frame = nullptr;
+  std::string_view name;
 };
 
 }  // namespace parlour

@@ -169,31 +169,47 @@ void Node::setOpacity(int opacity) { look_.color.a = static_cast<std::uint8_t>(s
 
 void Node::runAction(const Action& action, int tag) {
   if (!alive()) return;
-  std::erase_if(actions_, [](const auto& running) { return running->stopped(); });
-  actions_.push_back(std::make_shared<RunningAction>(*this, action, tag));
-  stage().scheduler().run(actions_.back());
+  Scheduler& scheduler = stage().scheduler();
+  std::erase_if(actions_, [&](ActionId id) { return !scheduler.find(id); });
+  actions_.push_back(scheduler.run(*this, action, tag));
 }
 
 void Node::after(double seconds, std::function<void()> callback, int tag) {
   runAction(act::sequence({act::delay(seconds), act::call(std::move(callback))}), tag);
 }
 
+// A node may outlive its stage, whose actions have then gone with it.
 void Node::stopAllActions() {
-  for (const auto& action : std::exchange(actions_, {})) action->stop();
+  if (actions_.empty()) return;
+  if (Service<Stage>()) {
+    Scheduler& scheduler = stage().scheduler();
+    for (const ActionId id : actions_) scheduler.stop(id);
+  }
+  actions_.clear();
 }
 
 void Node::stopActionByTag(int tag) {
-  for (const auto& action : actions_) {
-    if (action->tag() == tag) action->stop();
+  Scheduler& scheduler = stage().scheduler();
+  for (const ActionId id : actions_) {
+    const RunningAction* action = scheduler.find(id);
+    if (action && action->tag() == tag) scheduler.stop(id);
   }
 }
 
 bool Node::hasAction(int tag) const {
-  return std::ranges::any_of(actions_,
-                             [tag](const auto& action) { return action->tag() == tag && !action->stopped(); });
+  if (actions_.empty()) return false;
+  const Scheduler& scheduler = stage().scheduler();
+  return std::ranges::any_of(actions_, [&](ActionId id) {
+    const RunningAction* action = scheduler.find(id);
+    return action && action->tag() == tag;
+  });
 }
 
-bool Node::hasActions() const { return !std::ranges::all_of(actions_, &RunningAction::stopped); }
+bool Node::hasActions() const {
+  if (actions_.empty()) return false;
+  const Scheduler& scheduler = stage().scheduler();
+  return std::ranges::any_of(actions_, [&](ActionId id) { return scheduler.find(id) != nullptr; });
+}
 
 Timer Node::every(double seconds, std::function<void()> callback) {
   return stage().scheduler().every(this, seconds, std::move(callback));

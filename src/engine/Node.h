@@ -252,7 +252,7 @@ class Node : public Owner {
   Node* parent_ = nullptr;
   bool onStage_ = false;
   std::vector<std::unique_ptr<Node>> children_;
-  std::vector<std::shared_ptr<RunningAction>> actions_;
+  std::vector<ActionId> actions_;
   std::shared_ptr<TouchListener> touchListener_;
 };
 

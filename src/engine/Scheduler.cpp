@@ -71,25 +71,116 @@ Timer Scheduler::add(const Owner* owner, double interval, bool repeats, std::fun
   return Timer(calls_.back());
 }
 
-void Scheduler::run(std::shared_ptr<RunningAction> action) { actions_.push_back(std::move(action)); }
+namespace {
+std::uint32_t nextSerial = 1;
+}  // namespace
+
+Scheduler::Scheduler() : serial_(nextSerial++) {}
+
+ActionId Scheduler::run(Node& node, const Action& action, int tag) {
+  std::uint32_t entry = 0;
+  if (freeEntries_.empty()) {
+    entry = static_cast<std::uint32_t>(entries_.size());
+    entries_.emplace_back();
+  } else {
+    entry = freeEntries_.back();
+    freeEntries_.pop_back();
+  }
+  auto& list = walking_ ? started_ : actions_;
+  list.push_back({RunningAction(node, action.plan(), tag), entry});
+  Entry& where = entries_[entry];
+  where.place = static_cast<std::uint32_t>(list.size() - 1);
+  where.started = walking_;
+  return {entry, where.generation, serial_};
+}
+
+RunningAction* Scheduler::locate(ActionId id) {
+  if (id.scheduler != serial_ || id.entry >= entries_.size()) return nullptr;
+  const Entry& where = entries_[id.entry];
+  if (where.generation != id.generation) return nullptr;
+  RunningAction& action = (where.started ? started_ : actions_)[where.place].action;
+  return action.stopped() ? nullptr : &action;
+}
+
+const RunningAction* Scheduler::find(ActionId id) const { return const_cast<Scheduler&>(*this).locate(id); }
+
+void Scheduler::stop(ActionId id) {
+  if (RunningAction* action = locate(id)) action->stop();
+}
 
 void Scheduler::update(double seconds) {
   now_ += seconds;
-  // By index and up to these counts: the lists grow while they are walked.
-  const std::size_t actionCount = actions_.size();
+  // By index and up to this count: the list of calls grows while it is walked.
   const std::size_t callCount = calls_.size();
-  for (std::size_t index = 0; index < actionCount; ++index) {
-    RunningAction& action = *actions_[index];
+  walking_ = true;
+  for (Stored& stored : actions_) {
+    RunningAction& action = stored.action;
     if (!action.stopped() && action.node().onStage()) action.advance(seconds);
+    if (action.stopped() && !action.released()) retire(stored);
   }
   for (std::size_t index = 0; index < callCount; ++index) calls_[index]->advance(seconds);
+  walking_ = false;
 
-  dropFinished(actions_, [](const RunningAction& action) { return action.stopped(); });
+  settle();
   dropFinished(calls_, [](const ScheduledCall& call) { return !call.active(); });
+  dropReleased();
+}
+
+void Scheduler::retire(Stored& stored) {
+  released_.push_back(stored.action.release());
+  ++stoppedCount_;
+}
+
+void Scheduler::settle() {
+  for (Stored& stored : started_) {
+    Entry& where = entries_[stored.entry];
+    where.place = static_cast<std::uint32_t>(actions_.size());
+    where.started = false;
+    if (stored.action.stopped()) retire(stored);
+    actions_.push_back(std::move(stored));
+  }
+  started_.clear();
+  constexpr std::size_t kFewestGaps = 32;
+  if (stoppedCount_ > kFewestGaps && stoppedCount_ * 4 > actions_.size()) compact();
+}
+
+void Scheduler::compact() {
+  std::size_t kept = 0;
+  for (Stored& stored : actions_) {
+    if (stored.action.stopped()) {
+      if (!stored.action.released()) released_.push_back(stored.action.release());
+      ++entries_[stored.entry].generation;
+      freeEntries_.push_back(stored.entry);
+      continue;
+    }
+    entries_[stored.entry].place = static_cast<std::uint32_t>(kept);
+    if (&actions_[kept] != &stored) actions_[kept] = std::move(stored);
+    ++kept;
+  }
+  actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(kept), actions_.end());
+  stoppedCount_ = 0;
+}
+
+// What the actions held may start or stop others as it goes.
+void Scheduler::dropReleased() {
+  while (!released_.empty()) {
+    std::vector<std::shared_ptr<const ActionPlan>> dropping;
+    dropping.swap(released_);
+    dropping.clear();
+    if (released_.empty()) released_.swap(dropping);
+  }
 }
 
 void Scheduler::clear() {
-  dropFinished(actions_, [](const RunningAction&) { return true; });
+  for (Stored& stored : actions_) stored.action.stop();
+  for (Stored& stored : started_) stored.action.stop();
+  if (walking_) {
+    for (const auto& call : calls_) call->cancelled = true;
+    return;
+  }
+  settle();
+  compact();
+  dropReleased();
   dropFinished(calls_, [](const ScheduledCall&) { return true; });
 }
 

@@ -4,13 +4,21 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Action.h"
 #include "engine/Owner.h"
 
 namespace parlour {
 
 class Node;
-class RunningAction;
 struct ScheduledCall;
+
+// Names an action that a node runs. It reads as gone once the action has stopped and the scheduler has let it go.
+struct ActionId {
+  std::uint32_t entry = UINT32_MAX;
+  std::uint32_t generation = 0;
+  // Which scheduler gave it out, so that one outliving its stage names nothing in the next.
+  std::uint32_t scheduler = 0;
+};
 
 // Refers to a scheduled callback. Dropping it cancels nothing; the callback ends with its owner.
 class Timer {
@@ -31,10 +39,18 @@ class Timer {
 // Those of a node wait while the node is off the stage, but not while it is hidden.
 class Scheduler {
  public:
+  Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
   Timer after(const Owner* owner, double seconds, std::function<void()> callback);
   Timer every(const Owner* owner, double seconds, std::function<void()> callback);
   Timer everyFrame(const Owner* owner, std::function<void(float seconds)> callback);
-  void run(std::shared_ptr<RunningAction> action);
+  // Actions wait while their node is off the stage.
+  ActionId run(Node& node, const Action& action, int tag);
+  void stop(ActionId id);
+  // Null once the action has stopped.
+  const RunningAction* find(ActionId id) const;
 
   void update(double seconds);
   // Seconds of frames since the start.
@@ -43,9 +59,37 @@ class Scheduler {
   void clear();
 
  private:
-  Timer add(const Owner* owner, double interval, bool repeats, std::function<void(float)> callback);
+  // Where an action is. Its id stays while compaction moves it.
+  struct Entry {
+    std::uint32_t place = 0;
+    std::uint32_t generation = 0;
+    bool started = false;
+  };
+  struct Stored {
+    RunningAction action;
+    std::uint32_t entry;
+  };
 
-  std::vector<std::shared_ptr<RunningAction>> actions_;
+  Timer add(const Owner* owner, double interval, bool repeats, std::function<void(float)> callback);
+  RunningAction* locate(ActionId id);
+  // Moves the actions started during a frame behind the others, and closes the gaps of stopped ones once they are
+  // many; until then a gap costs a test of one pointer a frame.
+  void settle();
+  void compact();
+  void retire(Stored& stored);
+  void dropReleased();
+
+  // In starting order, by value. What starts while they are walked waits in `started_`, so that the walk's references
+  // hold.
+  std::vector<Stored> actions_;
+  std::vector<Stored> started_;
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> freeEntries_;
+  // What stopped actions held, to be destroyed once nothing is being walked.
+  std::vector<std::shared_ptr<const ActionPlan>> released_;
+  std::size_t stoppedCount_ = 0;
+  bool walking_ = false;
+  std::uint32_t serial_;
   std::vector<std::shared_ptr<ScheduledCall>> calls_;
   double now_ = 0;
 };

@@ -115,6 +115,101 @@ TEST_F(Actions, ACallMayStopItsOwnActionAndAFailingOneStopsNothingElse) {
   EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("boom")));
 }
 
+TEST_F(Actions, LeftOverTimeCrossesTheStepsOfASequenceAndEachRunKeepsItsOwnProgress) {
+  int ends = 0;
+  Node* first = ui->add();
+  Node* second = ui->add();
+  const Action path = act::sequence(
+      {act::moveBy(0.25, {100, 0}), act::delay(0.01), act::moveBy(0.25, {0, 100}), act::call([&] { ++ends; })});
+  first->runAction(path);
+  screen.update(0.1);
+  second->runAction(act::speed(path, 2));
+  for (int frame = 0; frame < 2; ++frame) screen.update(0.1);
+  // The first has spent 0.3 s: 0.25 on the first move, 0.01 resting and 0.04 on the second.
+  EXPECT_EQ(first->x(), 100);
+  EXPECT_NEAR(first->y(), 16, 1e-3);
+  // The second, at twice the speed, has spent 0.4 s of the same path on its own.
+  EXPECT_EQ(second->x(), 100);
+  EXPECT_NEAR(second->y(), 56, 1e-3);
+  EXPECT_EQ(ends, 0);
+  screen.update(0.3);
+  EXPECT_EQ(ends, 2);
+  EXPECT_EQ(first->position(), Vec2(100, 100));
+  EXPECT_EQ(second->position(), Vec2(100, 100));
+}
+
+TEST_F(Actions, ANodeRemovedInsideItsOwnActionStopsThereAndOthersGoOn) {
+  int lateCalls = 0;
+  Node* leaving = ui->add();
+  const Handle<Node> handle = leaving;
+  leaving->runAction(act::forever(act::rotateBy(0.1, 10)));
+  leaving->runAction(act::sequence({act::moveBy(0.05, {10, 0}), act::removeSelf(), act::call([&] { ++lateCalls; })}));
+  leaving->runAction(act::sequence({act::delay(0.1), act::call([&] { ++lateCalls; })}));
+  Node* staying = ui->add();
+  staying->runAction(act::moveBy(0.5, {100, 0}));
+  pass(0.5);
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(lateCalls, 0);
+  EXPECT_EQ(staying->x(), 100);
+  EXPECT_EQ(ui->childCount(), 1);
+}
+
+TEST_F(Actions, AnActionThatStopsItsOwnNodeEndsThereAndWhatItStartsRunsFromTheNextFrame) {
+  std::string order;
+  Node* node = ui->add();
+  node->runAction(act::sequence({act::call([&] {
+                                   order += 'a';
+                                   node->stopAllActions();
+                                   node->runAction(act::call([&] { order += 'c'; }));
+                                   EXPECT_TRUE(node->hasActions());
+                                 }),
+                                 act::call([&] { order += 'b'; })}));
+  node->runAction(act::call([&] { order += 'd'; }));
+  screen.update(0.01);
+  EXPECT_EQ(order, "a");
+  screen.update(0.01);
+  EXPECT_EQ(order, "ac");
+  EXPECT_FALSE(node->hasActions());
+}
+
+// Many actions end together and the store closes their gaps, while the others keep their places and tags.
+TEST_F(Actions, TagsAndProgressSurviveTheEndOfManyOthers) {
+  std::vector<Node*> nodes;
+  for (int index = 0; index < 200; ++index) {
+    nodes.push_back(ui->add());
+    nodes.back()->runAction(act::moveBy(index % 2 == 0 ? 0.1 : 1, {60, 0}), index % 3);
+  }
+  pass(0.5);
+  for (int index = 0; index < 200; ++index) {
+    Node* node = nodes[static_cast<std::size_t>(index)];
+    EXPECT_EQ(node->hasAction(index % 3), index % 2 == 1) << index;
+    EXPECT_FALSE(node->hasAction(index % 3 + 1)) << index;
+    if (index % 2 == 1) node->stopActionByTag(index % 3);
+  }
+  pass(0.5);
+  for (std::size_t index = 0; index < nodes.size(); ++index) {
+    EXPECT_NEAR(nodes[index]->x(), index % 2 == 0 ? 60 : 30, 0.5) << index;
+  }
+  EXPECT_FALSE(std::ranges::any_of(nodes, &Node::hasActions));
+}
+
+TEST_F(Actions, AFrameAnimationLooksItsPicturesUpOnceAndLogsAMissingOneThere) {
+  const Action animation =
+      act::forever(act::animate({{"common/common/marquee_bg.png", "common/common/no_such.png"}, 0.1}));
+  EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("no_such.png")));
+  auto* sprite = ui->add<Sprite>();
+  sprite->runAction(animation);
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 5; ++frame) {
+    screen.update(0.05);
+    shown.push_back(sprite->image());
+  }
+  // The last share of a round shows the last picture, and the next round starts over.
+  const std::string there = "common/common/marquee_bg.png", missing = "common/common/no_such.png";
+  EXPECT_THAT(shown, ElementsAre(there, missing, missing, missing, there));
+  EXPECT_EQ(sprite->naturalSize(), screen.resources().frame(there)->size);
+}
+
 TEST_F(Actions, TimersCancelThemselvesAndOutliveStoppedActions) {
   int ticks = 0;
   Timer timer;

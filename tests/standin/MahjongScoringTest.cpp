@@ -135,5 +135,19 @@ TEST(JiangxiScoring, TheMultiplesOfAWinsPatternsMultiply) {
   }
 }
 
+TEST(JiangxiScoring, WildTilesOfFiveOrMorePointsBreakThroughAndASoleHolderEarnsMore) {
+  const struct {
+    int points;
+    bool sole, plusTen;
+    std::int64_t earned;
+  } cases[] = {
+      {0, true, false, 0},   {3, false, false, 3}, {4, false, false, 4}, {5, false, false, 10},
+      {6, false, false, 18}, {3, true, false, 6},  {3, true, true, 13},  {5, true, false, 20},
+  };
+  for (const auto& [points, sole, plusTen, earned] : cases) {
+    EXPECT_EQ(jiangxi::wildTilePoints(points, sole, plusTen), earned) << points << (sole ? " alone" : "");
+  }
+}
+
 }  // namespace
 }  // namespace parlour::test

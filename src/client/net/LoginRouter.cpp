@@ -116,9 +116,10 @@ void LoginRouter::onLogonComplete() {
             room->wServerID, room->szServerAddr, room->wServerPort);
     returnToSeat(*room);
   } else {
-    if (AllGameManager->bReconnect && AllGameManager->gameControl)
+    if (AllGameManager->bReconnect && AllGameManager->gameControl) {
       logInfo("{}: no seat is kept for user {}, so the table is given up for the lobby", session_.name(),
               GlobalUserItem->dwUserID);
+    }
     openLobby();
   }
 }

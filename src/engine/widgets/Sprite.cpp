@@ -11,6 +11,13 @@ void Sprite::setImage(std::string_view image) {
   setSizing(sizing_);
 }
 
+void Sprite::setImage(const FrameHandle& image) {
+  if (image.frame == frame_ && frame_) return;
+  frame_ = image.frame;
+  image_ = image.name;
+  setSizing(sizing_);
+}
+
 void Sprite::setImage(std::string_view image, Sizing sizing) {
   setSizing(sizing);
   setImage(image);

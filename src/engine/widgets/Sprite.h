@@ -20,6 +20,8 @@ class Sprite : public Widget {
   // An empty name shows nothing.
   void setImage(std::string_view image);
   void setImage(std::string_view image, Sizing sizing);
+  // Compares the frame, not the name.
+  void setImage(const FrameHandle& image);
   void setSizing(Sizing sizing);
   // Makes the sizing fixed.
   void setSize(Size size) override;

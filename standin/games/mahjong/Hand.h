@@ -95,6 +95,8 @@ struct Hand {
   int dice = 0;
   bool afterKong = false;         // the current player has drawn for a kong
   bool discardAfterKong = false;  // and has discarded since
+  bool afterClaim = false;        // the current player's turn began with a pong or a chow, not with a draw
+  std::optional<int> discarder;   // whose latest discard still lies on the table
   TilePair upperJing = {}, lowerJing = {};
 };
 

@@ -9,6 +9,7 @@ namespace {
 
 // Rule bits.
 constexpr int kAllPay = 2, kMines = 8, kNoPlainWin = 64, kMirror = 128, kSameSong = 256, kNoClimbing = 512;
+constexpr int kOverlordPlusTen = 32768;
 constexpr int kTwoPlayers = 4096, kThreePlayers = 8192;
 
 constexpr Command kOpeningShown{200, 4}, kRoundShown{200, 5};
@@ -129,7 +130,11 @@ void JiangxiDealer::payFor(TilePair pair, Round round) {
     append(entry->mutable_cbjingcardcount(), {countOf(held, pair[0]), countOf(held, pair[1])});
     entry->set_wfirstchair(hand_.banker);
     points.push_back(2 * countOf(held, pair[0]) + countOf(held, pair[1]));
-    std::ranges::transform(total, collect(chair, hand_.rivalsOf(chair), points.back()), total.begin(), std::plus());
+  }
+  for (int chair = 0; chair < chairCount(); ++chair) {
+    const bool alone = points[chair] > 0 && countOf(points, 0) == chairCount() - 1;
+    const std::int64_t earned = jiangxi::wildTilePoints(points[chair], alone, hasRule(kOverlordPlusTen));
+    std::ranges::transform(total, collect(chair, hand_.rivalsOf(chair), earned), total.begin(), std::plus());
   }
   for (int chair = 0; chair < chairCount(); ++chair) {
     const bool alone = points[chair] > 0 && countOf(points, 0) == chairCount() - 1;
@@ -230,6 +235,7 @@ void JiangxiDealer::sendSnapshot(int chair) {
   *status.mutable_lplayersscore() = status.lusertmpscore();
   for (const Player& each : hand_.players) status.add_mbtrustee(each.trustee);
   table_.send(chair, status);
+  sendAfterSnapshot(chair);
 
   // A restore shows the opening again, but drops what was being shown at the end.
   if (afterShow_ && status.boperaedjing()) table_.after(kSecondsToRestore, [this, chair] { onShown(chair); });

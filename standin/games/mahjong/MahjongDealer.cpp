@@ -154,6 +154,7 @@ void MahjongDealer::advance() {
 void MahjongDealer::draw(int chair, bool forKong) {
   hand_.current = chair;
   hand_.afterKong = forKong;
+  hand_.afterClaim = false;
   player(chair).tiles.push_back(hand_.wall.front());
   hand_.wall.pop_front();
   player(chair).options = optionsInTurn();
@@ -165,8 +166,11 @@ void MahjongDealer::beginTurn(double delay) {
   const int chair = hand_.current;
   hand_.stage = Stage::Turn;
   await(chair, delay);
-  if (isAutomatic(chair) || !player(chair).wins.empty()) return;
+  if (!isAutomatic(chair)) sendArrows(chair);
+}
 
+void MahjongDealer::sendArrows(int chair) {
+  if (!player(chair).wins.empty()) return;
   Tiles readying;
   for (const TileValue tile : player(chair).tiles) {
     Tiles rest = player(chair).tiles;
@@ -200,6 +204,7 @@ void MahjongDealer::discard(TileValue tile) {
   hand_.discardAfterKong = std::exchange(hand_.afterKong, false);
   removeLast(player(hand_.current).tiles, tile);
   player(hand_.current).discards.push_back(tile);
+  hand_.discarder = hand_.current;
   table_.broadcast(discardMessage(tile));
 
   for (const int chair : hand_.rivalsOf(hand_.current)) {
@@ -253,6 +258,7 @@ void MahjongDealer::resolveClaims() {
     return advance();
   }
   player(hand_.current).discards.pop_back();
+  hand_.discarder.reset();
   if (best.operation != kWin) return meld(claimants.front(), best);
   if (!allowsSharedWins()) claimants.resize(1);
   win(claimants, best.tile);
@@ -272,6 +278,7 @@ void MahjongDealer::meld(int chair, const Choice& choice) {
   (added ? *pong : self.melds.emplace_back()) = made;
   pause();
   hand_.current = chair;
+  hand_.afterClaim = claimed && made.kind != kKong;
   table_.broadcast(meldMessage(chair, made));
   if (made.kind != kKong) return beginTurn();
 
@@ -348,8 +355,11 @@ void MahjongDealer::onHintRequest(int chair, TileValue discard) {
   if (const auto winning = winningTiles(chair, tiles); !winning.empty()) table_.send(chair, hintMessage(winning));
 }
 
-int MahjongDealer::shownTurn() const {
-  return hand_.stage == Stage::Claims || hand_.stage == Stage::Pause ? kNowhere : hand_.current;
+// While the others may claim a discard, and until the next draw, the turn still shows at the discarder.
+int MahjongDealer::shownTurn() const { return hand_.stage == Stage::Over ? kNowhere : hand_.current; }
+
+void MahjongDealer::sendAfterSnapshot(int chair) {
+  if (hand_.stage == Stage::Turn && chair == hand_.current && !player(chair).trustee) sendArrows(chair);
 }
 
 }  // namespace parlour::standin::mahjong

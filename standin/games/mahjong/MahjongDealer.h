@@ -69,6 +69,9 @@ class MahjongDealer : public Dealer {
   std::vector<WinningTile> winningTiles(int chair, const Tiles& tiles) const;
   // The chair whose turn a snapshot shows.
   int shownTurn() const;
+  // What a player who has just been sent the table still needs: the discards that would make his hand ready.
+  void sendAfterSnapshot(int chair);
+  void sendArrows(int chair);
   bool hasRule(int bit) const { return (table_.rules().playRule & bit) != 0; }
   Player& player(int chair) { return hand_.players.at(chair); }
   const Player& player(int chair) const { return hand_.players.at(chair); }

@@ -133,8 +133,15 @@ constexpr std::uint32_t kPlain = 1U << 0, kKongDiscard = 1U << 2, kKongBloom = 1
                         kTriplets = 1U << 10, kWithoutWildTiles = 1U << 11, kNobodyWild = 1U << 12;
 constexpr int kHeavenOrEarthScore = 20;
 constexpr int kHonourKinds = 7;
+constexpr int kBreakthrough = 5, kOverlordBonus = 10;
 
 }  // namespace
+
+std::int64_t wildTilePoints(int points, bool soleHolder, bool plusTen) {
+  std::int64_t earned = points >= kBreakthrough ? points * (points - kBreakthrough + 2) : points;
+  if (soleHolder && earned > 0) earned = plusTen ? earned + kOverlordBonus : earned * 2;
+  return earned;
+}
 
 bool isThirteenApart(const Tiles& tiles) {
   if (tiles.size() != 14) return false;

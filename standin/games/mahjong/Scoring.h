@@ -44,6 +44,11 @@ struct Holding {
   bool othersHoldWildTiles;
 };
 
+// What a player's wild tiles earn him from each other player: two points for each upper and one for each lower, which
+// five or more multiply by three less than themselves, doubled, or with ten added under 霸王加十, when nobody else
+// holds any.
+std::int64_t wildTilePoints(int points, bool soleHolder, bool plusTen);
+
 // Standing tiles of one kind each among the honours and at least three apart within each suit.
 bool isThirteenApart(const Tiles& tiles);
 // The patterns of a win and its multiple: the product of the prices of its patterns, or the fixed score of a

@@ -151,7 +151,8 @@ void SichuanDealer::onWin(int chair, const Win& win) {
   const bool drawn = win.provider == chair;
   const Rules& rules = table_.rules();
   const std::vector<int> payers = drawn ? hand_.rivalsOf(chair) : std::vector{win.provider};
-  const Changes changes = collect(chair, payers, sichuan::cellsOf(win.value, rules.playRule, rules.cap, drawn));
+  const std::int64_t cells = sichuan::cellsOf(win.value, rules.playRule, rules.cap, drawn);
+  const Changes changes = collect(chair, payers, cells);
 
   auto message = winOf<pb::sChiHu_200_108>(chair, player(chair));
   message.set_lgamescore(changes[chair]);
@@ -159,7 +160,9 @@ void SichuanDealer::onWin(int chair, const Win& win) {
   message.set_bismorehu(win.shared);
   message.set_whutype(win.value.patterns);
   table_.broadcast(message);
-  report(chair, payers, changes, drawn ? Flow::DrawnWin : Flow::DiscardWin, win.value);
+  // The row gives what each loser has paid in base scores, and marks a multiple that the cap has cut.
+  report(chair, payers, changes, drawn ? Flow::DrawnWin : Flow::DiscardWin,
+         {win.value.patterns, static_cast<int>(cells)}, rules.cap > 0 && win.value.multiple > rules.cap);
   if (!drawn && !win.shared && hand_.discardAfterKong && hasRule(kPassesKongMoney)) passKongMoney(win.provider, chair);
 
   player(chair).out = table_.room().kind != kinds::kBloodFlow;
@@ -172,8 +175,8 @@ void SichuanDealer::passKongMoney(int from, int to) {
   const auto kong =
       std::ranges::find_if(kongs_ | std::views::reverse, [from](const Kong& each) { return each.chair == from; });
   if (kong == kongs_.rend() || kong->changes[from] <= 0) return;
-  const std::int64_t gained = std::exchange(kong->changes[from], 0);
-  report(to, {from}, collect(to, {from}, gained / table_.cellScore()), Flow::KongPassedOn, {0, 1});
+  const std::int64_t cells = std::exchange(kong->changes[from], 0) / table_.cellScore();
+  report(to, {from}, collect(to, {from}, cells), Flow::KongPassedOn, {0, static_cast<int>(cells)});
 }
 
 // When the wall has run out, a player who still holds his missing suit pays everybody else the cap, and one who is not
@@ -211,15 +214,15 @@ void SichuanDealer::returnKongMoney(int chair) {
     if (kong.chair != chair || kong.changes[chair] <= 0) continue;
     for (int payer = 0; payer < chairCount(); ++payer) {
       if (kong.changes[payer] >= 0) continue;
-      const std::int64_t paid = -kong.changes[payer];
-      report(payer, {chair}, collect(payer, {chair}, paid / table_.cellScore()), Flow::KongReturned, {0, 1});
+      const std::int64_t cells = -kong.changes[payer] / table_.cellScore();
+      report(payer, {chair}, collect(payer, {chair}, cells), Flow::KongReturned, {0, static_cast<int>(cells)});
     }
     kong.changes.assign(chairCount(), 0);
   }
 }
 
-void SichuanDealer::report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value) {
-  const bool capped = table_.rules().cap > 0 && value.multiple > table_.rules().cap;
+void SichuanDealer::report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value,
+                           bool capped) {
   for (int chair = 0; chair < chairCount(); ++chair) {
     if (chair != payee && countOf(payers, chair) == 0) continue;
     pb::sFLOWRECORD_200_109& row = flows_[chair].emplace_back();
@@ -262,6 +265,7 @@ void SichuanDealer::sendSnapshot(int chair) {
     describeRoom(*message.add_sstatusfree());
   }
   table_.send(chair, message);
+  if (table_.inHand()) sendAfterSnapshot(chair);
 }
 
 void SichuanDealer::describePlay(pb::tagStatusPlay& status, int viewer) const {

@@ -57,7 +57,8 @@ class SichuanDealer : public MahjongDealer {
   void announceSuits();
   void passKongMoney(int from, int to);
   void returnKongMoney(int chair);
-  void report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value);
+  void report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value,
+              bool capped = false);
   bool isReady(int chair) const { return !winningTiles(chair, player(chair).tiles).empty(); }
   bool hasTwoSuits() const { return chairCount() < 4; }
 

@@ -131,6 +131,53 @@ TEST_F(MahjongRoom, AWinPaysByItsPatternsAndASelfDrawnOneABaseMore) {
   }
 }
 
+// The right seat's kong takes 2 from each, and the tile that he discards after it lets the player win: 平胡 and 杠上炮
+// pay 2, and under 呼叫转移 the kong's 6 follow.
+TEST_F(MahjongRoom, TheKongBeforeADiscardThatLetsAnotherWinPassesItsMoneyOn) {
+  me.dealer.stacks.push_back({.banker = 0,
+                              .hands = {{0, parseTiles("1p 123456m 234777s 9m")},
+                                        {1, parseTiles("1111s 123456789p")},
+                                        {2, parseTiles("123456789p 1357s")},
+                                        {3, parseTiles("123456789p 1357s")}},
+                              .draws = parseTiles("5p 9m")});
+  me.createRoom(kBloodBattle, {.playRule = rule::kCallTransfer, .hands = 1});
+  me.playHand();
+  player.waitForView(routes::MJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_hu"), "杠上炮 平胡 ");
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "+6");
+  const auto& flows = me.scene().GameEndData->chairs[0].flowRecord;
+  ASSERT_EQ(flows.size(), 3);
+  EXPECT_EQ(flows[2].cbFlowType, 4);
+  EXPECT_EQ(flows[2].lScore, 6);
+}
+
+// He kongs and never gets ready: when the wall has run out he pays each ready bot what its hand could win and gives
+// back his kong's money.
+TEST_F(MahjongRoom, ANotReadyPlayerPaysTheReadyOnesAndGivesBackHisKongMoney) {
+  stack(0, "1111m 2589m 125589s", "");
+  me.createRoom(kBloodBattle, {.hands = 1});
+  awaitDeal();
+  while (me.awaitMove()) {
+    const auto& self = me.dealer.hand().players.at(0);
+    const Stage stage = me.dealer.hand().stage;
+    if (stage == Stage::MissingSuit) {
+      me.chooseSuit(kDots);
+    } else if (stage == Stage::Claims) {
+      player.tap("Button_guo");
+    } else if (self.melds.empty()) {
+      player.tap("Button_gang");
+    } else {
+      me.discard(self.tiles.back());
+    }
+  }
+  player.waitForView(routes::MJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_hu"), "未听牌");
+  EXPECT_EQ(player.textOf("player_1/Text_score_lose"), "-3");
+  for (const char* row : {"player_2", "player_3", "player_4"}) {
+    EXPECT_EQ(player.textOf(std::string(row) + "/Text_score"), "+1");
+  }
+}
+
 TEST_F(MahjongRoom, ChatRulesAndTrusteeship) {
   me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .cap = 16, .hands = 4});
   playUntilOwnTurn();
@@ -342,6 +389,18 @@ TEST_F(MahjongRoom, AJiangxiHandCutShortByADissolutionLeavesTheTotalsAsTheyWere)
     EXPECT_EQ(result.lUserTmpScore, 0);
     EXPECT_EQ(result.sTagUserGetInfo.lJingDownScore, 0);
   }
+}
+
+// Nobody holds a wild tile: seven pairs are worth 2, and 德中德 multiplies them by 4, which each of the three pays.
+TEST_F(MahjongRoom, AJiangxiWinPaysTheProductOfItsPrices) {
+  stack(0, "9p 1155m 3388s 6699s 2p", "7m 7m 7m 2p");
+  me.dealer.stacks.back().upperJing = me.dealer.stacks.back().lowerJing = tile("4z");
+  me.createRoom(kJiangxi, {.hands = 2});
+  me.playHand();
+  player.waitForView(routes::JXMJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_hu"), "上精+0 下精+0 奖励分+0 胡牌分+24");
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "+24");
+  EXPECT_EQ(me.scene().GameEndData->dwChiHuRight, (1U << 9) | (1U << 12));
 }
 
 TEST_F(MahjongRoom, JiangxiScoresMoveDuringPlayAndOnceAfterAWin) {

@@ -14,8 +14,12 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
  protected:
   static constexpr double kHeld = 1000;
 
-  // The notices of the lobby scroll over the table too, and have their own test.
-  static TableCapture look() { return TableCapture::take({.ignoring = {"Node_2d/Text_time", "app.UI.Marquee"}}); }
+  // The notices of the lobby scroll over the table too, and have a test of their own.
+  TableCapture look() const {
+    TableCapture::Options options{.ignoring = {"Node_2d/Text_time"}};
+    if (!withNotices_) options.ignoring.push_back("app.UI.Marquee");
+    return TableCapture::take(options);
+  }
 
   // Nobody else moves until the test has seen the table come back.
   void holdTheOthers() {
@@ -36,6 +40,8 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     if (standin.game.all<pb::cOutCard_200_1>().size() != sent) return testing::AssertionFailure() << "he discarded";
     return looksTheSame(before, look());
   }
+
+  bool withNotices_ = false;
 
   // He is the banker, with a kong, a pong to come and then a win, against idle bots.
   void dealTheSichuanHand() {
@@ -80,6 +86,46 @@ TEST_P(MahjongRejoin, SichuanMissingSuit) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+TEST_P(MahjongRejoin, TheLobbysNoticesDoNotScrollOverTheTableAgain) {
+  me.dealer.secondsForATurn = static_cast<int>(kHeld);
+  dealTheSichuanHand();
+  player.waitUntil([this] { return !player.seesNode("app.UI.Marquee"); }, 60);
+  withNotices_ = true;
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
+  dealTheSichuanHand();
+  kongAndDraw();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanAnotherSeatsTurn) {
+  dealTheSichuanHand();
+  kongAndDraw();
+  holdTheOthers();
+  me.discard(tile("1p"));
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanPongOffered) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
+  dealTheSichuanHand();
+  pong();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanAfterHisWin) {
+  dealTheSichuanHand();
+  winAndPlayOn();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanResults) {
   dealTheSichuanHand();
   winAndPlayOn();
@@ -95,6 +141,22 @@ TEST_P(MahjongRejoin, SichuanResults) {
   player.tap("Button_ok");
   awaitDeal();
   EXPECT_EQ(standin.game.count({100, 2}), readies + 1);
+}
+
+TEST_P(MahjongRejoin, JiangxiAfterTheWildTiles) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitFirstMove();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitFirstMove();
+  holdTheOthers();
+  me.discard(tile("9s"));
+  EXPECT_TRUE(comesBackTheSame());
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),

@@ -75,6 +75,9 @@ TEST_F(LinkLog, FollowsTheLogonsAndATableThroughALostGameLink) {
 
 TEST_F(LinkLog, SaysWhatWentUnansweredAndHowEachRetryEnded) {
   player.logIn();
+  standin.login.cut();
+  awaitLogged(fmt::format("login server: the relogin of user {} has finished", me()));
+  expectLogged(fmt::format("login server at 127.0.0.1:{}: closed by the peer", standin.loginPort));
   standin.http.fail("message/show", 502);
   GLobbyService->reqMessageShow();
   player.settle();

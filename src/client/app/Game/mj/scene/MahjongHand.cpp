@@ -111,6 +111,24 @@ void MahjongScene::restoreChair(int chair, TableUserItem& user, const ChairState
   if (seat.lPos == kBottom && state.status != SeatStatus::None) RePickBtn->setVisible(true);
 }
 
+// A hand that is to discard shows the tile just drawn apart. After a pong or a chow it has none, and is sorted whole.
+std::optional<HandSort> MahjongScene::setDrawnTileApart(TileValue drawn) {
+  Tiles& hand = gameView->card2d[kBottom]->handCards;
+  if (isReplay || !isDrawnHand(hand)) return std::nullopt;
+  if (std::ranges::count(hand, drawn) == 0) return HandSort::Whole;
+  removeLast(hand, drawn);
+  hand.push_back(drawn);
+  return HandSort::KeepDrawnApart;
+}
+
+void MahjongScene::restoreMarks(int discarder, TileValue discard) {
+  if (discarder >= 0 && discarder < PLAYER_COUNT_) {
+    gameView->card2d[SwitchViewChairID(discarder)]->pointAtLastDiscard(discard);
+  }
+  const Tiles& hand = gameView->card2d[kBottom]->handCards;
+  if (!isReplay && gameStatus == phase::kPlay && !hand.empty() && !isDrawnHand(hand)) gameView->hints.recall();
+}
+
 void MahjongScene::prepareDeal() {
   bStart = true;
   if (atPickup()) gameView->hidePickUpPanel();
@@ -160,7 +178,8 @@ void MahjongScene::dealHands(Turn first, int banker, const Hands& hands) {
 void MahjongScene::openTurn(std::int64_t seconds, std::optional<HandSort> sort) {
   if (startData_.offer.cbActionMask > 0) {
     gameView->bar.showActionView(startData_.offer);
-  } else if (startData_.wCurrentUser == myChairID()) {
+  } else if (startData_.wCurrentUser == myChairID() && isDrawnHand(gameView->card2d[kBottom]->handCards)) {
+    // A player whose discard waits for the others' claims still has the turn, but nothing to discard.
     gameView->canOperateCard = true;
     gameView->card2d[kBottom]->showHandCards(sort);
   }

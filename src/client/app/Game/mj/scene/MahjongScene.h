@@ -112,6 +112,10 @@ class MahjongScene : public ViewBase, public TableScene {
   void beginRestore();
   void restoreChair(int chair, TableUserItem& user, const ChairState& state);
   void showCounters();
+  // Puts the tile that the player has just drawn at the end of his hand, and says how to draw that hand.
+  std::optional<HandSort> setDrawnTileApart(TileValue drawn);
+  // The pointer over the latest discard, and the hints that the player had before the link was lost.
+  void restoreMarks(int discarder, TileValue discard);
 
   // The deal. `deal` runs when the start animation has ended, and `then` after the messages that were held meanwhile.
   void prepareDeal();
