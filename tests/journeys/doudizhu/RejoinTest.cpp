@@ -24,6 +24,7 @@ constexpr standin::Command kReady{100, 2};
 // counts its turn from the start again: a snapshot tells the length of a turn, not what is left of it.
 class Rejoin : public Journey {
  protected:
+  // The clock counts and the lobby's notices scroll on meanwhile.
   TableCapture look(std::vector<std::string> ignoring = {}) {
     ignoring.insert(ignoring.end(), {"left_time", "app.UI.Marquee"});
     return TableCapture::take({.ignoring = std::move(ignoring)});
