@@ -67,6 +67,17 @@ TEST_F(Rejoin, TheOfferToOpenTheCardsComesBackAndRunsOn) {
   EXPECT_TRUE(player.seesNode("Node_call_hl"));
 }
 
+TEST_F(Rejoin, AnotherSeatsGrabComesBackWithTheClockAtThatSeat) {
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kHappyLandlord, kHappy);
+  cards.awaitMove();
+  player.tapText("叫地主");
+  ASSERT_NE(cards.hand().current, ownChair());
+  expectTheSameTable();
+  EXPECT_TRUE(cards.seesTheDealersTable());
+}
+
 TEST_F(Rejoin, AGrabAndTheDoublingComeBack) {
   standin.player().props[4] = 3;
   cards.dealer.botsBid = false;

@@ -107,6 +107,7 @@ void DDZGameScene::restoreOpenHands(const pb::LandStatus& status) {
 void DDZGameScene::sceneCall(const pb::LandStatus& status) {
   restoreHand(status, kCalling);
   if (status.wcurrentuser() == myChairID()) gameView.operators.showCallNode(status.cbbankerscore());
+  gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeCallScore);
 }
 
 void DDZGameScene::scenePlay(const pb::LandStatus& status) {
@@ -133,6 +134,8 @@ void DDZGameScene::sceneQiang(const pb::LandStatus& status) {
     gameView.area(seatOf(chair)).showCallString(valueAt(status.cbjiaodizhu(), chair, kNoBid));
     gameView.area(seatOf(chair)).showCallString(valueAt(status.cbqiangdizhu(), chair, kNoBid));
   }
+  // As in play, the clock that moves to a seat takes away what it said before.
+  gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeCallScore);
 }
 
 void DDZGameScene::sceneJia(const pb::LandStatus& status) {
