@@ -187,5 +187,21 @@ TEST_F(Rejoin, TheResultsOfAFreeTableComeBackWithTheWayOut) {
   player.waitForView(routes::FreeTableLayer);
 }
 
+// The session closes it as the link comes back, and the server tells of it again.
+TEST_F(Rejoin, AVoteToDissolveTheRoomComesBack) {
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kLandlord, {.subGame = 0, .cap = 32, .hands = 2});
+  cards.awaitMove();
+  standin.timers.pause();
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("app.Common.NoticeView/Button_ok");
+  ASSERT_TRUE(player.isOpen(routes::DismissView));
+  expectTheSameTable({"app.Common.DismissView/Text_3"});  // its count of the seconds left
+  standin.timers.resume();
+  player.waitForView(routes::DDZGameEndView);
+  EXPECT_FALSE(player.isOpen(routes::DismissView));
+}
+
 }  // namespace
 }  // namespace parlour::test

@@ -104,14 +104,12 @@ void DDZGameScene::onExit() {
 void DDZGameScene::handleMsg(const std::string& name, const NetMessage& message) {
   using Scene = DDZGameScene;
   static const MessageTable<Scene> kRoutes{
-      &Scene::onSnapshot,       &Scene::gameStart,           &Scene::onCallScore,
-      &Scene::onQiang,          &Scene::onBankerInfo,        &Scene::onJiaBei,
-      &Scene::onOutCard,        &Scene::onPassCard,          &Scene::onOpenCard,
-      &Scene::onOpenOffer,      &Scene::onRecordCard,        &Scene::onTrustee,
-      &Scene::onConclude,       &Scene::onTableTip,          &Scene::onChat,
-      &Scene::onDismissRequest, &Scene::onDismissReply,      &Scene::onRechargeWait,
-      &Scene::onReliefOffer,    &Scene::onReliefPaid,        &Scene::onDefeated,
-      &Scene::onGoldChange,     &Scene::handleMatchEndReward};
+      &Scene::onSnapshot,     &Scene::gameStart,   &Scene::onCallScore,    &Scene::onQiang,
+      &Scene::onBankerInfo,   &Scene::onJiaBei,    &Scene::onOutCard,      &Scene::onPassCard,
+      &Scene::onOpenCard,     &Scene::onOpenOffer, &Scene::onRecordCard,   &Scene::onTrustee,
+      &Scene::onConclude,     &Scene::onTableTip,  &Scene::onChat,         &Scene::onDismissRequest,
+      &Scene::onDismissReply, &Scene::onVoteSync,  &Scene::onRechargeWait, &Scene::onReliefOffer,
+      &Scene::onReliefPaid,   &Scene::onDefeated,  &Scene::onGoldChange,   &Scene::handleMatchEndReward};
   kRoutes.route(*this, name, message);
 }
 

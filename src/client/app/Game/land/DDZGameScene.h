@@ -13,6 +13,7 @@ namespace parlour::pb {
 class CMDGRCancelRequest_210_5;
 class CMDGRPersonalTableTip_210_9;
 class CMDGRRequestReply_210_6;
+class CancelTableSync_210_17;
 class CMDGRSUserChat_3_201;
 class SUBGRBASEENSUREPARAMETER_11_262;
 class SUBGRPLAYERBERESULT_11_264;
@@ -107,6 +108,7 @@ class DDZGameScene : public ViewBase, public GameControl {
   void onChat(const pb::CMDGRSUserChat_3_201& chat);
   void onDismissRequest(const pb::CMDGRCancelRequest_210_5& request);
   void onDismissReply(const pb::CMDGRRequestReply_210_6& reply);
+  void onVoteSync(const pb::CancelTableSync_210_17& vote);
   void handleMatchEndReward(const pb::CMDGRMatchResult_10_9& result);
   void onRechargeWait(const pb::SUBSRECHARGE_200_111& wait);
   void onReliefOffer(const pb::SUBGRBASEENSUREPARAMETER_11_262& relief);
