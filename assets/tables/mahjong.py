@@ -70,7 +70,8 @@ def side(seat):
         sp=[standing("L_show_stand", SIDE_HAND + 2, hand(i if seat == "right" else 13 - i) - 6) for i in range(14)],
         tp=[lying(seat, SIDE_HAND, hand(i)) for i in range(14)],
         pg=melds(seat, lambda meld, i: (SIDE_HAND, 96 + 31 * i + 5 * meld)),
-        cp=grid(lambda step, row: lying(seat, 894 + 52 * row, 162 + 36 * along(step), 1.14)),
+        # The column stops short of the bar of claims, which stands below it on the right.
+        cp=grid(lambda step, row: lying(seat, 894 + 46 * row, 160 + 31 * along(step))),
         hp=wins(seat, 10, lambda i: (1080, 190 + 31 * along(i))))
 
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "engine/Owner.h"
 #include "host/Clock.h"
@@ -22,9 +23,16 @@ class Timers {
   // Runs what has fallen due.
   void poll();
 
+  // For tests: while paused nothing falls due. Resuming moves all that waits by the time that has passed, so the
+  // stand-in goes on as if none had.
+  void pause();
+  void resume();
+  bool paused() const { return pausedAt_.has_value(); }
+
  private:
   const host::Clock& clock_;
   std::multimap<std::int64_t, Task> due_;  // by millisecond
+  std::optional<std::int64_t> pausedAt_;
 };
 
 }  // namespace parlour::standin

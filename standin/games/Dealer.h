@@ -39,6 +39,8 @@ class Dealer {
 
   // The player's link has gone or come back, so `Table::isAutomatic` has changed.
   virtual void onPresenceChanged(int /*chair*/) {}
+  // The player's heartbeat has come: his link was carrying what he was sent until a moment ago.
+  virtual void onHeard(int /*chair*/) {}
   // For a game that people join and leave as it runs. `onSeated` comes before the snapshot.
   virtual void onSeated(int /*chair*/) {}
   virtual void onLeft(int /*chair*/) {}

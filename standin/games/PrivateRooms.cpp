@@ -216,8 +216,8 @@ void PrivateRooms::ready(Table& table, int chair) {
 
 // Nobody waits for ever for a player who has gone: the room plays on, or ends if it has not begun.
 void PrivateRooms::wentOffline(Table& table, int chair) {
-  standin.timers.after(table, kSecondsToComeBack, [this, &table, chair] {
-    if (!table.seat(chair).offline) return;
+  standin.timers.after(table, kSecondsToComeBack, [this, &table, chair, absence = table.seat(chair).absences] {
+    if (!table.seat(chair).offline || table.seat(chair).absences != absence) return;
     if (table.handsBegun() == 0) return standUp(*table.seat(chair).account, table.room());
     ready(table, chair);
   });

@@ -11,8 +11,6 @@
 namespace parlour::standin {
 namespace {
 
-using Page = pb::CMDGRGetUserScoreRecordListResp_7_13;
-
 enum ServerType { kFreeTable = 1, kMatch = 4, kPrivateRoom = 16 };
 constexpr int kLandlordFamily = 2;
 constexpr int kPageSize = 10;
@@ -141,7 +139,7 @@ void Records::addMatch(const Account& account, const Room& room, const std::vect
   matches_.push_back({++lastId_, &room, account.id, rounds});
 }
 
-Outgoing Records::page(Account& account, const pb::CMDGRGetUserRecordListReq_7_13& request) {
+Records::Page Records::page(Account& account, const pb::CMDGRGetUserRecordListReq_7_13& request) {
   if (withPast_.insert(account.id).second) inventPast(account);
   const std::uint32_t parent = request.wparentid();
   const auto listed = [&](const Room& room) {
@@ -167,7 +165,28 @@ Outgoing Records::page(Account& account, const pb::CMDGRGetUserRecordListReq_7_1
   cutToPage(*reply.mutable_matchscorerecord(), request.wlimitindex(), parent == 0);
   reply.set_wparentrecordid(parent);
   reply.set_wrecordcount(reply.gamescorerecord_size() + reply.matchscorerecord_size());
-  return reply;
+  // What a list has shown once it shows always, so an invented hand has its scores from its replay before that.
+  return playListed(reply) ? page(account, request) : reply;
+}
+
+bool Records::playListed(const Page& listed) {
+  bool playedAny = false;
+  for (const pb::tagGameScoreRecord& record : listed.gamescorerecord()) {
+    const std::uint32_t id = record.wparentid() == 0 ? record.dwdrawid() : record.wparentid();
+    const auto game = std::ranges::find(games_, id, &Game::id);
+    if (game == games_.end()) continue;
+    for (Hand& hand : game->hands) {
+      if (hand.played) continue;
+      play(*game, hand);
+      playedAny = true;
+    }
+  }
+  return playedAny;
+}
+
+void Records::play(const Game& game, Hand& hand) {
+  hand.played = true;
+  hand.recording = rehearse(game, hand);
 }
 
 void Records::inventPast(Account& account) {
@@ -200,7 +219,7 @@ void Records::inventGame(Account& account, const Room& room, std::int64_t began,
     std::vector<std::int64_t> scores(players.size());
     for (size_t chair = 1; chair < scores.size(); ++chair) scores[chair] = room.cellScore * random.between(-12, 12);
     scores[0] = -std::accumulate(scores.begin(), scores.end(), std::int64_t{0});
-    past.hands.push_back({++lastId_, began, began + kHandSeconds, std::move(scores)});
+    past.hands.push_back({++lastId_, began, began + kHandSeconds, std::move(scores), {}, false});
   }
   games_.push_back(std::move(past));
 }
@@ -221,7 +240,7 @@ void Records::sendReplay(Peer& peer, std::uint32_t handId) {
   for (Game& played : games_) {
     const auto hand = std::ranges::find(played.hands, handId, &Hand::id);
     if (hand == played.hands.end()) continue;
-    if (hand->recording.empty()) hand->recording = rehearse(played, *hand);
+    if (!hand->played) play(played, *hand);
     if (hand->recording.empty()) break;
 
     pb::CMDGRReplayRecordResp_7_15 header;
@@ -243,7 +262,7 @@ void Records::sendReplay(Peer& peer, std::uint32_t handId) {
   standin.area<Logon>().notify(peer.account(), "该局的回放已过期");
 }
 
-// Plays an invented hand at last, with every seat automatic, and gives it the scores that come out.
+// Plays an invented hand with every seat automatic, and gives it the scores that come out.
 std::vector<Outgoing> Records::rehearse(const Game& played, Hand& hand) {
   const DealerFactory* dealer = standin.area<Tables>().dealerFor(played.room->kind);
   if (!dealer || played.room->playsForGold()) return {};

@@ -18,7 +18,8 @@ class Records : public Area {
     std::uint32_t id;
     std::int64_t began, ended;
     std::vector<std::int64_t> scores;      // by chair
-    std::vector<Outgoing> recording = {};  // empty until an invented hand is first asked for
+    std::vector<Outgoing> recording = {};  // empty until an invented hand has been played
+    bool played = true;                    // an invented hand is played before the list first shows it
   };
   // A private room, or one hand at a free table.
   struct Game {
@@ -49,8 +50,13 @@ class Records : public Area {
   void inventPast(Account& account);
   void inventGame(Account& account, const Room& room, std::int64_t began, Random& random);
   void inventMatch(const Account& account, const Room& room, std::int64_t began, Random& random);
-  Outgoing page(Account& account, const pb::CMDGRGetUserRecordListReq_7_13& request);
+  using Page = pb::CMDGRGetUserScoreRecordListResp_7_13;
+
+  Page page(Account& account, const pb::CMDGRGetUserRecordListReq_7_13& request);
   void sendReplay(Peer& peer, std::uint32_t handId);
+  // Plays the invented hands of the games on this page, and tells whether there were any.
+  bool playListed(const Page& page);
+  void play(const Game& game, Hand& hand);
   std::vector<Outgoing> rehearse(const Game& played, Hand& hand);
 
   std::uint32_t lastId_ = 700000;

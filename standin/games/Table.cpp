@@ -236,10 +236,12 @@ void Table::endHand() {
   for (const auto& hook : afterHand) hook();
 }
 
+// A hand cut short by the dissolution counts for nothing, and one that has ended is no longer shown.
 void Table::dismiss() {
   dismissed_ = true;
-  if (!inHand()) {
-    for (Seat& at : seats_) at.handScore = 0;
+  for (Seat& at : seats_) {
+    if (inHand() && !room().playsForGold()) at.score -= at.handScore;
+    at.handScore = 0;
   }
   dealer_->onDismissed();
   endHand();
@@ -305,6 +307,7 @@ void Table::setOffline(int chair, bool offline) {
   if (seat(chair).offline == offline) return;
   // The others hear of it; the player who comes back is introduced to the table as a whole.
   seat(chair).offline = offline;
+  if (offline) ++seat(chair).absences;
   for (const int other : people()) {
     if (other != chair) send(other, statusMessage(*seat(chair).account, statusOf(chair), id(), chair));
   }

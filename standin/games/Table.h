@@ -17,6 +17,7 @@ struct Seat {
   Account* account = nullptr;  // null while empty
   bool ready = false;
   bool offline = false;
+  int absences = 0;            // how often the link has been lost, so that a wait for a return keeps to one absence
   bool openCards = false;      // sat down with 3/17, for this hand
   bool conceded = false;       // ran out of gold in this hand and gave up
   std::int64_t score = 0;      // read it through `Table::score`
@@ -51,6 +52,7 @@ class Table : public Owner {
   // What the table has taken from each player for this hand.
   std::int64_t serviceFee() const { return room().type == RoomType::Free ? cellScore() : 0; }
   bool inHand() const { return hand_ != nullptr; }
+  bool isDismissed() const { return dismissed_; }
   int handsBegun() const { return handsBegun_; }
   // Whether the private room ends with this hand, as its end message has to say. Never so in other rooms.
   bool isLastHand() const;

@@ -8,6 +8,7 @@ namespace parlour::standin {
 namespace {
 
 constexpr Command kReady{100, 2};
+constexpr Command kHeartbeat{500, 500};
 constexpr double kSweepInterval = 10;
 constexpr int kTableIds = 60000;  // they start over before they reach the id that means none
 
@@ -58,6 +59,10 @@ void Tables::routeToVenues() {
 }
 
 void Tables::routeToTables() {
+  game.on(kHeartbeat, [this](Peer& peer) {
+    peer.send(kHeartbeat);
+    atTable(peer, [](Table& table, int chair) { table.dealer().onHeard(chair); });
+  });
   game.on<pb::CMDGFGameOption_100_1>(
       [this](Peer& peer, const auto&) { atTable(peer, [](Table& table, int chair) { table.sendSnapshot(chair); }); });
   game.on<pb::CMDGRCUserChat_3_201>([this](Peer& peer, const auto& said) {

@@ -1,3 +1,4 @@
+#include "client/app/Game/mj/MJGameView.h"
 #include "client/app/Game/mj/StagedResults.h"
 #include "gallery/Scene.h"
 
@@ -34,6 +35,29 @@ GALLERY(JiangxiSettlement) {
   result.record->showBigEnd = true;
   openUI(routes::JXMJGameEndView, result.hand);
   shot(routes::JXMJGameEndView, "final");
+}
+
+// The popup over a table on which every seat has won, with the scores still floating.
+GALLERY(SettlementOverTheTable) {
+  set("bQuick", "false");
+  launch();
+  for (const GameKindID kind : {GameKindID::MJ, GameKindID::JXMJ}) {
+    StagedResult result(kind);
+    AllGameManager->bPickup = true;
+    mj::MJGameView& view = *result.table.gameView;
+    view.wheel.updateZhuanPanNum({0, 3});
+    result.table.bShowHuTip = true;
+    for (const int seat : mj::kSeats) {
+      view.effects.playAnimation(seat, seat % 2 == 0 ? mj::Effect::Win : mj::Effect::SelfDrawn);
+      result.table.player[seat]->updateScore(seat % 2 == 0 ? -9 : 9);
+    }
+    player.wait(1.3);
+    const auto route = kind == GameKindID::MJ ? routes::MJGameEndView : routes::JXMJGameEndView;
+    openUI(route, result.hand);
+    shot(route, "over-the-table");
+    closeUI(route);
+    AllGameManager->bPickup = false;
+  }
 }
 
 GALLERY(FreeTableResult) {

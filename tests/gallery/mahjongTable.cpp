@@ -200,6 +200,16 @@ GALLERY_F(StagedTable, SichuanReplay) {
   view->initHandCard(kLeft, randomTiles(7), {pong(0x26), kong(0x08)});
   view->dial.setCurPlayer(kTop, 0);
   picture("replay");
+
+  Tiles given;
+  for (const int seat : table->seatsInPlay()) {
+    const Tiles& hand = view->card2d[seat]->handCards;
+    given.insert(given.end(), hand.begin(), hand.begin() + 3);
+  }
+  view->swap.huanEnd(randomTiles(12), given, 2);
+  player.wait(0.3);
+  picture("replay-swap");
+  player.wait(5);
 }
 
 GALLERY_F(StagedTable, Jiangxi) {

@@ -113,8 +113,7 @@ testing::AssertionResult LandlordPlayer::seesTheDealersTable() const {
   for (const Seat seat : kSeats) {
     const int chair = (own + seat - 1) % GAME_PLAYER;
     const auto& held = hand().players[chair];
-    const bool shown =
-        seat == kOwnSeat || (held.open && hand().phase != Phase::Bidding) || !area(seat).handCards().empty();
+    const bool shown = seat == kOwnSeat || held.open || !area(seat).handCards().empty();
     const bool onTable = !hand().table.empty() && chair == hand().tableOwner;
     seen += fmt::format(
         "{} [{}] {} {}; ", area(seat).cardCount(), ranksOf(area(seat).handCards()),

@@ -142,11 +142,23 @@ Vec2 MahjongPlayer::placeOf(TileValue tile) const {
 }
 
 void MahjongPlayer::reconnect() {
+  rejoin([this] { rig_.standin.game.cut(); });
+}
+
+void MahjongPlayer::silence(double seconds) {
+  rejoin([&] {
+    rig_.standin.game.stall();
+    player_.wait(seconds);
+    rig_.standin.game.restore();
+  });
+}
+
+void MahjongPlayer::rejoin(const std::function<void()>& loseTheLink) {
   const double thinking = std::exchange(dealer.secondsToThink, kForever);
   const int turn = std::exchange(dealer.secondsForATurn, static_cast<int>(kForever));
   auto& server = rig_.standin.game;
   const auto snapshots = server.count<pb::CMDGFGameOption_100_1>();
-  server.cut();
+  loseTheLink();
   player_.waitUntil([&] { return server.count<pb::CMDGFGameOption_100_1>() > snapshots; });
   player_.settle();
   dealer.secondsToThink = thinking;

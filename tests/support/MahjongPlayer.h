@@ -31,6 +31,9 @@ class MahjongPlayer {
   Vec2 placeOf(mj::TileValue tile) const;
   // Cuts the link and waits for the restored table. The hand stands still meanwhile.
   void reconnect();
+  // Silences the link, so that the client gives it up, and answers again once the time is over. The hand stands still
+  // meanwhile.
+  void silence(double seconds);
 
   // Hands, melds, discards, wins, scores and the wall, as one line for each chair. A tile that he cannot see is 00.
   std::string onScreen() const;
@@ -46,6 +49,7 @@ class MahjongPlayer {
  private:
   const standin::mahjong::Player& self() const { return dealer.hand().players.at(chair()); }
   bool isAsked() const;
+  void rejoin(const std::function<void()>& loseTheLink);
   void answer(const standin::mahjong::Choice& choice);
 
   Rig& rig_;

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <cctype>
 #include <thread>
 
 #include "client/config.h"
@@ -168,6 +169,19 @@ host::EntryPoints& Rig::entryPoints() {
 
 bool Rig::logged(std::string_view part) const {
   return std::ranges::any_of(log_, [&](const LogLine& line) { return line.text.find(part) != std::string::npos; });
+}
+
+bool Rig::loggedWord(std::string_view word) const {
+  const auto isAlnum = [](char next) { return std::isalnum(static_cast<unsigned char>(next)) != 0; };
+  return std::ranges::any_of(log_, [&](const LogLine& line) {
+    for (std::size_t at = line.text.find(word); at != std::string::npos; at = line.text.find(word, at + 1)) {
+      const std::size_t end = at + word.size();
+      if ((at == 0 || !isAlnum(line.text[at - 1])) && (end == line.text.size() || !isAlnum(line.text[end]))) {
+        return true;
+      }
+    }
+    return false;
+  });
 }
 
 std::vector<std::string> Rig::complaints() const {

@@ -49,6 +49,8 @@ class Rig {
   void expectError(const std::string& part) { expectedErrors_.push_back(part); }
   // Whether any line of the log, of any level, contains this text.
   bool logged(std::string_view part) const;
+  // The same for a word, which has no letter or digit next to it, so that "1234" is not found in "41234".
+  bool loggedWord(std::string_view word) const;
   // The errors that nobody expected, and those that were expected in vain.
   std::vector<std::string> complaints() const;
 

@@ -24,11 +24,34 @@ picture("lobby/warfare/banner.png", canvas(
                     waves(1306, 136), rays(420).at(456, 56, opacity=0.55)),
     rect(2, 2, 1302, 130, None, 18, GILT, 3)))
 
+
+
+def exp_badge():
+    return canvas(104, 104, star(52, 53, 47, "blue", points=6, inner=0.8, sw=2.5),
+                  star(52, 53, 38, None, "#ffe08a", 2, points=6, inner=0.8), word("经验", 25, "onBlue").at(52, 53))
+
+
+# How many badges lie in each row of a pack's heap, from the bottom up: a larger pack shows a larger heap.
+HEAP_ROWS = {1: [1], 2: [2], 3: [2, 1], 4: [3, 1], 5: [3, 2], 6: [3, 2, 1], 7: [4, 2, 1], 8: [4, 3, 1]}
+
+
+def exp_heap(count, w=150, h=104):
+    rows = HEAP_ROWS[count]
+    size = min(104, h / (1 + 0.62 * (len(rows) - 1)), w / (1 + 0.78 * (max(rows) - 1)))
+    badges = []
+    for level, across in reversed(list(enumerate(rows))):  # the upper rows lie behind
+        y = h - size / 2 - level * 0.62 * size
+        for place in range(across):
+            badges.append(exp_badge().at(w / 2 + (place - (across - 1) / 2) * 0.78 * size, y, size=size))
+    glow = halo(min(w, h) * (0.7 + 0.04 * count), "#9fd4ff").at(w / 2, h / 2)
+    sparkles = [sparkle(14 + 2 * count).at(*spot) for spot in [(w - 14, 16), (14, 24)][:1 + (count >= 4)]]
+    return canvas(w, h, glow, *badges, *sparkles)
+
+
 frames.update(
     card=goods_card("night"),
-    icon_exp=canvas(104, 104, halo(104, "#9fd4ff").at(52, 52), star(52, 53, 47, "blue", points=6, inner=0.8, sw=2.5),
-                    star(52, 53, 38, None, "#ffe08a", 2, points=6, inner=0.8), word("经验", 25, "onBlue").at(52, 53),
-                    sparkle(26).at(84, 22)),
+    icon_exp=canvas(104, 104, halo(104, "#9fd4ff").at(52, 52), exp_badge().at(52, 52), sparkle(26).at(84, 22)),
+    **{f"icon_exp_{count}": exp_heap(count) for count in HEAP_ROWS},
     icon_yuan=canvas(48, 48, circle(24, 24, 20, "red"), text("¥", 24, 23, 28, "#fff3d0")),
     icon_item_di=canvas(80, 90, rect(4, 4, 72, 82, linear("#fffaea", "#f6e2b0"), 12, "#d2a95c", 1.5),
                         path("M5 35V16Q5 5 16 5H64Q75 5 75 16V35Z", "#e9d2a0"), slice=(20, 38, 20, 20)),

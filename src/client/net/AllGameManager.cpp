@@ -10,6 +10,7 @@
 #include "client/routes/Lobby.h"
 #include "client/routes/TableScenes.h"
 #include "client/services.h"
+#include "engine/Log.h"
 
 namespace parlour {
 namespace {
@@ -21,7 +22,8 @@ constexpr std::uint32_t kAnyVersion = std::numeric_limits<std::uint32_t>::max();
 
 }  // namespace
 
-GameSession::GameSession(host::Session& session) : Link(session), router_(std::make_unique<GameRouter>(*this)) {}
+GameSession::GameSession(host::Session& session)
+    : Link(session, "game server"), router_(std::make_unique<GameRouter>(*this)) {}
 
 GameSession::~GameSession() = default;
 
@@ -51,6 +53,8 @@ LogonCallback GameSession::logonTo(GameKindID kind) {
     logon.set_szpassword(GlobalUserItem->szDynamicPass);
     logon.set_szserverpasswd(GlobalUserItem->szRoomPasswd);
     logon.set_szmachineid(GlobalUserItem->szMachine);
+    logInfo("{}: the logon (1/2) of user {} to kind {} sent", AllGameManager->name(), logon.dwuserid(),
+            logon.wgameid());
     AllGameManager->send(logon);
   };
 }

@@ -164,6 +164,7 @@ class GameSession : public Link {
   bool keepsSeat() const { return bConnectMatch || bPickup; }
   void moveUser(const TableUser& user, int table, int chair);
   void moveMe(int table, int chair);
+  void noteMySeat(int table, int chair) const;
   void onMyStatus(const TableUser& me, const TableUserItem& before);
   void onMeGone();
   void onMeStoodUp();

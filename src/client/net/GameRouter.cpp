@@ -9,6 +9,7 @@
 #include "client/routes/Rooms.h"
 #include "client/routes/Shop.h"
 #include "client/routes/TableScenes.h"
+#include "engine/Log.h"
 
 namespace parlour {
 namespace {
@@ -75,12 +76,14 @@ void GameRouter::onSnapshot(const std::string& name, const NetMessage& snapshot)
 }
 
 void GameRouter::onLogonFailure(const pb::CmdGrLogonFailure_1_101& failure) {
+  logInfo("{}: the logon was refused: {}", session_.name(), failure.szdescribestring());
   if (session_.MatchInfoView) closeUI(routes::MatchInfoView);
   showFlyTips(failure.szdescribestring());
 }
 
 void GameRouter::onLogonFinish(const pb::CmdGrLogonFinish_1_102&) {
   session_.loginFinish = true;
+  logInfo("{}: the logon has finished", session_.name());
   if (session_.bReconnect) {
     restoreTable();
   } else if (session_.bPickup) {
@@ -101,7 +104,12 @@ void GameRouter::restoreTable() {
   if (session_.gameControl) session_.gameControl->clearView();
   session_.sendGameOption();
   session_.bSend100_1 = true;
-  if (isLeftOutOfRoom()) GameSession::switchToLobby();
+  if (isLeftOutOfRoom()) {
+    logInfo("{}: the room is between hands, so its table is given up for the lobby", session_.name());
+    GameSession::switchToLobby();
+  } else {
+    logInfo("{}: back at the table after a lost link", session_.name());
+  }
 }
 
 // The server's messages of this game would go to a table of another one, with no way out of it.

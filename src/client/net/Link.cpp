@@ -69,6 +69,7 @@ void Link::startSendHeart() {
 void Link::sendHeart() {
   curTime = getCurTimestamp();
   if (curTime - heartTime <= kLongestSilence) return transmit(kHeartbeat);
+  logInfo("{}: no answer to the heartbeat for {} seconds", name_, curTime - heartTime);
   stopSendHeart();
   onSilence();
 }

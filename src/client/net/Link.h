@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "client/routes/NetMessage.h"
 #include "engine/Owner.h"
@@ -43,8 +45,12 @@ class Link : public Owner {
   // The latest heartbeat tick.
   std::int64_t curTime = 0;
 
+  // "login server" or "game server", as the log calls it.
+  const std::string& name() const { return name_; }
+
  protected:
-  explicit Link(host::Session& session) : session_(session) {}
+  // The name begins each line that the link logs.
+  Link(host::Session& session, std::string_view name) : session_(session), name_(name) {}
 
   void open();
   void close();
@@ -61,6 +67,7 @@ class Link : public Owner {
   void receive();
   void sendHeart();
 
+  std::string name_;
   Timer heartbeat_;
 };
 

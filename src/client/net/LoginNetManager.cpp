@@ -1,11 +1,14 @@
 #include "client/net/LoginNetManager.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
 #include "client/Utils.h"
 #include "client/app/help/CommonUtils.h"
 #include "client/config.h"
+#include "client/model/GlobalUserItem.h"
 #include "client/net/AllGameManager.h"
 #include "client/net/Dispatcher.h"
 #include "client/net/LobbyData.h"
@@ -39,7 +42,9 @@ const Entry* firstOf(const std::vector<Entry>& list, Test test) {
 }  // namespace
 
 LoginSession::LoginSession(host::Host& host)
-    : Link(host.netsession), lastLogin(host.store, host.secrets), router_(std::make_unique<LoginRouter>(*this)) {}
+    : Link(host.netsession, "login server"),
+      lastLogin(host.store, host.secrets),
+      router_(std::make_unique<LoginRouter>(*this)) {}
 
 LoginSession::~LoginSession() = default;
 
@@ -91,15 +96,21 @@ bool LoginSession::resumeLastLogin() {
 
 void LoginSession::relogin() {
   bReconnect = true;
-  if (!resumeLastLogin()) return;
+  if (!resumeLastLogin()) return logInfo("{}: no login is stored to log in with again", name());
+  logInfo("{}: logging in again", name());
   retrying_ = true;
   // These cannot be answered yet. They arm the watchdog, so that a connection that stays silent is tried again.
   GLobbyData->reqUpdateResource();
   GLobbyData->reqTaskInfo();
 }
 
-void LoginSession::onLogonEnded() {
-  retrying_ = false;
+void LoginSession::onLogonEnded(const std::optional<std::string>& refusal) {
+  const char* logon = std::exchange(retrying_, false) ? "relogin" : "logon";
+  if (refusal) {
+    logInfo("{}: the {} was refused: {}", name(), logon, *refusal);
+  } else {
+    logInfo("{}: the {} of user {} has finished", name(), logon, GlobalUserItem->dwUserID);
+  }
   sendTime_.reset();
 }
 
@@ -142,24 +153,34 @@ void LoginSession::logOut() {
   switchUI(routes::LoginLayer);
 }
 
-void LoginSession::followChannelLogout() {
+// The machine is the same, and its id is what its guest account and the game servers know it by.
+void LoginSession::returnToLogin() {
+  const std::optional<std::string> deviceId = GlobalUserItem->desktopId;
   logOut();
+  Utils::setPCUnionID(deviceId);
+}
+
+void LoginSession::followChannelLogout() {
+  returnToLogin();
   if (const auto user = std::exchange(bChangeUserData, std::nullopt)) loginWithChannel(*user);
 }
 
 void LoginSession::send(const NetMessage& message, bool silent) {
+  if (const auto logon = logon::describe(message)) logInfo("{}: {} sent", name(), *logon);
   session_.sendMsg(message);
-  if (!silent) awaitReply();
+  if (!silent) awaitReply(message.GetDescriptor()->name());
 }
 
 void LoginSession::send(Command command, bool silent) {
   transmit(command);
-  if (!silent) awaitReply();
+  if (!silent) awaitReply(fmt::format("{}/{}", command.main, command.sub));
 }
 
-void LoginSession::awaitReply() {
+void LoginSession::awaitReply(std::string request) {
   showBusy();
-  if (!sendTime_) sendTime_ = getCurTimestamp();
+  if (sendTime_) return;
+  sendTime_ = getCurTimestamp();
+  unanswered_ = std::move(request);
 }
 
 // Retries leave the indicator's time-out running, since that is what ends a relogin that cannot succeed.
@@ -169,6 +190,8 @@ void LoginSession::showBusy() const {
 
 void LoginSession::checkWatchdog() {
   if (!sendTime_ || getCurTimestamp() - *sendTime_ <= kLongestReplyWait) return;
+  logInfo("{}: nothing has arrived for {} seconds since {} was sent", name(), getCurTimestamp() - *sendTime_,
+          unanswered_);
   sendTime_.reset();
   startSendHeart();
   disconnect(true);

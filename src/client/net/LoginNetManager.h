@@ -42,13 +42,15 @@ class LoginSession : public Link {
   bool resumeLastLogin();
   void relogin();
   // The logon has completed or been refused, which is what answers a relogin.
-  void onLogonEnded();
+  void onLogonEnded(const std::optional<std::string>& refusal = std::nullopt);
 
   void disconnect(bool stopHeartbeat = false);
   // Closes the link for good: nothing pending is tried again.
   void giveUp();
   // Gives the link up, forgets the user and returns to the login view.
   void logOut();
+  // The same, but the desktop keeps its id for the rest of the run.
+  void returnToLogin();
 
   // Unless silent, shows the busy indicator until anything arrives, and logs in again when nothing does.
   void send(const NetMessage& message, bool silent = false);
@@ -83,7 +85,7 @@ class LoginSession : public Link {
 
   void connect();
   void connectProtected();
-  void awaitReply();
+  void awaitReply(std::string request);
   void showBusy() const;
   void checkWatchdog();
   void followChannelLogout();
@@ -91,6 +93,7 @@ class LoginSession : public Link {
   std::unique_ptr<LoginRouter> router_;
   LogonCallback loginCallback_;
   std::optional<std::int64_t> sendTime_;  // of the oldest unanswered request
+  std::string unanswered_;                // its message
   bool retrying_ = false;                 // a relogin has not ended its logon yet
   std::optional<std::string> typedAddress_;
 };

@@ -15,6 +15,7 @@
 #include "client/routes/Login.h"
 #include "client/routes/Rooms.h"
 #include "engine/Checked.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 
 namespace parlour {
@@ -72,7 +73,10 @@ void LoginRouter::onCommand(const pb::empty_message& message) {
   const Command command{message.wmaincmdid(), message.wsubcmdid()};
   if (command == kLogonComplete) onLogonComplete();
   if (command == kMailArrived) GLobbyService->reqMessageShow();
-  if (command == kValidationFailed) GDispatcher->dispatch(E_LOGIN_VALIDATE_FAILED);
+  if (command == kValidationFailed) {
+    logInfo("{}: the verification code was refused (1/113)", session_.name());
+    GDispatcher->dispatch(E_LOGIN_VALIDATE_FAILED);
+  }
   if (command == kRechargeCredited) GDispatcher->dispatch(E_RECHARGE_SUCCESS);
 }
 
@@ -82,10 +86,10 @@ void LoginRouter::onLogonSuccess(const pb::LogonSucess_100_100& logon) {
 }
 
 void LoginRouter::onLogonFailure(const pb::CMDMBLogonFailure_100_101& failure) {
-  session_.onLogonEnded();
+  session_.onLogonEnded(failure.szdescribestring());
   // After a refused relogin nothing on the screen works any more, and a table has no exit.
   if (session_.bReconnect) {
-    showTips(failure.szdescribestring(), [] { LoginNetManager->logOut(); });
+    showTips(failure.szdescribestring(), [] { LoginNetManager->returnToLogin(); });
   } else {
     showTips(failure.szdescribestring());
   }
@@ -108,8 +112,14 @@ void LoginRouter::onLogonComplete() {
 
   const std::uint32_t lockedServer = GlobalUserItem->dwLockServerID;
   if (const RoomEntry* room = lockedServer > 0 ? session_.getRoomByServerID(lockedServer) : nullptr) {
+    logInfo("{}: user {} is still seated on game server {} at {}:{}", session_.name(), GlobalUserItem->dwUserID,
+            room->wServerID, room->szServerAddr, room->wServerPort);
     returnToSeat(*room);
   } else {
+    if (AllGameManager->bReconnect && AllGameManager->gameControl) {
+      logInfo("{}: no seat is kept for user {}, so the table is given up for the lobby", session_.name(),
+              GlobalUserItem->dwUserID);
+    }
     openLobby();
   }
 }

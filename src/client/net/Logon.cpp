@@ -1,5 +1,7 @@
 #include "client/net/Logon.h"
 
+#include <fmt/core.h>
+
 #include "client/Utils.h"
 #include "client/config.h"
 #include "client/services.h"
@@ -85,6 +87,27 @@ SharedMessage registration(const LastLoginData& record) {
   message.set_cbgender(0);
   message.set_dwspreadergameid(0);
   return share(message);
+}
+
+// A guest's id is all that it takes to log on as him, so it is not written down.
+std::optional<std::string> describe(const NetMessage& message) {
+  if (dynamic_cast<const pb::Logon_100_5*>(&message)) return "the guest logon (100/5)";
+  if (const auto* logon = dynamic_cast<const pb::login_100_2*>(&message)) {
+    return fmt::format("the mobile logon (100/2) of {}", logon->szaccounts());
+  }
+  if (const auto* logon = dynamic_cast<const pb::register_100_3*>(&message)) {
+    return fmt::format("the registration (100/3) of {}", logon->szaccounts());
+  }
+  if (const auto* logon = dynamic_cast<const pb::CMDMBLogonOtherPlatform_100_4*>(&message)) {
+    return fmt::format("the WeChat logon (100/4) of {}", logon->szuseruin());
+  }
+  if (const auto* logon = dynamic_cast<const pb::CMBMBPhoneLogin_100_7*>(&message)) {
+    return fmt::format("the phone's proof (100/7) of {}", logon->szmobilephone());
+  }
+  if (const auto* logon = dynamic_cast<const pb::CMDMBLogonQuikData_100_8*>(&message)) {
+    return fmt::format("the channel-SDK logon (100/8) of {}", logon->szuseruin());
+  }
+  return std::nullopt;
 }
 
 }  // namespace parlour::logon

@@ -2,6 +2,7 @@
 
 // The logon messages of the login server.
 
+#include <optional>
 #include <string>
 
 #include "client/net/LoginData.h"
@@ -16,5 +17,8 @@ SharedMessage of(const LastLoginData& record);
 SharedMessage phoneAndCode(const std::string& phone, const std::string& code);
 // Opens the account of a mobile record.
 SharedMessage registration(const LastLoginData& record);
+
+// What the log says of a logon message: its kind and whom it names, and never its credentials. Nothing for any other.
+std::optional<std::string> describe(const NetMessage& message);
 
 }  // namespace parlour::logon

@@ -4,6 +4,7 @@
 #include "client/net/AllGameManager.h"
 #include "client/net/Records.h"
 #include "client/routes/Rooms.h"
+#include "engine/Log.h"
 #include "proto/gameUserCmd.pb.h"
 
 namespace parlour {
@@ -47,6 +48,12 @@ void GameSession::onUpDataTableUser(int table, int chair, const TableUser& user)
   }
 }
 
+void GameSession::noteMySeat(int table, int chair) const {
+  if (table != INVALID_TABLE && (table != _wTableID || chair != _wChairID)) {
+    logInfo("{}: seated at table {}, chair {}", name(), table, chair);
+  }
+}
+
 void GameSession::onRemoveUser(std::uint32_t userId, int chair) {
   if (gameControl) gameControl->onEventUserLeave(chair);
   _UserList.erase(userId);
@@ -63,6 +70,7 @@ void GameSession::onSocketUserEnter(TableUserItem entering) {
 
   const bool isNew = _UserList.insert_or_assign(user->dwUserID, user).second;
   if (isNew && isMe(*user)) {
+    noteMySeat(user->wTableID, user->wChairID);
     _wTableID = user->wTableID;
     _wChairID = user->wChairID;
     if (keepsSeat()) {
@@ -128,6 +136,7 @@ void GameSession::moveUser(const TableUser& user, int table, int chair) {
 }
 
 void GameSession::moveMe(int table, int chair) {
+  noteMySeat(table, chair);
   if (keepsSeat() && table != INVALID_TABLE) {
     _matchTableID = table;
     _matchMyChairID = chair;

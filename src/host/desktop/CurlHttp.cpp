@@ -59,7 +59,7 @@ class CurlHttp::Transfer {
       long status = 0;
       curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
       response = {static_cast<int>(status), std::move(reply_)};
-      if (status >= 400) logWarning("{}: status {}", address, status);
+      if (status < 200 || status > 300) logWarning("{}: status {}", address, status);
     } else {
       logWarning("{}: {}", address, curl_easy_strerror(*result));
     }

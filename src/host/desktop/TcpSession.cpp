@@ -54,6 +54,7 @@ class TcpSession::Link {
     }
   }
 
+  const std::string& peer() const { return peer_; }
   State state() const { return state_; }
   std::uint64_t sent() const { return sent_; }
   std::uint64_t received() const { return received_; }
@@ -103,7 +104,8 @@ class TcpSession::Link {
       if (!error) socket_.set_option(tcp::no_delay(true), error);
       if (!error) localPort_ = socket_.local_endpoint(error).port();
       state_ = State::Open;
-      if (error) fail(error.message());
+      if (error) return fail("cannot connect: " + error.message());
+      logInfo("{}: connected", peer_);
     });
   }
 
@@ -167,6 +169,7 @@ void TcpSession::connect(const std::string& address, int port) {
     logWarning("{}: not an address", peer);
     return;
   }
+  logInfo("{}: connecting", peer);
   link_ = std::make_unique<Link>(std::move(peer), address, static_cast<std::uint16_t>(port));
 }
 
@@ -177,10 +180,14 @@ bool TcpSession::isconnect() const { return isOpen() || (link_ && !inbox_.empty(
 bool TcpSession::isTryingToConnect() const { return link_ && link_->state() == Link::State::Connecting; }
 
 void TcpSession::stoptryingtoconnect() {
-  if (isTryingToConnect()) link_.reset();
+  if (!isTryingToConnect()) return;
+  logInfo("{}: no longer trying to connect", link_->peer());
+  link_.reset();
 }
 
 void TcpSession::disconnect() {
+  if (isOpen()) logInfo("{}: closed by the client", link_->peer());
+  if (isTryingToConnect()) logInfo("{}: no longer trying to connect", link_->peer());
   if (link_ && link_->state() == Link::State::Open) {
     parting_ = std::move(link_);
     parting_->part();

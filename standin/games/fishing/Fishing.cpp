@@ -35,7 +35,20 @@ class FishingDealer : public Dealer {
     table_.after(kRobotBeat, [this] { playRobots(); });
   }
 
-  void onSeated(int chair) override { cannons_[chair] = {}; }
+  void onSeated(int chair) override {
+    cannons_[chair] = {};
+    away_[chair] = {.heard = shoals_.lastSent()};
+  }
+
+  void onHeard(int chair) override { away_[chair].heard = shoals_.lastSent(); }
+
+  // What is sent to a link that has gone silent or been cut does not reach him, so he gets it again when he is back.
+  void onPresenceChanged(int chair) override {
+    if (!table_.seat(chair).offline) return;
+    Absence& away = away_[chair];
+    if (!away.since) away.since = away.heard;
+    away.any = true;
+  }
 
   void sendSnapshot(int chair) override {
     pb::CMDSStatusFreeBuYu_100_101 status;
@@ -56,6 +69,7 @@ class FishingDealer : public Dealer {
     }
     table_.send(chair, status);
     if (switches_.sendsFish && !std::exchange(stocked_, true)) shoals_.scatter();
+    if (const auto since = std::exchange(away_[chair].since, std::nullopt)) shoals_.sendAgain(chair, *since);
   }
 
   void onMessage(int chair, const Incoming& message) override {
@@ -63,7 +77,7 @@ class FishingDealer : public Dealer {
     if (const auto* hit = message.as<pb::CMDCCatchFish_200_205>()) return judgeHit(chair, hit->fish_id_());
     if (const auto* change = message.as<pb::CMDCSBulletChange_200_139>()) return changeMultiple(chair, *change);
     if (const auto* use = message.as<pb::CMDCUseProps_200_140>()) return useSkill(chair, use->props_kind());
-    if (message.as<pb::CMDCGetPorpsCount_200_144>()) return sendSkillCounts(chair);
+    if (message.as<pb::CMDCGetPorpsCount_200_144>()) return enterTable(chair);
     if (message.as<pb::CMDCLeaveGame_200_143>()) table_.unseat(chair, UserStatus::Gone);
   }
 
@@ -71,6 +85,14 @@ class FishingDealer : public Dealer {
   struct Cannon {
     int beans = kBeansPerBullet[0];
     int bulletsInFlight = 0;
+  };
+  struct Absence {
+    // The last fish sent before his last heartbeat.
+    int heard = 0;
+    // The last fish that he can have seen, until his next snapshot has sent him those after it.
+    std::optional<int> since;
+    // Whether he has been away since he sat down.
+    bool any = false;
   };
 
   Gold goldOf(int chair) const { return table_.score(chair) * kGoldPerBean; }
@@ -149,6 +171,13 @@ class FishingDealer : public Dealer {
   int& timesUsed(int chair, int kind) { return table_.seat(chair).account->state<SkillsUsed>().times[kind - 1]; }
   int skillsLeft(int chair, int kind) { return switches_.startingSkills - timesUsed(chair, kind); }
 
+  // A table that opens asks for the skill counts. One that opens for a player who has been away, as after a restart,
+  // has no fish yet.
+  void enterTable(int chair) {
+    sendSkillCounts(chair);
+    if (std::exchange(away_[chair].any, false)) shoals_.sendAgain(chair);
+  }
+
   void sendSkillCounts(int chair) {
     pb::CMDSGetPorpsInfo_200_145 counts;
     for (int kind = 1; kind <= std::ssize(kSkillSeconds); ++kind) {
@@ -215,6 +244,7 @@ class FishingDealer : public Dealer {
   const Fishing& switches_;
   Shoals shoals_{table_};
   std::array<Cannon, GAME_PLAYER> cannons_;
+  std::array<Absence, GAME_PLAYER> away_;
   int scene_ = 0;
   // Negative while the wave passes.
   int secondsInScene_ = 0;

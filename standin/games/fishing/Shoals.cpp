@@ -32,6 +32,35 @@ void Shoals::enrol(Entry& entry, int type, int item, float delay, float speed) {
   entry.set_speed_(speed);
 }
 
+template <class Spawn, class Entries>
+void Shoals::sendToAll(const Spawn& spawn, const Entries& entries) {
+  for (const auto& entry : entries) fish_.at(entry.id_()).entry = entry;
+  table_.sendToAll(spawn);
+}
+
+void Shoals::sendAgain(int chair, int after) const {
+  pb::CMDSSendBird_200_107 onPaths;
+  pb::CMDSSendBirdLinear_200_132 straight;
+  pb::CMDSSendBirdRound_200_133 round;
+  pb::CMDSSendBirdPauseLinear_200_137 resting;
+  for (const auto& [id, fish] : fish_) {
+    if (id <= after) continue;
+    std::visit(
+        [&](const auto& entry) {
+          using Entry = std::decay_t<decltype(entry)>;
+          if constexpr (std::is_same_v<Entry, pb::PathBird>) *onPaths.add_send_bird() = entry;
+          if constexpr (std::is_same_v<Entry, pb::LinearBird>) *straight.add_sendbirdlinear() = entry;
+          if constexpr (std::is_same_v<Entry, pb::RoundBird>) *round.add_sendbirdround() = entry;
+          if constexpr (std::is_same_v<Entry, pb::PauseBird>) *resting.add_sendbirdpauselinear() = entry;
+        },
+        fish.entry);
+  }
+  if (!onPaths.send_bird().empty()) table_.send(chair, onPaths);
+  if (!straight.sendbirdlinear().empty()) table_.send(chair, straight);
+  if (!round.sendbirdround().empty()) table_.send(chair, round);
+  if (!resting.sendbirdpauselinear().empty()) table_.send(chair, resting);
+}
+
 void Shoals::scatter() {
   pb::CMDSSendBirdLinear_200_132 spawn;
   Random& random = table_.random();
@@ -43,7 +72,7 @@ void Shoals::scatter() {
     entry.set_end_x(entry.start_x() > kRevolutionWidth / 2 ? -kBeyondEdge : kRevolutionWidth + kBeyondEdge);
     entry.set_end_y(random.real(0, kRevolutionHeight));
   }
-  table_.sendToAll(spawn);
+  sendToAll(spawn, spawn.sendbirdlinear());
 }
 
 void Shoals::tick() {
@@ -79,7 +108,7 @@ void Shoals::sendAlongPath(int type, int item, int pathKind, int count) {
     entry.set_path_offset_x(random.real(-20, 20));
     entry.set_path_offset_y(random.real(-30, 30));
   }
-  table_.sendToAll(spawn);
+  sendToAll(spawn, spawn.send_bird());
 }
 
 // In the shape of an arrowhead.
@@ -94,7 +123,7 @@ void Shoals::sendStraight(int type, int count) {
     entry.set_start_y(lane + static_cast<float>(place) * 44);
     entry.set_end_y(entry.start_y());
   }
-  table_.sendToAll(spawn);
+  sendToAll(spawn, spawn.sendbirdlinear());
 }
 
 void Shoals::sendResting(int type) {
@@ -109,7 +138,7 @@ void Shoals::sendResting(int type) {
   entry.set_start_y(lane);
   entry.set_pause_y(lane);
   entry.set_end_y(lane);
-  table_.sendToAll(spawn);
+  sendToAll(spawn, spawn.sendbirdpauselinear());
 }
 
 void Shoals::sendRing() {
@@ -128,7 +157,7 @@ void Shoals::sendRing() {
     entry.set_rotate_duration_(2 * kTurn);
     entry.set_move_duration_(4);
   }
-  table_.sendToAll(spawn);
+  sendToAll(spawn, spawn.sendbirdround());
 }
 
 const Shoals::Fish* Shoals::find(int id) const {

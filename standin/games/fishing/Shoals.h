@@ -2,7 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <variant>
 
+#include "proto/buyu.pb.h"
 #include "standin/games/Table.h"
 
 namespace parlour::standin {
@@ -14,6 +16,8 @@ class Shoals {
     int type = 0;
     int item = 0;
     double sentAt = 0;
+    // As it was sent, to send it once more.
+    std::variant<pb::PathBird, pb::LinearBird, pb::RoundBird, pb::PauseBird> entry;
 
     // What it pays, in multiples of the bullet.
     int odds() const;
@@ -30,6 +34,12 @@ class Shoals {
   void forgetAll() { fish_.clear(); }
   void sendRing();
 
+  // The id of the last fish sent. Ids only grow, so a later fish has a greater one.
+  int lastSent() const { return lastId_; }
+  // Sends one chair, once more, the fish in the sea that were sent after the one with this id: a player who was away
+  // has missed them, and one whose table is new has none.
+  void sendAgain(int chair, int after = 0) const;
+
   const Fish* find(int id) const;
   void remove(int id) { fish_.erase(id); }
   // The most valuable fish that is probably in sight.
@@ -38,6 +48,8 @@ class Shoals {
  private:
   template <class Entry>
   void enrol(Entry& entry, int type, int item, float delay, float speed);
+  template <class Spawn, class Entries>
+  void sendToAll(const Spawn& spawn, const Entries& entries);
   void sendAlongPath(int type, int item, int pathKind, int count);
   void sendStraight(int type, int count);
   void sendResting(int type);

@@ -32,6 +32,8 @@ class LandlordDealer : public Dealer {
   void sendSnapshot(int chair) override {
     table_.send(chair, reports_.snapshot(chair));
     if (hand_.phase == Phase::Doubling || hand_.phase == Phase::Playing) sendCounter(chair);
+    // The snapshot cannot tell of an offer that runs during the deal.
+    if (offeringOpenCards_ && openOffer_ > 1) table_.send(chair, offerOf(openOffer_));
   }
 
   // Only a snapshot tells the others the newcomer's score.
@@ -101,11 +103,16 @@ class LandlordDealer : public Dealer {
   void offerOpenCards(int multiple) {
     if (!offeringOpenCards_) return;
     offeringOpenCards_ = multiple > 1;
+    openOffer_ = multiple;
+    table_.sendToAll(offerOf(multiple));
+    table_.after(kDealSeconds / 3, [this, multiple] { offerOpenCards(multiple - 1); });
+  }
+
+  pb::SUBSOPENSENDMULTIPLE_200_114 offerOf(int multiple) const {
     pb::SUBSOPENSENDMULTIPLE_200_114 offer;
     offer.set_wmultiple(multiple);
     offer.set_wcurrentuser(hand_.firstCaller);
-    table_.sendToAll(offer);
-    table_.after(kDealSeconds / 3, [this, multiple] { offerOpenCards(multiple - 1); });
+    return offer;
   }
 
   void openCards(int chair) {
@@ -332,6 +339,8 @@ class LandlordDealer : public Dealer {
   int turn_ = 0;
   int claimant_ = kNobody;
   bool offeringOpenCards_ = false;
+  // The multiple that the running offer is at.
+  int openOffer_ = 0;
 };
 
 }  // namespace

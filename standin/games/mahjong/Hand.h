@@ -54,7 +54,8 @@ struct Player {
 
   bool awaited = false;  // the hand cannot go on until he has moved
   bool trustee = false;
-  bool out = false;  // has won a blood battle, or conceded
+  int missedTurns = 0;  // discards in a row that the dealer has made for him
+  bool out = false;     // has won a blood battle, or conceded
   Options options;
   Choice claim;
 
@@ -92,7 +93,10 @@ struct Hand {
   int banker = 0;
   int current = 0;  // whose turn it is, or was last
   int dice = 0;
-  bool afterKong = false;  // the current player has drawn for a kong
+  bool afterKong = false;         // the current player has drawn for a kong
+  bool discardAfterKong = false;  // and has discarded since
+  bool afterClaim = false;        // the current player's turn began with a pong or a chow, not with a draw
+  std::optional<int> discarder;   // whose latest discard still lies on the table
   TilePair upperJing = {}, lowerJing = {};
 };
 

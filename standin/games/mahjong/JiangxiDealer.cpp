@@ -9,14 +9,14 @@ namespace {
 
 // Rule bits.
 constexpr int kAllPay = 2, kMines = 8, kNoPlainWin = 64, kMirror = 128, kSameSong = 256, kNoClimbing = 512;
+constexpr int kOverlordPlusTen = 32768;
 constexpr int kTwoPlayers = 4096, kThreePlayers = 8192;
 
 constexpr Command kOpeningShown{200, 4}, kRoundShown{200, 5};
 constexpr double kSecondsToShow = 30;
 constexpr double kSecondsToRestore = 1;
 
-constexpr std::uint32_t kKongBloom = 8, kWithoutWildTiles = 2048;
-constexpr Value kPlain{1, 2}, kSevenPairs{512, 4}, kTriplets{1024, 4};
+constexpr std::uint32_t kPlain = 1;
 constexpr int kSoleHolder = 1, kManyHeld = 2;  // the marks of a round of wild tiles
 constexpr int kMany = 5;
 constexpr int kEveryTile = 255;
@@ -130,7 +130,11 @@ void JiangxiDealer::payFor(TilePair pair, Round round) {
     append(entry->mutable_cbjingcardcount(), {countOf(held, pair[0]), countOf(held, pair[1])});
     entry->set_wfirstchair(hand_.banker);
     points.push_back(2 * countOf(held, pair[0]) + countOf(held, pair[1]));
-    std::ranges::transform(total, collect(chair, hand_.rivalsOf(chair), points.back()), total.begin(), std::plus());
+  }
+  for (int chair = 0; chair < chairCount(); ++chair) {
+    const bool alone = points[chair] > 0 && countOf(points, 0) == chairCount() - 1;
+    const std::int64_t earned = jiangxi::wildTilePoints(points[chair], alone, hasRule(kOverlordPlusTen));
+    std::ranges::transform(total, collect(chair, hand_.rivalsOf(chair), earned), total.begin(), std::plus());
   }
   for (int chair = 0; chair < chairCount(); ++chair) {
     const bool alone = points[chair] > 0 && countOf(points, 0) == chairCount() - 1;
@@ -163,25 +167,23 @@ void JiangxiDealer::onShown(int chair) {
 
 // The prices.
 
-std::optional<Value> JiangxiDealer::valueOf(const Player& self, const Tiles& tiles, TileValue last, bool drawn) const {
+std::optional<Value> JiangxiDealer::valueOf(const Player& self, const Tiles& tiles, TileValue last,
+                                            const Circumstances& circumstances) const {
   Shape natural{tiles};
   natural.tiles.push_back(last);
   Shape shape = natural;
   shape.wildTiles = static_cast<int>(std::erase_if(shape.tiles, [this](TileValue tile) { return hand_.isWild(tile); }));
-  if (!drawn && hand_.isWild(last)) {  // a discarded wild tile is only itself
+  if (!circumstances.drawn && hand_.isWild(last)) {  // a discarded wild tile is only itself
     shape.tiles.push_back(last);
     --shape.wildTiles;
   }
-  if (!shape.isComplete()) return {};
-
-  const bool triplets = shape.isTripletsAndPair() && std::ranges::count(self.melds, kChow, &Meld::kind) == 0;
-  const Value value = shape.isSevenPairs() ? kSevenPairs : triplets ? kTriplets : kPlain;
-  if (natural.isComplete()) return Value{value.patterns | kWithoutWildTiles, value.multiple * 2};
-  if (!drawn && hasRule(kNoPlainWin) && value.patterns == kPlain.patterns) return {};
+  const bool othersHoldWildTiles = std::ranges::any_of(hand_.players, [&](const Player& each) {
+    return &each != &self && std::ranges::any_of(each.tiles, [this](TileValue tile) { return hand_.isWild(tile); });
+  });
+  const auto value = jiangxi::valueOf({shape, self.melds, natural.isComplete(), othersHoldWildTiles}, circumstances);
+  if (!value || (!circumstances.drawn && hasRule(kNoPlainWin) && value->patterns == kPlain)) return {};
   return value;
 }
-
-std::uint32_t JiangxiDealer::kongBloomPattern() const { return kKongBloom; }
 
 void JiangxiDealer::payKong(int, const Meld&, const Changes& changes, int) { announce(changes, &Earnings::kongs); }
 
@@ -233,6 +235,7 @@ void JiangxiDealer::sendSnapshot(int chair) {
   *status.mutable_lplayersscore() = status.lusertmpscore();
   for (const Player& each : hand_.players) status.add_mbtrustee(each.trustee);
   table_.send(chair, status);
+  sendAfterSnapshot(chair);
 
   // A restore shows the opening again, but drops what was being shown at the end.
   if (afterShow_ && status.boperaedjing()) table_.after(kSecondsToRestore, [this, chair] { onShown(chair); });
@@ -287,7 +290,7 @@ Outgoing JiangxiDealer::endMessage() const {
   message.set_wprovideuser(kNowhere);
   writeTileSlots(message, sorted, Table::kReplay);
   for (int chair = 0; chair < chairCount(); ++chair) {
-    const Earnings earned = table_.inHand() ? earnings_[chair] : Earnings{};
+    const Earnings earned = table_.inHand() && !table_.isDismissed() ? earnings_[chair] : Earnings{};
     pb::tagUserGetInfo* info = message.add_stagusergetinfo();
     info->set_ljingupscore(earned.upper);
     info->set_ljingdownscore(earned.lower);

@@ -23,8 +23,8 @@ class JiangxiDealer : public MahjongDealer {
   };
 
   void open(const Stack& stack) override;
-  std::optional<Value> valueOf(const Player& player, const Tiles& tiles, TileValue last, bool drawn) const override;
-  std::uint32_t kongBloomPattern() const override;
+  std::optional<Value> valueOf(const Player& player, const Tiles& tiles, TileValue last,
+                               const Circumstances& circumstances) const override;
   bool allowsChows() const override { return true; }
   bool allowsSharedWins() const override { return false; }
   void payKong(int chair, const Meld& meld, const Changes& changes, int multiple) override;

@@ -20,7 +20,7 @@ class Mahjong : public Area {
   // Idle bots claim nothing, never win, and discard the tile that they have drawn whenever they may.
   bool botsAreIdle = false;
   double secondsToThink = 0.8;  // of a bot or a trustee
-  int secondsForATurn = 15;     // of a person, who is then put under trusteeship
+  int secondsForATurn = 15;     // of a person; a second discard in a row that he lets pass brings the trustee
 };
 
 }  // namespace parlour::standin

@@ -12,6 +12,7 @@ namespace {
 constexpr double kSecondsToLand = 0.65;  // a discard flies to its row
 constexpr double kSecondsOfWin = 1.5;
 constexpr double kSecondsOfGrace = 1;  // after the client's countdown has reached 0
+constexpr int kMissedTurnsBeforeTrustee = 2;
 
 bool allows(const Options& options, const Choice& choice) {
   if (choice.operation == kPass) return options.mask != 0;
@@ -80,11 +81,16 @@ void MahjongDealer::await(int chair, double delay) {
     const bool hasNoChoice = !player(chair).wins.empty() && player(chair).options.mask == 0;
     if (isOpen() && (isAutomatic(chair) || hasNoChoice)) moveFor(chair);
   });
-  table_.after(delay + area_.secondsForATurn + kSecondsOfGrace, [=, this] {
-    if (!isOpen()) return;
-    setTrustee(chair, true);
-    moveFor(chair);
-  });
+  table_.after(delay + area_.secondsForATurn + kSecondsOfGrace, [=, this] { onTimeout(chair, isOpen); });
+}
+
+// An unanswered claim is a pass, and the swap or the suit is chosen for him; only a second discard in a row that he
+// leaves to the dealer puts him under trusteeship.
+void MahjongDealer::onTimeout(int chair, const std::function<bool()>& isOpen) {
+  if (!isOpen()) return;
+  if (hand_.stage == Stage::Claims) return claim(chair, {});
+  if (hand_.stage == Stage::Turn && ++player(chair).missedTurns >= kMissedTurnsBeforeTrustee) setTrustee(chair, true);
+  moveFor(chair);
 }
 
 bool MahjongDealer::awaitsAnybody() const { return std::ranges::any_of(hand_.players, &Player::awaited); }
@@ -111,7 +117,10 @@ void MahjongDealer::pause() {
 }
 
 void MahjongDealer::onDiscard(int chair, TileValue tile) {
-  if (hand_.stage == Stage::Turn && chair == hand_.current && player(chair).mayDiscard(tile)) return discard(tile);
+  if (hand_.stage == Stage::Turn && chair == hand_.current && player(chair).mayDiscard(tile)) {
+    player(chair).missedTurns = 0;
+    return discard(tile);
+  }
   if (table_.inHand()) table_.sendSnapshot(chair);
 }
 
@@ -145,6 +154,7 @@ void MahjongDealer::advance() {
 void MahjongDealer::draw(int chair, bool forKong) {
   hand_.current = chair;
   hand_.afterKong = forKong;
+  hand_.afterClaim = false;
   player(chair).tiles.push_back(hand_.wall.front());
   hand_.wall.pop_front();
   player(chair).options = optionsInTurn();
@@ -156,8 +166,11 @@ void MahjongDealer::beginTurn(double delay) {
   const int chair = hand_.current;
   hand_.stage = Stage::Turn;
   await(chair, delay);
-  if (isAutomatic(chair) || !player(chair).wins.empty()) return;
+  if (!isAutomatic(chair)) sendArrows(chair);
+}
 
+void MahjongDealer::sendArrows(int chair) {
+  if (!player(chair).wins.empty()) return;
   Tiles readying;
   for (const TileValue tile : player(chair).tiles) {
     Tiles rest = player(chair).tiles;
@@ -172,7 +185,8 @@ Options MahjongDealer::optionsInTurn() const {
   Options options{.tile = self.tiles.back()};
   if (self.wins.empty() && !hand_.wall.empty()) options.kongs = self.kongsInOwnTurn();
   if (!options.kongs.empty()) options.mask |= kKong;
-  if (valueOf(self, Tiles(self.tiles.begin(), self.tiles.end() - 1), options.tile, true)) options.mask |= kWin;
+  const Tiles standing(self.tiles.begin(), self.tiles.end() - 1);
+  if (valueOf(self, standing, options.tile, circumstancesOf(hand_.current, hand_.current))) options.mask |= kWin;
   return options;
 }
 
@@ -187,9 +201,10 @@ void MahjongDealer::chooseInTurn(const Choice& choice) {
 
 void MahjongDealer::discard(TileValue tile) {
   pause();
-  hand_.afterKong = false;
+  hand_.discardAfterKong = std::exchange(hand_.afterKong, false);
   removeLast(player(hand_.current).tiles, tile);
   player(hand_.current).discards.push_back(tile);
+  hand_.discarder = hand_.current;
   table_.broadcast(discardMessage(tile));
 
   for (const int chair : hand_.rivalsOf(hand_.current)) {
@@ -207,7 +222,7 @@ void MahjongDealer::discard(TileValue tile) {
 Options MahjongDealer::optionsOnDiscard(int chair, TileValue tile) const {
   const Player& self = player(chair);
   Options options{.tile = tile};
-  if (valueOf(self, self.tiles, tile, false)) options.mask |= kWin;
+  if (valueOf(self, self.tiles, tile, circumstancesOf(chair, hand_.current))) options.mask |= kWin;
   if (!self.wins.empty() || suitOf(tile) == self.missingSuit) return options;
 
   if (countOf(self.tiles, tile) >= 2) options.mask |= kPong;
@@ -243,6 +258,7 @@ void MahjongDealer::resolveClaims() {
     return advance();
   }
   player(hand_.current).discards.pop_back();
+  hand_.discarder.reset();
   if (best.operation != kWin) return meld(claimants.front(), best);
   if (!allowsSharedWins()) claimants.resize(1);
   win(claimants, best.tile);
@@ -262,6 +278,7 @@ void MahjongDealer::meld(int chair, const Choice& choice) {
   (added ? *pong : self.melds.emplace_back()) = made;
   pause();
   hand_.current = chair;
+  hand_.afterClaim = claimed && made.kind != kKong;
   table_.broadcast(meldMessage(chair, made));
   if (made.kind != kKong) return beginTurn();
 
@@ -287,8 +304,7 @@ void MahjongDealer::win(const std::vector<int>& winners, TileValue tile) {
       census_[chair].set_wjiepaocount(census_[chair].wjiepaocount() + 1);
       census_[provider].set_wdianpaocount(census_[provider].wdianpaocount() + 1);
     }
-    Value value = valueOf(winner, winner.tiles, tile, drawn).value();
-    if (hand_.afterKong) value = {value.patterns | kongBloomPattern(), value.multiple * 2};
+    const Value value = valueOf(winner, winner.tiles, tile, circumstancesOf(chair, provider)).value();
     winner.wins.push_back({tile, provider, value, chair != winners.front()});
     if (!nextBanker_) nextBanker_ = chair;
     onWin(chair, winner.wins.back());
@@ -303,19 +319,31 @@ void MahjongDealer::afterWins() {
 
 // Scores and hints.
 
-MahjongDealer::Changes MahjongDealer::collect(int payee, const std::vector<int>& payers, int multiple) {
+MahjongDealer::Changes MahjongDealer::collect(int payee, const std::vector<int>& payers, std::int64_t cells) {
   Changes changes(chairCount());
   for (const int payer : payers) {
-    changes[payer] = -table_.pay(payer, payee, multiple * table_.cellScore());
+    changes[payer] = -table_.pay(payer, payee, cells * table_.cellScore());
     changes[payee] -= changes[payer];
   }
   return changes;
 }
 
+Circumstances MahjongDealer::circumstancesOf(int chair, int provider) const {
+  const bool drawn = chair == provider;
+  const bool untouched =
+      std::ranges::all_of(hand_.players, [](const Player& each) { return each.melds.empty() && each.wins.empty(); });
+  const bool noDiscards = std::ranges::all_of(hand_.players, [](const Player& each) { return each.discards.empty(); });
+  return {.drawn = drawn,
+          .afterKong = drawn ? hand_.afterKong : hand_.discardAfterKong,
+          .lastTile = hand_.wall.empty(),
+          .firstDraw = untouched && (drawn ? player(chair).discards.empty() : provider == hand_.banker && noDiscards),
+          .banker = chair == hand_.banker};
+}
+
 std::vector<MahjongDealer::WinningTile> MahjongDealer::winningTiles(int chair, const Tiles& tiles) const {
   std::vector<WinningTile> winning;
   for (const TileValue tile : values_) {
-    const auto value = valueOf(player(chair), tiles, tile, true);
+    const auto value = valueOf(player(chair), tiles, tile, {.drawn = true});
     if (value) winning.push_back({tile, value->multiple, hand_.unseen(chair, tile)});
   }
   return winning;
@@ -327,8 +355,11 @@ void MahjongDealer::onHintRequest(int chair, TileValue discard) {
   if (const auto winning = winningTiles(chair, tiles); !winning.empty()) table_.send(chair, hintMessage(winning));
 }
 
-int MahjongDealer::shownTurn() const {
-  return hand_.stage == Stage::Claims || hand_.stage == Stage::Pause ? kNowhere : hand_.current;
+// While the others may claim a discard, and until the next draw, the turn still shows at the discarder.
+int MahjongDealer::shownTurn() const { return hand_.stage == Stage::Over ? kNowhere : hand_.current; }
+
+void MahjongDealer::sendAfterSnapshot(int chair) {
+  if (hand_.stage == Stage::Turn && chair == hand_.current && !player(chair).trustee) sendArrows(chair);
 }
 
 }  // namespace parlour::standin::mahjong

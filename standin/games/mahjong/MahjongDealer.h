@@ -2,6 +2,7 @@
 
 #include "proto/Mahjong.pb.h"
 #include "standin/games/mahjong/Mahjong.h"
+#include "standin/games/mahjong/Scoring.h"
 
 namespace parlour::standin::mahjong {
 
@@ -29,9 +30,8 @@ class MahjongDealer : public Dealer {
   // The tiles have been dealt. Ends with `beginPlay`.
   virtual void open(const Stack& stack) = 0;
   // What these standing tiles and one more are worth, if they win.
-  virtual std::optional<Value> valueOf(const Player& player, const Tiles& tiles, TileValue last, bool drawn) const = 0;
-  // The pattern of a win with the tile drawn for a kong, which doubles it.
-  virtual std::uint32_t kongBloomPattern() const = 0;
+  virtual std::optional<Value> valueOf(const Player& player, const Tiles& tiles, TileValue last,
+                                       const Circumstances& circumstances) const = 0;
   virtual bool allowsChows() const { return false; }
   virtual bool allowsSharedWins() const { return true; }
   virtual void payKong(int chair, const Meld& meld, const Changes& changes, int multiple) = 0;
@@ -63,10 +63,15 @@ class MahjongDealer : public Dealer {
   bool awaitsAnybody() const;
   void endHand();
 
-  Changes collect(int payee, const std::vector<int>& payers, int multiple);
+  Changes collect(int payee, const std::vector<int>& payers, std::int64_t cells);
+  // Of a win of this chair's on the tile that `provider` has drawn or discarded.
+  Circumstances circumstancesOf(int chair, int provider) const;
   std::vector<WinningTile> winningTiles(int chair, const Tiles& tiles) const;
   // The chair whose turn a snapshot shows.
   int shownTurn() const;
+  // What a player who has just been sent the table still needs: the discards that would make his hand ready.
+  void sendAfterSnapshot(int chair);
+  void sendArrows(int chair);
   bool hasRule(int bit) const { return (table_.rules().playRule & bit) != 0; }
   Player& player(int chair) { return hand_.players.at(chair); }
   const Player& player(int chair) const { return hand_.players.at(chair); }
@@ -82,6 +87,7 @@ class MahjongDealer : public Dealer {
  private:
   bool isAutomatic(int chair) const { return table_.isAutomatic(chair) || player(chair).trustee; }
   bool isIdle(int chair) const;
+  void onTimeout(int chair, const std::function<bool()>& isOpen);
   void advance();
   void draw(int chair, bool forKong);
   void beginTurn(double delay = 0);

@@ -100,6 +100,11 @@ void writeRunningHand(M& message, const Table& table, const Hand& hand, int view
   writeOffer(message, hand.players[viewer].options);
   writeKongs(message, hand.players[viewer].options);
   writeTileSlots(message, hand, viewer);
+  message.set_woutcarduser(hand.discarder.value_or(kNowhere));
+  if (hand.discarder) message.set_cboutcarddata(hand.players[*hand.discarder].discards.back());
+  // The tile that he has just drawn stands apart from his hand.
+  const bool drawing = hand.stage == Stage::Turn && hand.current == viewer && !hand.afterClaim;
+  if (drawing && !hand.players[viewer].tiles.empty()) message.set_cbsendcarddata(hand.players[viewer].tiles.back());
   for (int chair = 0; chair < table.chairCount(); ++chair) {
     const Tiles& discards = hand.players[chair].discards;
     message.add_cbdiscardcount(static_cast<int>(discards.size()));

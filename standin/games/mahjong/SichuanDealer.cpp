@@ -1,6 +1,7 @@
 #include "standin/games/mahjong/SichuanDealer.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "proto/GameServerProtobuf.pb.h"
 #include "standin/games/mahjong/Bot.h"
@@ -17,9 +18,8 @@ constexpr int kCapped = 2, kBankrupt = 4;
 constexpr int kAbsentSuit = 0;  // of the two-suit games
 constexpr double kSecondsOfSwap = 4.7;
 
-constexpr std::uint32_t kKongBloom = 4;
-constexpr Value kPlain{1024, 1}, kTriplets{32, 2}, kSevenPairs{128, 4};
-constexpr Value kPure{64, 4}, kPureTriplets{2048, 8}, kPureSevenPairs{8192, 16};
+constexpr int kPassesKongMoney = 512;   // a rule bit
+constexpr int kMostFansWithoutCap = 5;  // of the highest pattern
 
 int chairsFor(const Rules& rules) { return rules.subGame == kThreePlayers ? 3 : rules.subGame == kTwoPlayers ? 2 : 4; }
 
@@ -59,6 +59,7 @@ void SichuanDealer::onMessage(int chair, const Incoming& message) {
 
 void SichuanDealer::open(const Stack&) {
   flows_.assign(chairCount(), {});
+  kongs_.clear();
   table_.broadcastEach([this](int viewer) { return dealMessage(viewer); });
   if (hasRule(kSwapThree)) return askEverybody(Stage::Swap, kSecondsOfStartAnimation);
   if (hasTwoSuits()) return beginPlay(kSecondsOfStartAnimation);
@@ -135,31 +136,23 @@ void SichuanDealer::announceSuits() {
 
 // The prices.
 
-std::optional<Value> SichuanDealer::valueOf(const Player& self, const Tiles& tiles, TileValue last, bool) const {
-  Shape shape{tiles};
-  shape.tiles.push_back(last);
-  if (countOfSuit(shape.tiles, self.missingSuit) > 0 || !shape.isComplete()) return {};
-
-  Tiles all = self.meldedTiles();
-  all.insert(all.end(), tiles.begin(), tiles.end());
-  const bool pure = countOfSuit(all, suitOf(last)) == std::ssize(all);
-  if (shape.isSevenPairs()) return pure ? kPureSevenPairs : kSevenPairs;
-  if (shape.isTripletsAndPair()) return pure ? kPureTriplets : kTriplets;
-  return pure ? kPure : kPlain;
+std::optional<Value> SichuanDealer::valueOf(const Player& self, const Tiles& tiles, TileValue last,
+                                            const Circumstances& circumstances) const {
+  return sichuan::valueOf(tiles, self.melds, last, self.missingSuit, table_.rules().playRule, circumstances);
 }
 
-std::uint32_t SichuanDealer::kongBloomPattern() const { return kKongBloom; }
-
 void SichuanDealer::payKong(int chair, const Meld& meld, const Changes& changes, int multiple) {
+  kongs_.push_back({chair, changes});
   report(chair, meld.provider == chair ? hand_.rivalsOf(chair) : std::vector{meld.provider}, changes, Flow::Kong,
          {static_cast<std::uint32_t>(meld.concealed ? kConcealedKong : kOpenKong), multiple});
 }
 
 void SichuanDealer::onWin(int chair, const Win& win) {
   const bool drawn = win.provider == chair;
-  const int cap = table_.rules().cap;
+  const Rules& rules = table_.rules();
   const std::vector<int> payers = drawn ? hand_.rivalsOf(chair) : std::vector{win.provider};
-  const Changes changes = collect(chair, payers, cap > 0 ? std::min(win.value.multiple, cap) : win.value.multiple);
+  const std::int64_t cells = sichuan::cellsOf(win.value, rules.playRule, rules.cap, drawn);
+  const Changes changes = collect(chair, payers, cells);
 
   auto message = winOf<pb::sChiHu_200_108>(chair, player(chair));
   message.set_lgamescore(changes[chair]);
@@ -167,31 +160,69 @@ void SichuanDealer::onWin(int chair, const Win& win) {
   message.set_bismorehu(win.shared);
   message.set_whutype(win.value.patterns);
   table_.broadcast(message);
-  report(chair, payers, changes, drawn ? Flow::DrawnWin : Flow::DiscardWin, win.value);
+  // The row gives what each loser has paid in base scores, and marks a multiple that the cap has cut.
+  report(chair, payers, changes, drawn ? Flow::DrawnWin : Flow::DiscardWin,
+         {win.value.patterns, static_cast<int>(cells)}, rules.cap > 0 && win.value.multiple > rules.cap);
+  if (!drawn && !win.shared && hand_.discardAfterKong && hasRule(kPassesKongMoney)) passKongMoney(win.provider, chair);
 
   player(chair).out = table_.room().kind != kinds::kBloodFlow;
   if (table_.rules().subGame != kFirstWinEnds) return;
   for (Player& each : hand_.players) each.out = true;
 }
 
-// When the wall has run out, whoever is not ready to win pays those who are.
+// The money of the kong after which the discard was made goes to the one who has won on it.
+void SichuanDealer::passKongMoney(int from, int to) {
+  const auto kong =
+      std::ranges::find_if(kongs_ | std::views::reverse, [from](const Kong& each) { return each.chair == from; });
+  if (kong == kongs_.rend() || kong->changes[from] <= 0) return;
+  const std::int64_t cells = std::exchange(kong->changes[from], 0) / table_.cellScore();
+  report(to, {from}, collect(to, {from}, cells), Flow::KongPassedOn, {0, static_cast<int>(cells)});
+}
+
+// When the wall has run out, a player who still holds his missing suit pays everybody else the cap, and one who is not
+// ready pays each who is the most that his hand could win, and gives back what his kongs have earned.
 void SichuanDealer::close() {
+  const Rules& rules = table_.rules();
+  const int mostCells = rules.cap > 0 ? rules.cap : 1 << kMostFansWithoutCap;
+  const auto isPig = [this](int chair) { return countOfSuit(player(chair).tiles, player(chair).missingSuit) > 0; };
+  std::vector<int> playing;
   for (int chair = 0; chair < chairCount(); ++chair) {
-    if (player(chair).out || isReady(chair)) continue;
-    const bool threeSuits = countOfSuit(player(chair).tiles, player(chair).missingSuit) > 0;
-    const int multiple = threeSuits ? 4 : 1;
-    for (const int rival : hand_.rivalsOf(chair)) {
-      if (!isReady(rival)) continue;
-      census_[rival].set_wchajiaocount(census_[rival].wchajiaocount() + 1);
-      report(rival, {chair}, collect(rival, {chair}, multiple), threeSuits ? Flow::ThreeSuits : Flow::NotReady,
-             {0, multiple});
+    if (!player(chair).out) playing.push_back(chair);
+  }
+  for (const int chair : playing) {
+    if (isReady(chair)) continue;
+    const bool pig = isPig(chair);
+    for (const int rival : playing) {
+      if (rival == chair || (pig ? isPig(rival) : !isReady(rival))) continue;
+      std::int64_t cells = mostCells;
+      if (!pig) {
+        const auto winning = winningTiles(rival, player(rival).tiles);
+        const int most = std::ranges::max(winning, {}, &WinningTile::multiple).multiple;
+        cells = sichuan::cellsOf({.multiple = most}, rules.playRule, rules.cap, false);
+      }
+      if (!pig) census_[rival].set_wchajiaocount(census_[rival].wchajiaocount() + 1);
+      report(rival, {chair}, collect(rival, {chair}, cells), pig ? Flow::ThreeSuits : Flow::NotReady,
+             {0, static_cast<int>(cells)});
     }
+    if (!pig) returnKongMoney(chair);
   }
   endHand();
 }
 
-void SichuanDealer::report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value) {
-  const bool capped = table_.rules().cap > 0 && value.multiple > table_.rules().cap;
+void SichuanDealer::returnKongMoney(int chair) {
+  for (Kong& kong : kongs_) {
+    if (kong.chair != chair || kong.changes[chair] <= 0) continue;
+    for (int payer = 0; payer < chairCount(); ++payer) {
+      if (kong.changes[payer] >= 0) continue;
+      const std::int64_t cells = -kong.changes[payer] / table_.cellScore();
+      report(payer, {chair}, collect(payer, {chair}, cells), Flow::KongReturned, {0, static_cast<int>(cells)});
+    }
+    kong.changes.assign(chairCount(), 0);
+  }
+}
+
+void SichuanDealer::report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value,
+                           bool capped) {
   for (int chair = 0; chair < chairCount(); ++chair) {
     if (chair != payee && countOf(payers, chair) == 0) continue;
     pb::sFLOWRECORD_200_109& row = flows_[chair].emplace_back();
@@ -234,6 +265,7 @@ void SichuanDealer::sendSnapshot(int chair) {
     describeRoom(*message.add_sstatusfree());
   }
   table_.send(chair, message);
+  if (table_.inHand()) sendAfterSnapshot(chair);
 }
 
 void SichuanDealer::describePlay(pb::tagStatusPlay& status, int viewer) const {

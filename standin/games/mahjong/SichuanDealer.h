@@ -15,11 +15,23 @@ class SichuanDealer : public MahjongDealer {
   void onMessage(int chair, const Incoming& message) override;
 
  private:
-  enum class Flow { DiscardWin = 1, DrawnWin = 2, Kong = 3, NotReady = 6, ThreeSuits = 7 };
+  enum class Flow {
+    DiscardWin = 1,
+    DrawnWin = 2,
+    Kong = 3,
+    KongPassedOn = 4,
+    KongReturned = 5,
+    NotReady = 6,
+    ThreeSuits = 7
+  };
+  struct Kong {
+    int chair;
+    Changes changes;  // what is still owed to its money
+  };
 
   void open(const Stack& stack) override;
-  std::optional<Value> valueOf(const Player& player, const Tiles& tiles, TileValue last, bool drawn) const override;
-  std::uint32_t kongBloomPattern() const override;
+  std::optional<Value> valueOf(const Player& player, const Tiles& tiles, TileValue last,
+                               const Circumstances& circumstances) const override;
   void payKong(int chair, const Meld& meld, const Changes& changes, int multiple) override;
   void onWin(int chair, const Win& win) override;
   void close() override;
@@ -43,11 +55,15 @@ class SichuanDealer : public MahjongDealer {
   void exchange();
   void chooseSuit(int chair, int suit);
   void announceSuits();
-  void report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value);
+  void passKongMoney(int from, int to);
+  void returnKongMoney(int chair);
+  void report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value,
+              bool capped = false);
   bool isReady(int chair) const { return !winningTiles(chair, player(chair).tiles).empty(); }
   bool hasTwoSuits() const { return chairCount() < 4; }
 
   std::vector<std::vector<pb::sFLOWRECORD_200_109>> flows_;  // by chair
+  std::vector<Kong> kongs_;                                  // of this hand
 };
 
 }  // namespace parlour::standin::mahjong

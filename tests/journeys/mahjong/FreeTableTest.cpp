@@ -64,10 +64,26 @@ TEST_F(MahjongFreeTable, BloodFlowFromMatchingOverTwoWinsToAnotherTable) {
   EXPECT_EQ(seat(kBottom).score, standin.player().gold);
   const int firstTable = me.table().id();
   player.tap("app.Game.mj.MJGameEndNode/Button_RePick");
+  // The last hand's tiles go while another table is looked for.
+  EXPECT_TRUE(std::ranges::all_of(mj::kSeats, [this](int each) { return tilesAt(each).outCards.empty(); }));
   awaitFirstMove();
   EXPECT_NE(me.table().id(), firstTable);
   EXPECT_FALSE(player.isOpen(routes::MJGameEndNode));
   EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+// 清一色 is 2番: each of the three pays 4 bases and, for a self-drawn win, one more; the stream says as much.
+TEST_F(MahjongFreeTable, ASelfDrawnPureHandPaysFiveBasesFromEach) {
+  stack(kChair, "1p 123345678s 999s 2s", "1m 1m 1m 2s");
+  enter(kBloodBattle);
+  player.tap("Button_Cancel");
+  player.tap("Button_StartGame");
+  me.playHand();
+  player.waitForView(routes::MJGameEndNode);
+  EXPECT_EQ(player.textOf("Panel_End/Text_TotalScore"), "+1500");
+  ASSERT_EQ(me.scene().gameStream.size(), 1);
+  EXPECT_EQ(me.scene().gameStream[0].dwBeiShu, 5);
+  EXPECT_EQ(me.scene().gameStream[0].lScore, 1500);
 }
 
 TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
@@ -77,6 +93,8 @@ TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
   player.waitForView(routes::MJGameScene);
   me.playHand();
   player.waitForView(routes::MJGameEndNode);
+  for (const int seat : kSeats) EXPECT_FALSE(player.seesNode(fmt::format("Node_2d/timer_{}", seat))) << seat;
+  EXPECT_FALSE(player.seesNode("halo"));
   const std::string wheel = std::string(routes::MJGameEndNode.path) + "/Button_ZhuanPan";
   EXPECT_EQ(player.textOf(wheel + "/Text"), "可抽奖");
   player.tap(wheel);

@@ -6,6 +6,7 @@
 #include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/xuezhandaodi.pb.h"
+#include "standin/games/mahjong/Scoring.h"
 #include "support/Screen.h"
 
 namespace parlour::test {
@@ -101,6 +102,82 @@ TEST_F(MahjongRoom, AKongAPongAndAWinLeadToTheFinalResult) {
   EXPECT_TRUE(player.seesNode("Image_GameFinish"));
 }
 
+// Under the rules 自摸加底 and 4番, a self-drawn win pays each loser its multiple and one base more.
+TEST_F(MahjongRoom, AWinPaysByItsPatternsAndASelfDrawnOneABaseMore) {
+  const struct {
+    const char* hand;
+    const char* draws;
+    const char* fan;
+    const char* won;
+    const char* lost;
+  } hands[] = {
+      {"123456m 234777s 9s 1p", "1s 2s 3s 9s", "0番", "+6", "-2"},   // 平胡
+      {"1p 123345678s 999s 2s", "1m 1m 1m 2s", "2番", "+15", "-5"},  // 清一色
+  };
+  for (const auto& each : hands) stack(0, each.hand, each.draws);
+  me.createRoom(kBloodBattle,
+                {.playRule = standin::mahjong::sichuan::kLastTile | standin::mahjong::sichuan::kHeavenAndEarth,
+                 .cap = 16,
+                 .hands = 2});
+  for (const auto& [hand, draws, fan, won, lost] : hands) {
+    me.playHand();
+    player.waitForView(routes::MJGameEndView);
+    EXPECT_EQ(player.textOf("player_1/Text_fan"), fan) << hand;
+    EXPECT_EQ(player.textOf("player_1/Text_score"), won) << hand;
+    for (const char* row : {"player_2", "player_3", "player_4"}) {
+      EXPECT_EQ(player.textOf(std::string(row) + "/Text_score_lose"), lost) << hand;
+    }
+    player.tap("Button_ok");
+  }
+}
+
+// The right seat's kong takes 2 from each, and the tile that he discards after it lets the player win: 平胡 and 杠上炮
+// pay 2, and under 呼叫转移 the kong's 6 follow.
+TEST_F(MahjongRoom, TheKongBeforeADiscardThatLetsAnotherWinPassesItsMoneyOn) {
+  me.dealer.stacks.push_back({.banker = 0,
+                              .hands = {{0, parseTiles("1p 123456m 234777s 9m")},
+                                        {1, parseTiles("1111s 123456789p")},
+                                        {2, parseTiles("123456789p 1357s")},
+                                        {3, parseTiles("123456789p 1357s")}},
+                              .draws = parseTiles("5p 9m")});
+  me.createRoom(kBloodBattle, {.playRule = rule::kCallTransfer, .hands = 1});
+  me.playHand();
+  player.waitForView(routes::MJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_hu"), "杠上炮 平胡 ");
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "+6");
+  const auto& flows = me.scene().GameEndData->chairs[0].flowRecord;
+  ASSERT_EQ(flows.size(), 3);
+  EXPECT_EQ(flows[2].cbFlowType, 4);
+  EXPECT_EQ(flows[2].lScore, 6);
+}
+
+// He kongs and never gets ready: when the wall has run out he pays each ready bot what its hand could win and gives
+// back his kong's money.
+TEST_F(MahjongRoom, ANotReadyPlayerPaysTheReadyOnesAndGivesBackHisKongMoney) {
+  stack(0, "1111m 2589m 125589s", "");
+  me.createRoom(kBloodBattle, {.hands = 1});
+  awaitDeal();
+  while (me.awaitMove()) {
+    const auto& self = me.dealer.hand().players.at(0);
+    const Stage stage = me.dealer.hand().stage;
+    if (stage == Stage::MissingSuit) {
+      me.chooseSuit(kDots);
+    } else if (stage == Stage::Claims) {
+      player.tap("Button_guo");
+    } else if (self.melds.empty()) {
+      player.tap("Button_gang");
+    } else {
+      me.discard(self.tiles.back());
+    }
+  }
+  player.waitForView(routes::MJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_hu"), "未听牌");
+  EXPECT_EQ(player.textOf("player_1/Text_score_lose"), "-3");
+  for (const char* row : {"player_2", "player_3", "player_4"}) {
+    EXPECT_EQ(player.textOf(std::string(row) + "/Text_score"), "+1");
+  }
+}
+
 TEST_F(MahjongRoom, ChatRulesAndTrusteeship) {
   me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .cap = 16, .hands = 4});
   playUntilOwnTurn();
@@ -113,11 +190,32 @@ TEST_F(MahjongRoom, ChatRulesAndTrusteeship) {
   player.tap("Button_rule");
   EXPECT_TRUE(player.sees("4番"));
 
-  player.waitForNode("Button_tuoguan");
+  // The second discard in a row that he leaves to the clock brings the trustee.
+  player.waitForNode("Button_tuoguan", 60);
   player.tap("Button_tuoguan");
   EXPECT_FALSE(player.seesNode("Node_tuoguan"));
   me.awaitMove();
   EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+// The missing suit, a pong and one discard left to the clock are made or passed for him; a second discard in a row
+// hands him to the trustee.
+TEST_F(MahjongRoom, OnlyASecondMissedDiscardInARowBringsTheTrustee) {
+  stack(0, "1112345m 55789s 19p", "5s 6s 7s 8s");
+  me.createRoom(kBloodBattle, {});
+  const auto& self = [this]() -> const standin::mahjong::Player& { return me.dealer.hand().players.at(0); };
+  player.waitUntil([&] { return me.dealer.hand().stage == Stage::Turn; }, 60);
+  player.waitUntil([&] { return self().discards.size() == 1; }, 60);
+  player.waitForNode("Button_peng", 60);
+  player.waitUntil([&] { return self().tiles.size() == 14; }, 60);
+  EXPECT_FALSE(self().trustee);
+  EXPECT_FALSE(player.seesNode("Button_peng"));
+  EXPECT_FALSE(player.seesNode("Node_tuoguan"));
+
+  player.waitUntil([&] { return self().discards.size() == 2; }, 60);
+  EXPECT_TRUE(self().trustee);
+  player.settle();
+  EXPECT_TRUE(player.seesNode("Node_tuoguan"));
 }
 
 TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
@@ -273,6 +371,36 @@ TEST_F(MahjongRoom, OnceAJiangxiHandIsDealtEvenItsOwnerNeedsAVoteToEndIt) {
   ASSERT_EQ(me.scene().gameStatus, phase::kWaiting);
   player.tap("Button_out");
   EXPECT_TRUE(player.sees("确定申请解散房间？"));
+}
+
+// The lower wild tiles have paid him at the deal, but a hand that the room's dissolution cuts short counts for nothing.
+TEST_F(MahjongRoom, AJiangxiHandCutShortByADissolutionLeavesTheTotalsAsTheyWere) {
+  stack(0, "12311m 23467s 555z 9s", "");
+  me.dealer.stacks.back().lowerJing = tile("1m");
+  me.createRoom(kJiangxi, {.hands = 4});
+  playUntilOwnTurn();
+  ASSERT_GT(me.table().seat(0).handScore, 0);
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("Button_ok");
+  player.waitForNode("Image_GameFinish");
+  for (const mj::ChairResult& result : me.scene().GameEndData->chairs) {
+    EXPECT_EQ(result.lGameScore, 0);
+    EXPECT_EQ(result.lUserTmpScore, 0);
+    EXPECT_EQ(result.sTagUserGetInfo.lJingDownScore, 0);
+  }
+}
+
+// Nobody holds a wild tile: seven pairs are worth 2, and 德中德 multiplies them by 4, which each of the three pays.
+TEST_F(MahjongRoom, AJiangxiWinPaysTheProductOfItsPrices) {
+  stack(0, "9p 1155m 3388s 6699s 2p", "7m 7m 7m 2p");
+  me.dealer.stacks.back().upperJing = me.dealer.stacks.back().lowerJing = tile("4z");
+  me.createRoom(kJiangxi, {.hands = 2});
+  me.playHand();
+  player.waitForView(routes::JXMJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_hu"), "上精+0 下精+0 奖励分+0 胡牌分+24");
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "+24");
+  EXPECT_EQ(me.scene().GameEndData->dwChiHuRight, (1U << 9) | (1U << 12));
 }
 
 TEST_F(MahjongRoom, JiangxiScoresMoveDuringPlayAndOnceAfterAWin) {

@@ -97,9 +97,14 @@ TEST_P(WholeHand, EveryPhaseSurvivesALostLink) {
     me.move();
   }
 
-  // Between hands the table makes him ready by itself.
+  // Between hands the results wait for him, and so does the next hand.
   player.waitForView(me.scene().traits.settlement);
+  const int readies = standin.game.count({100, 2});
   me.reconnect();
+  EXPECT_EQ(standin.game.count({100, 2}), readies);
+  EXPECT_TRUE(player.isOpen(me.scene().traits.settlement));
+  EXPECT_FALSE(me.scene().bStart);
+  player.tap("Button_ok");
   awaitFirstMove();
   EXPECT_TRUE(me.seesTheDealersTable());
   EXPECT_FALSE(player.isOpen(me.scene().traits.settlement));

@@ -231,6 +231,22 @@ TEST_F(LoginScreens, TheSecondBrandAsksWechatAsItsOwnApplication) {
   EXPECT_EQ(standin.http.last("sns/oauth2/access_token").text("appid"), "wx1111111111111111");
 }
 
+TEST_F(LoginScreens, OnTheDesktopWechatAsksTheDevelopmentServiceAndKeepsItsAccountAfterARestart) {
+  startWith({{"bQuick", "false"}});
+  player.tap("Button_wechat_login");
+  player.waitForView(routes::GameLobbyLayer);
+  const std::uint32_t account = GlobalUserItem->dwUserID;
+  EXPECT_EQ(standin.http.last("dev/login").text("provider"), "wechat");
+  EXPECT_EQ(standin.http.count("sns/userinfo"), 1);
+  EXPECT_EQ(standin.login.last<pb::CMDMBLogonOtherPlatform_100_4>().szuseruin(), lastLogin().szUserUin);
+
+  restart();
+  player.tap("Button_wechat_login");
+  player.waitForView(routes::GameLobbyLayer);
+  EXPECT_EQ(GlobalUserItem->dwUserID, account);
+  EXPECT_EQ(standin.http.count("sns/userinfo"), 2);
+}
+
 TEST_F(LoginScreens, ATesterOfWechatComesBackAsHimselfAfterALostLink) {
   startWith({{"bQuick", "false"}, {"isRelease", "0"}});
   player.type("TextField_uuid", "tester7");

@@ -125,12 +125,18 @@ TEST_F(LoginLink, AfterAChangeOfUserALostLinkReturnsAsTheNewOne) {
   EXPECT_FALSE(standin.login.isConnected());
 }
 
-TEST_F(LoginLink, ARefusedReloginLeadsBackToTheLogin) {
+TEST_F(LoginLink, ARefusedReloginLeadsBackToTheLoginOnTheSameMachine) {
+  const std::string machine = standin.login.last<ChannelLogon>().szmachineid();
   standin.area<standin::Logon>().refusal = "登录凭证已失效";
   standin.login.cut();
   player.waitForText("登录凭证已失效");
   player.tap("Button_yes");
   EXPECT_TRUE(player.isOpen(routes::LoginLayer));
+
+  standin.area<standin::Logon>().refusal.reset();
+  player.logIn(Player::Popups::Keep);
+  EXPECT_EQ(standin.login.last<ChannelLogon>().szmachineid(), machine);
+  EXPECT_EQ(GlobalUserItem->szMachine, machine);
 }
 
 TEST_F(LoginLink, ALockedSeatIsReturnedToOnlyOnAServerOfTheRoomList) {

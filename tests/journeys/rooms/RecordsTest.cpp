@@ -3,9 +3,11 @@
 #include <ranges>
 
 #include "client/app/DataCenter.h"
+#include "client/app/Game/mj/TableScene.h"
 #include "client/app/Lobby/Record/BattleRecordUtils.h"
 #include "client/app/Lobby/Record/BattleReplayView.h"
 #include "client/app/Lobby/Record/RecordItems.h"
+#include "client/routes/Mahjong.h"
 #include "support/Journey.h"
 #include "support/RoomsGround.h"
 
@@ -113,6 +115,39 @@ TEST_F(Records, ARoundOfTheSecondPageIsReplayed) {
   EXPECT_EQ(GlobalUserItem->dwGameID, round.wKindID);
   player.waitForView(*routes::tableSceneOf(round.wKindID));
   EXPECT_FALSE(player.isOpen(routes::BattleRecordView));
+}
+
+// Records are history: a room and its first hand read the same before and after that hand is replayed, and the
+// replay's result agrees with them.
+TEST_F(Records, ARoomReadsTheSameAfterOneOfItsHandsIsReplayed) {
+  const auto scores = [](const ScoreRecord& record) {
+    std::vector<std::int64_t> each;
+    for (const ChairScore& chair : std::get<GameRecord>(record).GameChairScore) each.push_back(chair.lScore);
+    return each;
+  };
+  open();
+  BattleRecord& records = GDataCenter->getBattleData();
+  const auto lookAtTheFirstRoom = [&] {
+    const auto room = scores(records.battleList.at(BattleRecordType::Friend).at(0));
+    player.tap(player.findAll("Button_view").at(0));
+    player.wait(1);
+    return std::pair(room, scores(records.replayList.at(0)));
+  };
+  const auto before = lookAtTheFirstRoom();
+  const auto round = std::get<GameRecord>(records.replayList.at(0));
+  player.tap(findIn(listOf(routes::BattleReplayView).cellAt(0), "Button_replay"));
+  player.waitForView(*routes::tableSceneOf(round.wKindID));
+  const auto settlement = round.wKindID == GameKindID::JXMJ ? routes::JXMJGameEndView : routes::MJGameEndView;
+  player.waitForView(settlement, 600);
+  const auto& replayed = dynamic_cast<mj::TableScene&>(*getView(*routes::tableSceneOf(round.wKindID))).GameEndData;
+  for (size_t chair = 0; chair < before.second.size(); ++chair) {
+    EXPECT_EQ(replayed->chairs.at(chair).lGameScore, before.second[chair]) << chair;
+  }
+
+  player.tap("Button_Back");
+  player.waitForView(routes::BattleRecordView);
+  player.wait(1.5);
+  EXPECT_EQ(lookAtTheFirstRoom(), before);
 }
 
 TEST_F(Records, APageOfRoundsThatComesAfterTheClosingIsDropped) {

@@ -3,6 +3,7 @@
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Common.h"
 #include "client/routes/Login.h"
+#include "engine/Log.h"
 
 namespace parlour {
 namespace {
@@ -29,6 +30,7 @@ class LoadingView : public PopboxBaseView {
 
  private:
   void giveUp() {
+    logInfo("the busy indicator has given up after {} seconds, and the links are closed", kTimeOutSeconds);
     close();
     showTips(lobbyText("Tips_network_disconnect"), returnToLogin);
     LoginNetManager->giveUp();

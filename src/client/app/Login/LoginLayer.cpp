@@ -137,14 +137,16 @@ class LoginLayer : public ViewBase {
     AllGameManager->bMobileLogin = true;
   }
 
+  // On the desktop a tester may name the user. Otherwise the development service stands in for WeChat's application
+  // and answers with an authorisation code, so that the same person stays the same account from one run to the next.
   void logInByWechat() {
-    if (isAndroid()) {
-      GHost->bridges.android_wx_Login();
-    } else if (isIOS()) {
+    if (isIOS()) {
       GHost->bridges.iosWxLogin();
+    } else if (isAndroid() || !testId_ || testId_->text().empty()) {
+      GHost->bridges.android_wx_Login();
     } else {
       // Stored like every other logon, so that a relogin does not return as the previous user.
-      LoginNetManager->loginAs({.loginType = LoginType::Wechat, .szUserUin = testUserId()});
+      LoginNetManager->loginAs({.loginType = LoginType::Wechat, .szUserUin = testId_->text()});
     }
     AllGameManager->bMobileLogin = false;
   }

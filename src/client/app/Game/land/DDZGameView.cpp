@@ -160,6 +160,12 @@ void DDZGameView::passNextPlayer(Seat passer, Seat next) {
   }
 }
 
+void DDZGameView::showPassed(Seat passer) {
+  if (passer == kNoSeat) return;
+  ++_passCount;
+  area(passer).showBuyao();
+}
+
 void DDZGameView::promptPlayer(int seconds, bool mayOpenCards) {
   // Both others have passed his own play, so he leads.
   if (_outIdx == kOwnSeat) _outCard.clear();

@@ -31,6 +31,8 @@ class DDZGameView {
   // Lays a play on the table without taking it from a hand, as a snapshot needs.
   void showPlay(Seat seat, const Cards& cards);
   void passNextPlayer(Seat passer, Seat next);
+  // A pass of the play on the table that came before a snapshot.
+  void showPassed(Seat passer);
   void promptPlayer(int seconds, bool mayOpenCards);
   void showOtherPlayerClock(Seat seat, int seconds);
   void trustee(Seat seat, bool on);

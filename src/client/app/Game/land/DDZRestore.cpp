@@ -23,17 +23,24 @@ bool roomAwaitsFirstHand() {
 }  // namespace
 
 void DDZGameScene::onSnapshot(const pb::SendGameScene_100_101& snapshot) {
-  backBtn->setVisible(false);
+  // It comes with the results of a pick-up table, which may still be showing.
+  backBtn->setVisible(showsResults() && AllGameManager->bPickup);
   for (const auto& [form, restore] : {std::pair{&snapshot.statusfree(), &DDZGameScene::sceneFree},
                                       {&snapshot.statuscall(), &DDZGameScene::sceneCall},
                                       {&snapshot.statusplay(), &DDZGameScene::scenePlay},
                                       {&snapshot.statusqiang(), &DDZGameScene::sceneQiang},
                                       {&snapshot.statusjiabei(), &DDZGameScene::sceneJia}}) {
     if (form->empty()) continue;
-    gameConfig = configOf(form->Get(0));
-    gameView.banker.refreshMultiple(form->Get(0).dwplayermutiple());
+    const pb::LandStatus& status = form->Get(0);
+    gameConfig = configOf(status);
+    gameView.banker.refreshMultiple(status.dwplayermutiple());
     multipleIsSpent_ = false;
-    return (this->*restore)(form->Get(0));
+    (this->*restore)(status);
+    // As in play, the trustee's panel takes the place of the buttons that the turn has just brought up.
+    if (restore != &DDZGameScene::sceneFree && valueAt(status.cbusertrustee(), myChairID())) {
+      gameView.trustee(kOwnSeat, true);
+    }
+    return;
   }
 }
 
@@ -46,7 +53,8 @@ void DDZGameScene::sceneFree(const pb::LandStatus& status) {
     const TableUser user = getUserItems()[chair];
     seatUser(chair, user, valueAt(status.lcollectscore(), chair));
     const bool unready = user && chair == myChairID() && user->cbUserStatus != zq::US_READY;
-    if (unready && !AllGameManager->bConnectMatch) msg::sendReady();
+    // He says that he wants the next hand as he leaves the results of the last, and not before.
+    if (unready && !AllGameManager->bConnectMatch && !showsResults()) msg::sendReady();
   }
   userItems.clear();
 }
@@ -66,7 +74,7 @@ void DDZGameScene::sceneWaiting() {
 // What all snapshots of a running hand share. Whatever the table showed before may be of an earlier turn or hand.
 void DDZGameScene::restoreHand(const pb::LandStatus& status, Status phase) {
   const bool landlordKnown = phase == kPlaying || phase == kDoubling;
-  clearView();
+  clearTable();
   closeUI(kWaitLayer);
   showMingStartNode(false);
   setStatus(phase);
@@ -86,7 +94,7 @@ void DDZGameScene::restoreHand(const pb::LandStatus& status, Status phase) {
     playerAt(chair)->setDiZhuStatus(landlord);
     handleTrustee(chair, valueAt(status.cbusertrustee(), chair));
   }
-  if (phase != kCalling) restoreOpenHands(status);
+  restoreOpenHands(status);
 }
 
 void DDZGameScene::restoreOpenHands(const pb::LandStatus& status) {
@@ -99,11 +107,21 @@ void DDZGameScene::restoreOpenHands(const pb::LandStatus& status) {
 void DDZGameScene::sceneCall(const pb::LandStatus& status) {
   restoreHand(status, kCalling);
   if (status.wcurrentuser() == myChairID()) gameView.operators.showCallNode(status.cbbankerscore());
+  gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeCallScore);
 }
 
 void DDZGameScene::scenePlay(const pb::LandStatus& status) {
   restoreHand(status, kPlaying);
-  gameView.showPlay(seatOf(status.wturnwiner()), cardsIn(status.cbturncarddata()));
+  const int winner = status.wturnwiner();
+  const Cards table = cardsIn(status.cbturncarddata());
+  gameView.showPlay(seatOf(winner), table);
+  // The snapshot names only the play on the table and the chair to move: all between them have passed.
+  if (!table.empty() && seatOf(winner) != kNoSeat && seatOf(status.wcurrentuser()) != kNoSeat) {
+    for (int chair = (winner + 1) % GAME_PLAYER; chair != status.wcurrentuser() && chair != winner;
+         chair = (chair + 1) % GAME_PLAYER) {
+      gameView.showPassed(seatOf(chair));
+    }
+  }
   gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeOutCard);
   showOperateNode(seatOf(status.wcurrentuser()));
 }
@@ -116,6 +134,8 @@ void DDZGameScene::sceneQiang(const pb::LandStatus& status) {
     gameView.area(seatOf(chair)).showCallString(valueAt(status.cbjiaodizhu(), chair, kNoBid));
     gameView.area(seatOf(chair)).showCallString(valueAt(status.cbqiangdizhu(), chair, kNoBid));
   }
+  // As in play, the clock that moves to a seat takes away what it said before.
+  gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeCallScore);
 }
 
 void DDZGameScene::sceneJia(const pb::LandStatus& status) {

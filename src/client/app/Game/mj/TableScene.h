@@ -48,6 +48,8 @@ class WheelInResult {
 class TableScene : public GameControl {
  public:
   virtual void sendReadyMsg() = 0;
+  // Clears the table for what comes next, also while the results of the last hand are still shown over it.
+  virtual void clearTable() = 0;
   virtual void sendOutCardMsg(TileValue tile) = 0;
   virtual void sendActionMsg(int operation, TileValue tile, TilePair chow = {}) = 0;
   virtual void sendTrusteeMsg(bool trustee) = 0;

@@ -1,5 +1,7 @@
 #include "client/app/Lobby/Data/PlayerData.h"
 
+#include <type_traits>
+
 #include "client/app/DataCenter.h"
 #include "client/app/Lobby/Data/common.h"
 #include "client/app/Lobby/LobbyService.h"
@@ -85,6 +87,7 @@ PlayerData::PlayerData() {
 void PlayerData::reset() {
   rechargeMap.clear();
   marqueeData_.clear();
+  greetings_.clear();
   resetMarqueeIndex();
   playerInfo = {};
   personalInfoUpdater.reset();
@@ -114,7 +117,13 @@ void PlayerData::reqRechargeInfo() {
 
 template <class Notice>
 void PlayerData::onGetGlobalMessage(const Notice& notice) {
-  if (notice.wmessagetype() == kMarqueeNotice) queueMarquee({notice.szmessage(), notice.iloopcount()});
+  if (notice.wmessagetype() == kMarqueeNotice) {
+    // The login server greets every logon with the same notices. Those of a relogin after a lost link have been
+    // shown already, and would scroll over a table to which nothing has happened.
+    const bool greeting = std::is_same_v<Notice, pb::SUBLgoinMessage_5_500> && notice.iloopcount() <= 0;
+    if (greeting && !greetings_.insert(notice.szmessage()).second) return;
+    queueMarquee({notice.szmessage(), notice.iloopcount()});
+  }
   if (notice.wmessagetype() == kPopupNotice) showTips(notice.szmessage());
 }
 

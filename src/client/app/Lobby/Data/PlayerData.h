@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,8 @@ class PlayerData : public Owner {
   void announceProfile() const;
 
   std::deque<MarqueeEntry> marqueeData_;
-  std::size_t marqueeIndex_ = 0;  // of the next entry to show
+  std::set<std::string> greetings_;  // the notices that the login server has sent with a logon
+  std::size_t marqueeIndex_ = 0;     // of the next entry to show
 };
 
 }  // namespace parlour

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/app/Lobby/LobbyBase.h"
 #include "client/app/Lobby/LobbyService.h"
 #include "client/app/Lobby/Shop/ShopCell.h"
@@ -7,6 +9,8 @@
 
 namespace parlour {
 namespace {
+
+constexpr int kHeaps = 8;  // one picture for each place in the shop, the heap growing with it
 
 // One pack of experience, which a tap buys.
 class ExpShopItem : public ShopCell {
@@ -21,6 +25,7 @@ class ExpShopItem : public ShopCell {
   // The title's font draws "e" as the word for experience, and the price's draws "y" as the yuan sign.
   void fill(const ExpPack& pack) {
     setText("Text_title", Utils::numWYExression(static_cast<double>(pack.ParValue), {.letters = true}) + "e");
+    part<Sprite>("Image_exp")->setImage(fmt::format("lobby/warfare/icon_exp_{}.png", std::clamp(index(), 1, kHeaps)));
     setText("Text_info", fmt::format("额外获得{}经验", pack.ParValueAdd));
     part("Text_info")->setVisible(pack.ParValueAdd > 0);
     setText("Image_exchange/Text_number", "y" + Json(pack.Money).text());

@@ -52,6 +52,7 @@ class FakeTable : public ViewBase, public mj::TableScene {
 
   void handleMsg(const std::string&, const NetMessage&) override {}
   void sendReadyMsg() override {}
+  void clearTable() override {}
   void sendTrusteeMsg(bool) override {}
   void sendExitMsg(bool) override {}
   void sendDismissMsg() override {}

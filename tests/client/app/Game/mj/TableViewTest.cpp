@@ -451,6 +451,19 @@ TEST_F(TableView, LowerWildTilesNotYetTurnedUpLieFaceDownAndAMirrorRoomHasNone) 
   }
 }
 
+TEST_F(TableView, AWildTileRoundShowsItsMarksOnlyOnceItPays) {
+  deal(GameKindID::JXMJ);
+  view->jing.setJingTag(TilePair{0x05, 0x06});
+  const Tiles wild{0x05, 0x06};
+  for (const int right : {1, 2}) view->jing.updateJingScore(JingScore{0, {{wild, {2, 0}, right, 3, 12}}});
+  player.wait(3);
+  EXPECT_EQ(player.textOf("Text_Info_1"), "b");
+  player.wait(4);
+  EXPECT_FALSE(player.seesNode("Text_Info_1"));
+  player.wait(2.5);
+  EXPECT_EQ(player.textOf("Text_Info_1"), "cx3");
+}
+
 TEST_F(TableView, WildTileRoundsWaitTheirTurnAndALateEndDoesNotReopenTheHand) {
   deal(GameKindID::JXMJ);
   table->gameStatus = phase::kWaiting;

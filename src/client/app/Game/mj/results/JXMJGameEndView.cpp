@@ -59,7 +59,7 @@ class JXMJGameEndView : public SettlementView, public WheelInResult {
   void bindMainButton(Page page) override {
     if (atMatch_ || !atPickup_) return SettlementView::bindMainButton(page);
     setMainButton(page == Page::Hand ? "common/common/Word_HuanDuiShou.png" : "", [this] {
-      if (scene_) scene_->clearView();
+      if (scene_) scene_->clearTable();
       msg::sendSitDown();
       close();
     });

@@ -45,6 +45,26 @@ class MJGameEndNode : public PopboxBaseView, public routes::MJGameEndNodeOps, pu
   void showGameEnd(const HandResult& hand) override {
     layout()->removeAllChildren();
     layout()->addChild(loadLayout(kLayout));
+    showEndPanel();
+
+    const Handle<TableScene> scene = sceneOf(hand);
+    if (!scene || !scene->GameEndData) return;
+    showPlayers(*scene, hand.users);
+    if (scene->atPickup()) updateZhuanPanNum(scene->gameView->wheel.counter());
+  }
+
+  // The UI manager's call for a popup that had to wait: a result keeps what it drew when it was made, and the running
+  // scores of a hand that goes on stay what they are.
+  void onDequeued() override {
+    if (find("Panel_End")->visible()) showEndPanel();
+  }
+
+  void updateZhuanPanNum(const WheelCounter& counter) override { showWheel(find("Panel_End"), counter); }
+
+ private:
+  void showEndPanel() {
+    shadeTheTable(backdrop());
+    find("Panel_Time")->setVisible(false);
     Node* panel = find("Panel_End");
     panel->setVisible(true);
     closeOnTap("Button_Exit", Sound::Replace);
@@ -53,16 +73,8 @@ class MJGameEndNode : public PopboxBaseView, public routes::MJGameEndNodeOps, pu
       msg::sendSitDown();
     });
     bindWheel(panel);
-
-    const Handle<TableScene> scene = sceneOf(hand);
-    if (!scene || !scene->GameEndData) return;
-    showPlayers(*scene, hand.users);
-    if (scene->atPickup()) updateZhuanPanNum(scene->gameView->wheel.counter());
   }
 
-  void updateZhuanPanNum(const WheelCounter& counter) override { showWheel(find("Panel_End"), counter); }
-
- private:
   void showStream(const TableScene* scene) {
     find("Panel_Time")->setVisible(true);
     closeOnTap("Button_Close");

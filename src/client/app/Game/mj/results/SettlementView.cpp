@@ -57,6 +57,7 @@ SettlementView::Page SettlementView::page() const {
 }
 
 void SettlementView::initview() {
+  shadeTheTable(backdrop());
   if (scene_) scene_->bShowHuTip = false;
   std::string rules;
   for (const std::string& name : CreateConfig201().getRule(config_.wPlayRule)) rules += name + " ";
@@ -89,7 +90,7 @@ void SettlementView::bindMainButton(Page page) {
     case Page::Hand:
       return setMainButton("", [this] {
         if (scene_) {
-          scene_->clearView();
+          scene_->clearTable();
           scene_->sendReadyMsg();
         }
         close();

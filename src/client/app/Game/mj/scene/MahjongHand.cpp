@@ -59,7 +59,9 @@ void MahjongScene::sceneFree(int handsPlayed, const Scores& totals) {
     if (!user) continue;
     user->lUserTmpScore = totals(chair);
     if (!waiting) seatBetweenHands(chair, *user, totals(chair));
-    if (chair == myChairID() && user->cbUserStatus != zq::US_READY && (waiting || !atMatch())) sendReadyMsg();
+    // Between hands he is ready when he leaves the results of the last one, and not before.
+    const bool mayReady = waiting || (!atMatch() && !resultOnShow_);
+    if (chair == myChairID() && user->cbUserStatus != zq::US_READY && mayReady) sendReadyMsg();
   }
   if (waiting) {
     if (AllGameManager->roomInfo) roomInfo = AllGameManager->roomInfo;
@@ -79,6 +81,7 @@ void MahjongScene::seatBetweenHands(int chair, TableUserItem& user, std::int64_t
 // The deal may have come while the link was down, so what it would have closed can still be open. One that is still
 // behind its animation is in the snapshot already, and must not be dealt over it.
 void MahjongScene::beginRestore() {
+  clearTable();
   gameView->stopStartAnimation();
   prepareDeal();
   closeUI(traits.settlement);
@@ -108,6 +111,24 @@ void MahjongScene::restoreChair(int chair, TableUserItem& user, const ChairState
   if (seat.lPos == kBottom && state.status != SeatStatus::None) RePickBtn->setVisible(true);
 }
 
+// A hand that is to discard shows the tile just drawn apart. After a pong or a chow it has none, and is sorted whole.
+std::optional<HandSort> MahjongScene::setDrawnTileApart(TileValue drawn) {
+  Tiles& hand = gameView->card2d[kBottom]->handCards;
+  if (isReplay || !isDrawnHand(hand)) return std::nullopt;
+  if (std::ranges::count(hand, drawn) == 0) return HandSort::Whole;
+  removeLast(hand, drawn);
+  hand.push_back(drawn);
+  return HandSort::KeepDrawnApart;
+}
+
+void MahjongScene::restoreMarks(int discarder, TileValue discard) {
+  if (discarder >= 0 && discarder < PLAYER_COUNT_) {
+    gameView->card2d[SwitchViewChairID(discarder)]->pointAtLastDiscard(discard);
+  }
+  const Tiles& hand = gameView->card2d[kBottom]->handCards;
+  if (!isReplay && gameStatus == phase::kPlay && !hand.empty() && !isDrawnHand(hand)) gameView->hints.recall();
+}
+
 void MahjongScene::prepareDeal() {
   bStart = true;
   if (atPickup()) gameView->hidePickUpPanel();
@@ -118,7 +139,7 @@ void MahjongScene::prepareDeal() {
 
 void MahjongScene::playOpening(std::function<void()> deal, std::function<void()> then) {
   gameView->playstartAction = true;
-  clearView();
+  clearTable();
   gameView->runStartAnimation([this, deal = std::move(deal), then = std::move(then)] {
     gameView->playstartAction = false;
     deal();
@@ -157,7 +178,8 @@ void MahjongScene::dealHands(Turn first, int banker, const Hands& hands) {
 void MahjongScene::openTurn(std::int64_t seconds, std::optional<HandSort> sort) {
   if (startData_.offer.cbActionMask > 0) {
     gameView->bar.showActionView(startData_.offer);
-  } else if (startData_.wCurrentUser == myChairID()) {
+  } else if (startData_.wCurrentUser == myChairID() && isDrawnHand(gameView->card2d[kBottom]->handCards)) {
+    // A player whose discard waits for the others' claims still has the turn, but nothing to discard.
     gameView->canOperateCard = true;
     gameView->card2d[kBottom]->showHandCards(sort);
   }
@@ -229,11 +251,13 @@ void MahjongScene::setTrustee(int chair, bool trustee) {
 
 void MahjongScene::closeHand(HandEnd end, SharedMessage message) {
   gameView->hints.closePanel();
+  gameView->dial.putOut();
   closeUI(traits.settlement);
   gameView->showTrustee(false);
   for (const auto& seat : player) seat->isTuoGuan(false);
   bStart = false;
   gameStatus = phase::kHandOver;
+  resultOnShow_ = true;
   bFinish = end.bFinish;
   end.showBigEnd = vote_.isOpen();
   GameEndData = std::make_shared<HandEnd>(std::move(end));

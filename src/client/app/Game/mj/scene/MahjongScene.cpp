@@ -211,7 +211,14 @@ void MahjongScene::markLeft(MJPlayerNode& seat, bool offerAnotherTable) {
   if (offerAnotherTable && seat.lPos == kBottom) RePickBtn->setVisible(true);
 }
 
+// The session clears the table when the link comes back, and so does a snapshot. Neither must take away a hand that
+// has just ended while the player has yet to leave its results: nothing of it has changed meanwhile.
 void MahjongScene::clearView() {
+  if (!resultOnShow_) clearTable();
+}
+
+void MahjongScene::clearTable() {
+  resultOnShow_ = false;
   gameView->clearView();
   for (const auto& seat : player) {
     seat->setZhuangStatus(false);
@@ -229,6 +236,8 @@ void MahjongScene::hideOtherPlayer() {
 }
 
 void MahjongScene::showPickUpPanel() {
+  // Looking for another table leaves the results of the last hand behind.
+  if (resultOnShow_) clearTable();
   gameView->showPickUpPanel();
   pickUp_->hideSeekButtons();
 }

@@ -50,6 +50,7 @@ class MahjongScene : public ViewBase, public TableScene {
   void onEventUserStatus(int chair, const TableUser& user) override;
   void onEventUserLeave(int chair) override;
   void clearView() override;
+  void clearTable() override;
   void hideOtherPlayer() override;
   void showPickUpPanel() override;
   void useZhuanPan() override { gameView->wheel.useZhuanPan(); }
@@ -111,6 +112,10 @@ class MahjongScene : public ViewBase, public TableScene {
   void beginRestore();
   void restoreChair(int chair, TableUserItem& user, const ChairState& state);
   void showCounters();
+  // Puts the tile that the player has just drawn at the end of his hand, and says how to draw that hand.
+  std::optional<HandSort> setDrawnTileApart(TileValue drawn);
+  // The pointer over the latest discard, and the hints that the player had before the link was lost.
+  void restoreMarks(int discarder, TileValue discard);
 
   // The deal. `deal` runs when the start animation has ended, and `then` after the messages that were held meanwhile.
   void prepareDeal();
@@ -179,6 +184,8 @@ class MahjongScene : public ViewBase, public TableScene {
   void onFlowRecord(const pb::sFLOWRECORD_200_109& row);
 
   int PLAYER_COUNT_ = 4;
+  // The hand has ended, and its tiles and results stay in view until the player moves on, even if the link is lost.
+  bool resultOnShow_ = false;
   SharedMessage endMessage_;
   MoneyFlow money_{*this};
   DismissVote vote_{*this};

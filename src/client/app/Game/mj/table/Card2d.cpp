@@ -121,7 +121,7 @@ void Card2d::drawHuTiles() {
   for (const auto& entry : huCard) {
     int slot = std::max(++number % kHuCycle, 1) - 1;
     if (const auto* restored = std::get_if<Tiles>(&entry)) {
-      for (const TileValue tile : *restored) draw(++slot, tile);
+      for (const TileValue tile : *restored) draw(slot++, tile);
     } else {
       draw(slot, std::get<TileValue>(entry));
     }
@@ -211,7 +211,7 @@ void Card2d::sitDownAllCard() {
 
 void Card2d::sendSelCard(const TileNode& tile) {
   closeHintOnOwnTurn();
-  if (tile.huType) view_.scene.sendClickArrowMsg(*tile.value);
+  if (tile.huType) view_.hints.ask(*tile.value);
 }
 
 void Card2d::closeHintOnOwnTurn() {

@@ -58,6 +58,8 @@ class Card2d : public Node {
   // False when the last discard is another tile.
   bool removeLastOutCard(TileValue tile);
   void hideCardPoint();
+  // Puts the pointer back over the latest discard, if that is this tile.
+  void pointAtLastDiscard(TileValue tile);
 
   const int lPos;
   Tiles handCards;

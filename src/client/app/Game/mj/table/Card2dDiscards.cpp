@@ -117,6 +117,10 @@ void Card2d::showCardPoint() {
   pointer->runAction(act::forever(act::sequence({act::moveBy(1, {0, 10}, bob), act::moveBy(1, {0, -10}, bob)})));
 }
 
+void Card2d::pointAtLastDiscard(TileValue tile) {
+  if (!outCards.empty() && outCards.back() == tile) showCardPoint();
+}
+
 void Card2d::hideCardPoint() {
   for (Sprite* pointer : {cardPoint_, lastDiscardArea().cardPoint_}) {
     pointer->stopAllActions();

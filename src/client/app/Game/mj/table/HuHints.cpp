@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 #include "client/app/Game/mj/MJGameView.h"
 #include "client/extend/ui.h"
@@ -37,7 +38,17 @@ HuHints::HuHints(MJGameView& view)
 
 void HuHints::askForHelp() {
   if (huCardsNode_) return closePanel();
-  if (!isDrawnHand(view_.card2d[kBottom]->handCards)) view_.scene.sendClickArrowMsg(0);
+  if (!isDrawnHand(view_.card2d[kBottom]->handCards)) ask(0);
+}
+
+void HuHints::ask(TileValue discard) {
+  recalling_ = false;
+  view_.scene.sendClickArrowMsg(discard);
+}
+
+void HuHints::recall() {
+  ask(0);
+  recalling_ = true;
 }
 
 void HuHints::showHuInfo(const Tiles& marked) {
@@ -49,6 +60,7 @@ void HuHints::showHuCards(std::optional<HuHint> hint) {
   // A blood-flow winner's hand no longer changes, so his hint holds to the end.
   if (!hint && view_.scene.isBloodFlow() && !view_.card2d[kBottom]->huCard.empty()) return;
   KeHuData = std::move(hint);
+  if (std::exchange(recalling_, false)) return;
   if (huCardsNode_) return closePanel();
   if (KeHuData) openPanel(*KeHuData);
 }

@@ -15,6 +15,10 @@ class HuHints {
   explicit HuHints(MJGameView& view);
 
   void showHuInfo(const Tiles& marked);
+  // Asks for the tiles that would win after this discard, or with the hand as it stands (0).
+  void ask(TileValue discard);
+  // Asks again for what a restored table has forgotten, and keeps the answer for the help button without showing it.
+  void recall();
   // Keeps the hint, or forgets the last one. When a panel is open, the call only closes it.
   void showHuCards(std::optional<HuHint> hint);
   void closePanel();
@@ -32,6 +36,7 @@ class HuHints {
   MJGameView& view_;
   Node* tingCardsNode_;
   Handle<Node> huCardsNode_;
+  bool recalling_ = false;
 };
 
 }  // namespace parlour::mj

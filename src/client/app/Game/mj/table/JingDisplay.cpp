@@ -191,7 +191,9 @@ void JingDisplay::showRound(const JingScore& round) {
   showJingNode_->setVisible(true);
   for (const int seat : kSeats) {
     showJingNode_->child(fmt::format("player{}", seat))->setVisible(false);
-    showJingNode_->child<Label>(fmt::format("Text_Info_{}", seat))->setText("");
+    auto* info = showJingNode_->child<Label>(fmt::format("Text_Info_{}", seat));
+    info->setText("");
+    info->setVisible(false);
   }
   const char* title = valueAt(kRoundTitles, round.cbJingType);
   const bool asWord = round.cbJingType == kMirrorRound || round.cbJingType == kSameSongRound;
@@ -249,7 +251,9 @@ void JingDisplay::payRound(const JingScore& round) {
     if (!player) continue;
     const JingScore::Holding holding = valueAt(round.sMuilet, chair);
     showJingNode_->child(fmt::format("player{}", player->lPos))->setVisible(false);
-    showJingNode_->child<Label>(fmt::format("Text_Info_{}", player->lPos))->setText(marksOf(holding));
+    auto* info = showJingNode_->child<Label>(fmt::format("Text_Info_{}", player->lPos));
+    info->setText(marksOf(holding));
+    info->setVisible(true);
     player->updateScore(holding.wAllJingScrore);
   }
 }

@@ -62,6 +62,12 @@ void TurnDial::pointAt(int seat) {
 
 Node* TurnDial::arrow(int seat) const { return node2D_->child("timer_" + std::to_string(seat)); }
 
+void TurnDial::putOut() {
+  stopCountdown();
+  pointAt(kNoSeat);
+  for (const int each : view_.scene.seatsInPlay()) view_.scene.player[each]->stopTouxiangEffect();
+}
+
 void TurnDial::clear() {
   view_.curPlayer = kNoSeat;
   stopCountdown();

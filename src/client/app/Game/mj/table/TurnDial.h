@@ -18,6 +18,8 @@ class TurnDial {
   void setCurPlayer(int seat, std::int64_t seconds);
   void stopCountdown() { node2D_->stopAllActions(); }
   void clear();
+  // Between hands nobody is on turn: the arrows and the halos go out, and the seconds stand where they were.
+  void putOut();
 
  private:
   void tick(int seat);

@@ -1,0 +1,209 @@
+#include "MahjongJourney.h"
+#include "proto/xuezhandaodi.pb.h"
+#include "support/TableCapture.h"
+
+namespace parlour::test {
+namespace {
+
+using namespace mj;
+
+enum class LinkLoss { Cut, Silence };
+
+// After a lost link the player finds the table exactly as he left it, but for the clock's count.
+class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<LinkLoss> {
+ protected:
+  static constexpr double kHeld = 1000;
+
+  // The notices of the lobby scroll over the table too, and have a test of their own.
+  TableCapture look() const {
+    TableCapture::Options options{.ignoring = {"Node_2d/Text_time"}};
+    if (!withNotices_) options.ignoring.push_back("app.UI.Marquee");
+    return TableCapture::take(options);
+  }
+
+  // Nobody else moves until the test has seen the table come back.
+  void holdTheOthers() {
+    me.dealer.secondsToThink = kHeld;
+    me.dealer.secondsForATurn = static_cast<int>(kHeld);
+  }
+
+  // Discards, claims, choices, trusteeship and ready, of either game.
+  int movesMade() {
+    int moves = 0;
+    for (const standin::Command command :
+         {standin::Command{200, 1}, {200, 2}, {200, 3}, {200, 5}, {200, 7}, {100, 2}}) {
+      moves += standin.game.count(command);
+    }
+    return moves;
+  }
+
+  testing::AssertionResult comesBackTheSame() {
+    player.wait(3);
+    const TableCapture before = look();
+    const int moves = movesMade();
+    if (GetParam() == LinkLoss::Cut) {
+      me.reconnect();
+    } else {
+      me.silence(10);
+    }
+    player.wait(1.5);
+    // A rejoin never acts for him.
+    if (movesMade() != moves) return testing::AssertionFailure() << "the client moved for him";
+    return looksTheSame(before, look());
+  }
+
+  bool withNotices_ = false;
+
+  // He is the banker, with a kong, a pong to come and then a win, against idle bots.
+  void dealTheSichuanHand() {
+    stack(0, "1111234m 557899s 1p", "6m 56s");
+    me.createRoom(kBloodBattle, {.hands = 4});
+    awaitFirstMove();
+  }
+  void kongAndDraw() {
+    me.chooseSuit(kDots);
+    player.waitForNode("Button_gang");
+    player.tap("Button_gang");
+    player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  }
+  void discardAndAwaitThePong() {
+    kongAndDraw();
+    me.discard(tile("1p"));
+    player.waitForNode("Button_peng");
+  }
+  void pong() {
+    discardAndAwaitThePong();
+    player.tap("Button_peng");
+    player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  }
+  void winAndPlayOn() {
+    pong();
+    me.discard(tile("6m"));
+    player.waitForNode("Button_hu");
+    player.tap("Button_hu");
+    player.wait(3);
+    holdTheOthers();
+  }
+};
+
+TEST_P(MahjongRejoin, SichuanSwap) {
+  me.createRoom(kBloodBattle, {.playRule = rule::kSwapThree, .hands = 4});
+  awaitFirstMove();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanMissingSuit) {
+  dealTheSichuanHand();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, TheLobbysNoticesDoNotScrollOverTheTableAgain) {
+  me.dealer.secondsForATurn = static_cast<int>(kHeld);
+  dealTheSichuanHand();
+  player.waitUntil([this] { return !player.seesNode("app.UI.Marquee"); }, 60);
+  withNotices_ = true;
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterAKongsDraw) {
+  dealTheSichuanHand();
+  kongAndDraw();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+// The pointer is over the discard of the seat before his.
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  player.tap("Button_guo");
+  player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  ASSERT_FALSE(tilesAt(kLeft).outCards.empty());
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanAnotherSeatsTurn) {
+  dealTheSichuanHand();
+  kongAndDraw();
+  holdTheOthers();
+  me.discard(tile("1p"));
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanPongOffered) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+// His hand is ready, so the help button shows what he waits for.
+TEST_P(MahjongRejoin, SichuanPongOrWinOffered) {
+  stack(0, "1111234m 557899s 1p", "9s 5s");
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  kongAndDraw();
+  me.discard(tile("1p"));
+  player.waitForNode("Button_hu");
+  ASSERT_TRUE(player.seesNode("Button_peng"));
+  ASSERT_TRUE(player.seesNode("Button_HuHelp"));
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
+  dealTheSichuanHand();
+  pong();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanAfterHisWin) {
+  dealTheSichuanHand();
+  winAndPlayOn();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanResults) {
+  dealTheSichuanHand();
+  winAndPlayOn();
+  me.dealer.secondsToThink = 0.1;
+  me.dealer.secondsForATurn = 15;
+  player.waitForView(routes::MJGameEndView, 200);
+  player.wait(5);  // until the bots are ready
+  const int readies = standin.game.count({100, 2});
+  EXPECT_TRUE(comesBackTheSame());
+  EXPECT_EQ(standin.game.count({100, 2}), readies);
+
+  // The next hand waits for him.
+  player.tap("Button_ok");
+  awaitDeal();
+  EXPECT_EQ(standin.game.count({100, 2}), readies + 1);
+}
+
+TEST_P(MahjongRejoin, JiangxiResults) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  me.playHand();
+  player.waitForView(routes::JXMJGameEndView, 200);
+  player.wait(5);  // until the bots are ready
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, JiangxiAfterTheWildTiles) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitFirstMove();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitFirstMove();
+  holdTheOthers();
+  me.discard(tile("9s"));
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),
+                         [](const auto& info) { return info.param == LinkLoss::Cut ? "Cut" : "Silence"; });
+
+}  // namespace
+}  // namespace parlour::test

@@ -1,0 +1,149 @@
+#include <fmt/core.h>
+
+#include "NetworkJourney.h"
+#include "client/app/Lobby/LobbyService.h"
+#include "proto/Login.pb.h"
+#include "standin/areas/Logon.h"
+#include "standin/areas/Providers.h"
+#include "standin/core/HttpApi.h"
+#include "standin/games/RoomList.h"
+#include "support/MahjongPlayer.h"
+
+namespace parlour::test {
+namespace {
+
+constexpr Command kUnanswered{99, 99};
+constexpr standin::Command kIgnored{99, 99};
+
+// Someone who points the client at his own servers follows what the links do from the log alone.
+class LinkLog : public Journey {
+ protected:
+  void expectLogged(const std::string& line) { EXPECT_TRUE(logged(line)) << line; }
+
+  void awaitLogged(const std::string& line, double seconds = 15) {
+    player.waitUntil([&] { return logged(line); }, seconds);
+  }
+
+  std::uint32_t me() { return standin.player().id; }
+};
+
+TEST_F(LinkLog, FollowsTheLogonsAndATableThroughALostGameLink) {
+  MahjongPlayer mahjong{*this};
+  mahjong.dealer.secondsToThink = 1000;  // the bots wait, so that the hand outlasts the lost link
+  const standin::Room& room = standin.area<standin::RoomList>().get(201, standin::RoomType::Free, 1);
+  mahjong.enter(room);
+  awaitLogged("game server: seated at table");
+
+  const std::string login = fmt::format("login server at 127.0.0.1:{}", standin.loginPort);
+  const std::string channelUser = standin.login.last<pb::CMDMBLogonQuikData_100_8>().szuseruin();
+  const std::string game = fmt::format("game server at 127.0.0.1:{}", room.port);
+  for (const std::string& line : {
+           login + ": connecting",
+           login + ": connected",
+           fmt::format("login server: the channel-SDK logon (100/8) of {} sent", channelUser),
+           fmt::format("login server: the logon of user {} has finished", me()),
+           game + ": connecting",
+           game + ": connected",
+           fmt::format("game server: the logon (1/2) of user {} to kind 201 sent", me()),
+           std::string("game server: the logon has finished"),
+           fmt::format("game server: seated at table {}, chair {}", mahjong.table().id(), mahjong.chair()),
+       }) {
+    expectLogged(line);
+  }
+
+  standin.game.stall();
+  awaitLogged("game server: no answer to the heartbeat for");
+  standin.game.restore();
+  awaitLogged("game server: back at the table after a lost link");
+  for (const std::string& line : {
+           login + ": closed by the client",
+           std::string("login server: logging in again"),
+           fmt::format("login server: the relogin of user {} has finished", me()),
+           fmt::format("login server: user {} is still seated on game server {} at 127.0.0.1:{}", me(), room.id,
+                       room.port),
+       }) {
+    expectLogged(line);
+  }
+
+  // A server that has forgotten the seat sends the player to the lobby.
+  standin.player().lockServerId = 0;
+  standin.game.stall();
+  awaitLogged(fmt::format("login server: no seat is kept for user {}, so the table is given up for the lobby", me()),
+              20);
+  standin.game.restore();
+}
+
+TEST_F(LinkLog, SaysWhatWentUnansweredAndHowEachRetryEnded) {
+  player.logIn();
+  standin.login.cut();
+  awaitLogged(fmt::format("login server: the relogin of user {} has finished", me()));
+  expectLogged(fmt::format("login server at 127.0.0.1:{}: closed by the peer", standin.loginPort));
+  const int serverId = standin.area<standin::RoomList>().get(201, standin::RoomType::Free, 1).id;
+  const RoomEntry& room = *LoginNetManager->getRoomByServerID(serverId);
+  GlobalUserItem->szDynamicPass = "stale";
+  AllGameManager->joinRoom(room.szServerAddr, room.wServerPort, GameSession::logonTo(GameKindID::MJ));
+  awaitLogged("game server: the logon was refused: 登录信息已失效，请重新登录");
+
+  standin.http.fail("message/show", 502);
+  GLobbyService->reqMessageShow();
+  player.settle();
+  expectLogged("message/show: status 502");
+
+  standin.login.withhold(kIgnored);
+  standin.area<standin::Logon>().refusal = "登录凭证已失效";
+  LoginNetManager->send(kUnanswered);
+  awaitLogged("login server: the relogin was refused: 登录凭证已失效", 10);
+  expectLogged("login server: nothing has arrived for 4 seconds since 99/99 was sent");
+  player.tap("Button_yes");
+
+  standin.area<standin::Logon>().refusal.reset();
+  player.logIn(Player::Popups::Keep);
+  standin.login.stall();
+  LoginNetManager->send(kUnanswered);
+  awaitLogged("the busy indicator has given up after 10 seconds, and the links are closed", 20);
+}
+
+TEST_F(LinkLog, HoldsNoSecretOfALogonARelogonAPaymentOrABinding) {
+  std::vector<std::string> secrets{standin::HttpApi::kSigningKey, standin::Providers::kWechatSecret};
+  const auto keepSignatures = [&](std::initializer_list<const char*> paths) {
+    for (const char* path : paths) secrets.push_back(standin.http.last(path).text("sign"));
+  };
+
+  player.logIn();
+  standin.login.cut();
+  player.waitUntil([&] { return standin.login.count<pb::CMDMBLogonQuikData_100_8>() == 2; }, 10);
+  player.tap("Panel_Gold");
+  player.tapText("y12");
+  player.waitForText("购买成功");
+  player.tap("Button_yes");
+  secrets.push_back(standin.login.last<pb::CMDMBLogonQuikData_100_8>().sztoken());
+  secrets.push_back(GlobalUserItem->szDynamicPass);
+  keepSignatures({"message/logined-write-message", "recharge/gear", "recharge/pre-pay"});
+
+  // Only the WeChat build binds a phone.
+  set("bQuick", "false");
+  restart();
+  player.logIn();
+  player.tap("Panel_Player");
+  player.tap("Button_binding");
+  player.type("EditBox_phone", "13812345678");
+  player.tap("Button_verify_code");
+  player.waitForText("验证码已发送");
+  closeUI(routes::TipsView);
+  player.type("EditBox_code", standin::Providers::kVerificationCode);
+  player.tap("Button_bind");
+  player.waitForView(routes::ObtainRewardsView);
+  secrets.push_back(standin.http.last("sns/oauth2/access_token").text("code"));
+  secrets.push_back(standin.http.last("sns/userinfo").text("access_token"));
+  secrets.push_back(GlobalUserItem->szDynamicPass);
+  keepSignatures({"member/send-verification-code", "member/verify-code", "member/get-member-reward-for-bind-mobile"});
+
+  for (const std::string& secret : secrets) {
+    ASSERT_FALSE(secret.empty());
+    EXPECT_FALSE(logged(secret)) << secret;
+  }
+  EXPECT_FALSE(loggedWord(standin::Providers::kVerificationCode));
+}
+
+}  // namespace
+}  // namespace parlour::test

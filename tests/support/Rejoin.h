@@ -1,0 +1,20 @@
+#pragma once
+
+#include "support/Rig.h"
+
+namespace parlour::test {
+
+// How the link to the game server is lost: cut, or silent for so long that the client gives it up.
+enum class LinkLoss { Cut, Silence };
+
+inline constexpr LinkLoss kLinkLosses[] = {LinkLoss::Cut, LinkLoss::Silence};
+inline constexpr double kSilentSeconds = 10;
+
+// Loses the game link and waits until the client has asked for its table again and has it. The stand-in's time
+// stands still meanwhile, so that nothing at the table moves on but what the client does itself; if it stood still
+// already, it goes on standing.
+void rejoinTable(Rig& rig, LinkLoss loss);
+
+std::string_view nameOf(LinkLoss loss);
+
+}  // namespace parlour::test
