@@ -27,14 +27,13 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     me.dealer.secondsForATurn = static_cast<int>(kHeld);
   }
 
-  // Discards, claims, choices, trusteeship and ready, of either game.
+  // Discards, claims, choices, trusteeship and ready, of either game, counted by their ids: most of them carry a body,
+  // and the stand-in files such a message under its name.
   int movesMade() {
-    int moves = 0;
-    for (const standin::Command command :
-         {standin::Command{200, 1}, {200, 2}, {200, 3}, {200, 5}, {200, 7}, {100, 2}}) {
-      moves += standin.game.count(command);
-    }
-    return moves;
+    static constexpr standin::Command kMoves[] = {{200, 1}, {200, 2}, {200, 3}, {200, 5}, {200, 7}, {100, 2}};
+    return static_cast<int>(std::ranges::count_if(standin.game.history(), [](const standin::Incoming& in) {
+      return std::ranges::find(kMoves, in.ids()) != std::end(kMoves);
+    }));
   }
 
   testing::AssertionResult comesBackTheSame() {
@@ -146,6 +145,26 @@ TEST_P(MahjongRejoin, SichuanPongOrWinOffered) {
   ASSERT_TRUE(player.seesNode("Button_peng"));
   ASSERT_TRUE(player.seesNode("Button_HuHelp"));
   EXPECT_TRUE(comesBackTheSame());
+}
+
+// His discard waits on a bot that may pong it: the turn stays his, but he has nothing to discard.
+TEST_P(MahjongRejoin, SichuanOwnDiscardAwaitingAClaim) {
+  stack(0, "1111234m 557899s 1p", "9s 5s");
+  auto& hands = me.dealer.stacks.back().hands;
+  hands[1] = parseTiles("11p 23456789p 678m");
+  hands[2] = hands[3] = parseTiles("23456789p 56789m");
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  kongAndDraw();
+  holdTheOthers();
+  me.discard(tile("1p"));
+  ASSERT_EQ(me.dealer.hand().stage, Stage::Claims);
+  player.waitForNode("Button_HuHelp");
+  EXPECT_TRUE(comesBackTheSame());
+
+  const int moves = movesMade();
+  me.discard(tile("9s"));
+  EXPECT_EQ(movesMade(), moves) << "a second discard went out";
 }
 
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
