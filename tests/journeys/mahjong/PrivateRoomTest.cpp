@@ -385,6 +385,17 @@ TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
   EXPECT_TRUE(player.seesNode("Image_GameFinish"));
 }
 
+// Before the first hand, a restore gives the chair's total to its seat as well as to its user's record.
+TEST_F(MahjongRoom, AJiangxiWaitingRoomRestoredKeepsEachTotalAtItsSeat) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kJiangxi, {});
+  player.settle();
+  serverSends<pb::sNMStatusFree_100_101>("wHadPlayCount: 0 lUserTmpScore: [30, -10]");
+  ASSERT_EQ(me.scene().gameStatus, phase::kWaiting);
+  EXPECT_EQ(seat(kBottom).score, 30);
+  EXPECT_EQ(AllGameManager->GetMeUserItem()->lUserTmpScore, 30);
+}
+
 TEST_F(MahjongRoom, OnceAJiangxiHandIsDealtEvenItsOwnerNeedsAVoteToEndIt) {
   stack(0, "12311m 23467s 555z 9s", "");
   me.createRoom(kJiangxi, {});

@@ -55,6 +55,8 @@ void MahjongScene::sceneFree(int handsPlayed, const Scores& totals) {
   for (const auto& seat : player) seat->setExist(false);
 
   for (int chair = 0; chair < PLAYER_COUNT_; ++chair) {
+    // The seat holds the chair's total as well as the user's record, also while the seat is hidden.
+    playerAt(chair)->setScore(totals(chair));
     const TableUser user = userAt(chair);
     if (!user) continue;
     user->lUserTmpScore = totals(chair);
