@@ -180,7 +180,7 @@ void SichuanDealer::passKongMoney(int from, int to) {
   const auto kong =
       std::ranges::find_if(kongs_ | std::views::reverse, [from](const Kong& each) { return each.chair == from; });
   if (kong == kongs_.rend() || kong->changes[from] <= 0) return;
-  const std::int64_t cells = std::exchange(kong->changes[from], 0) / table_.cellScore();
+  const std::int64_t cells = std::exchange(kong->changes[from], 0) / std::max<std::int64_t>(table_.cellScore(), 1);
   report(to, {from}, collect(to, {from}, cells), Flow::KongPassedOn, {0, static_cast<int>(cells)});
 }
 
@@ -219,7 +219,7 @@ void SichuanDealer::returnKongMoney(int chair) {
     if (kong.chair != chair || kong.changes[chair] <= 0) continue;
     for (int payer = 0; payer < chairCount(); ++payer) {
       if (kong.changes[payer] >= 0) continue;
-      const std::int64_t cells = -kong.changes[payer] / table_.cellScore();
+      const std::int64_t cells = -kong.changes[payer] / std::max<std::int64_t>(table_.cellScore(), 1);
       report(payer, {chair}, collect(payer, {chair}, cells), Flow::KongReturned, {0, static_cast<int>(cells)});
     }
     kong.changes.assign(chairCount(), 0);
