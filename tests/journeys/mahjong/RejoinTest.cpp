@@ -105,6 +105,13 @@ TEST_P(MahjongRejoin, TheLobbysNoticesDoNotScrollOverTheTableAgain) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+TEST_P(MahjongRejoin, SichuanOwnKongOffered) {
+  dealTheSichuanHand();
+  me.chooseSuit(kDots);
+  player.waitForNode("Button_gang");
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAKongsDraw) {
   dealTheSichuanHand();
   kongAndDraw();
