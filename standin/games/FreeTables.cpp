@@ -7,6 +7,7 @@ namespace parlour::standin {
 namespace {
 
 constexpr double kSecondsBeforeDeal = 1;
+constexpr double kSecondsToComeBack = 60;
 
 }  // namespace
 
@@ -71,8 +72,12 @@ void FreeTables::ready(Table& table, int chair) {
   if (!table.inHand()) sitDown(*table.seat(chair).account, table.room(), {});
 }
 
-void FreeTables::wentOffline(Table& table, int) {
-  if (!table.inHand()) table.close();
+// Between hands the table holds only the results of the last, which a player whose link has gone may come back to.
+void FreeTables::wentOffline(Table& table, int chair) {
+  if (table.inHand()) return;
+  standin.timers.after(table, kSecondsToComeBack, [&table, chair, absence = table.seat(chair).absences] {
+    if (table.seat(chair).offline && table.seat(chair).absences == absence) table.close();
+  });
 }
 
 STANDIN_AREA(FreeTables);

@@ -1,4 +1,5 @@
 #include "client/routes/Doudizhu.h"
+#include "client/routes/Rooms.h"
 #include "proto/doudizhu.pb.h"
 #include "standin/games/PrivateRooms.h"
 #include "support/Journey.h"
@@ -10,6 +11,7 @@ namespace parlour::test {
 namespace {
 
 using namespace land;
+using standin::RoomType;
 using standin::kinds::kHappyLandlord;
 using standin::kinds::kLandlord;
 
@@ -22,6 +24,7 @@ constexpr standin::Command kReady{100, 2};
 // counts its turn from the start again: a snapshot tells the length of a turn, not what is left of it.
 class Rejoin : public Journey {
  protected:
+  // The clock counts and the lobby's notices scroll on meanwhile.
   TableCapture look(std::vector<std::string> ignoring = {}) {
     ignoring.insert(ignoring.end(), {"left_time", "app.UI.Marquee"});
     return TableCapture::take({.ignoring = std::move(ignoring)});
@@ -62,6 +65,17 @@ TEST_F(Rejoin, TheOfferToOpenTheCardsComesBackAndRunsOn) {
   expectTheSameTable({"cards_1"});
   EXPECT_TRUE(cards.awaitMove());
   EXPECT_TRUE(player.seesNode("Node_call_hl"));
+}
+
+TEST_F(Rejoin, AnotherSeatsGrabComesBackWithTheClockAtThatSeat) {
+  cards.dealer.botsBid = false;
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kHappyLandlord, kHappy);
+  cards.awaitMove();
+  player.tapText("叫地主");
+  ASSERT_NE(cards.hand().current, ownChair());
+  expectTheSameTable();
+  EXPECT_TRUE(cards.seesTheDealersTable());
 }
 
 TEST_F(Rejoin, AGrabAndTheDoublingComeBack) {
@@ -142,20 +156,51 @@ TEST_F(Rejoin, TheTrusteeKeepsThePlayButtonsAway) {
   EXPECT_FALSE(player.seesNode("Node_outcard"));
 }
 
-// The snapshot between hands has no cards and no landlord, and the table beneath the results is cleared.
+// With what the hand has left on the table, of which the snapshot between hands knows nothing.
 TEST_F(Rejoin, TheResultsStayUntilThePlayerAsksForTheNextHand) {
   cards.join(kLandlord, kClassicOpen);
   cards.playHand();
   player.waitForView(routes::DDZGameEndView);
   player.wait(5);
   const int hands = cards.table().handsBegun();
-  expectTheSameTable({"cards_1", "cards_2", "cards_3", "top_bar", "icon_land", "role"});
+  expectTheSameTable();
   player.wait(10);
   EXPECT_EQ(cards.table().handsBegun(), hands);
   EXPECT_TRUE(player.isOpen(routes::DDZGameEndView));
 
   player.tap("app.Game.land.DDZGameEndView/Button_ok");
   player.waitUntil([&] { return cards.table().handsBegun() == hands + 1; });
+}
+
+// A free table keeps its seat between hands for a while too, and its results keep the way out.
+TEST_F(Rejoin, TheResultsOfAFreeTableComeBackWithTheWayOut) {
+  cards.enter(standin.area<standin::RoomList>().get(kLandlord, RoomType::Free));
+  player.tap("Node_ming_start/btn_0");
+  player.waitUntil([&] { return cards.area(kOwnSeat).cardCount() == CARD_COUNT_NORMAL; });
+  cards.playHand();
+  player.waitForView(routes::DDZGameEndView);
+  player.wait(1);
+  expectTheSameTable();
+
+  player.tap("app.Game.land.DDZGameEndView/Button_back");
+  player.tap("Button_back");
+  player.waitForView(routes::FreeTableLayer);
+}
+
+// The session closes it as the link comes back, and the server tells of it again.
+TEST_F(Rejoin, AVoteToDissolveTheRoomComesBack) {
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kLandlord, {.subGame = 0, .cap = 32, .hands = 2});
+  cards.awaitMove();
+  standin.timers.pause();
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("app.Common.NoticeView/Button_ok");
+  ASSERT_TRUE(player.isOpen(routes::DismissView));
+  expectTheSameTable({"app.Common.DismissView/Text_3"});  // its count of the seconds left
+  standin.timers.resume();
+  player.waitForView(routes::DDZGameEndView);
+  EXPECT_FALSE(player.isOpen(routes::DismissView));
 }
 
 }  // namespace

@@ -11,56 +11,61 @@
 namespace parlour::test {
 namespace {
 
-// The fish at a table, by id.
 class FishingRejoin : public Journey {
  protected:
+  // Of the fish at the table.
   std::set<int> fishIds() {
     std::set<int> ids;
     for (const fish::FishNode* node : angler.fishes()) ids.insert(node->model()->id_);
     return ids;
   }
 
+  // The same seats, cannons, balances, skills and lock; the fish keep swimming meanwhile, and the bullets flying.
+  void expectTheTableBack(int chair) {
+    standin::Fishing& sea = standin.area<standin::Fishing>();
+    angler.calmTheSea();
+    sea.catchChance = 0;
+    angler.sitDown(chair);
+    standin.area<standin::Tables>().tableOf(standin.player())->seatBot(1);
+    angler.putFish(1, 12, {300, 400});
+    angler.putFish(2, 14, {800, 450});
+    for (const char* button : {"Button_Add", "Button_Add"}) player.tap(button);
+    player.tapAt({600, 500});
+    player.wait(2);
+    ASSERT_TRUE(player.seesNode("Image_Battery1/AtlasLabel_CannonNum")) << "the robot has fired";
+
+    // The own seat's marker shows again for a moment after each snapshot, and the lobby's notice runs on.
+    TableCapture::Options options{.ignoring = {"fishLayer", "bulletLayer", "isMePos", "app.UI.Marquee"}};
+    const auto expectTheSameTable = [&] {
+      for (const LinkLoss loss : kLinkLosses) {
+        const TableCapture before = TableCapture::take(options);
+        rejoinTable(*this, loss);
+        EXPECT_TRUE(looksTheSame(before, TableCapture::take(options))) << "after " << nameOf(loss);
+        EXPECT_EQ(fishIds(), (std::set{1, 2})) << "after " << nameOf(loss);
+      }
+    };
+    standin.timers.pause();
+    expectTheSameTable();
+    const std::string ownGold = fmt::format("Image_Battery{}/AtlasLabel_Money", chair);
+    EXPECT_EQ(player.textOf(ownGold), std::to_string(standin.player().gold));
+
+    // The lock fires by itself, so the balances change all the while.
+    standin.timers.resume();
+    player.tap("Button_suo");
+    standin.timers.pause();
+    player.wait(21);
+    ASSERT_EQ(angler.cannon(chair).getLockFishId(), 2) << "the lock lasts, and its skill's cool-down is over";
+    options.ignoring.push_back("AtlasLabel_Money");
+    expectTheSameTable();
+    EXPECT_EQ(angler.cannon(chair).getLockFishId(), 2);
+  }
+
   Angler angler{*this};
 };
 
-// The same seats, cannons, balances, skills and lock; the fish keep swimming meanwhile, and the bullets flying.
-TEST_F(FishingRejoin, TheTableComesBackAsItWas) {
-  standin::Fishing& sea = standin.area<standin::Fishing>();
-  angler.calmTheSea();
-  sea.catchChance = 0;
-  angler.sitDown();
-  standin.area<standin::Tables>().tableOf(standin.player())->seatBot(1);
-  angler.putFish(1, 12, {300, 400});
-  angler.putFish(2, 14, {800, 450});
-  for (const char* button : {"Button_Add", "Button_Add"}) player.tap(button);
-  player.tapAt({600, 500});
-  player.wait(2);
-  ASSERT_TRUE(player.seesNode("Image_Battery1/AtlasLabel_CannonNum")) << "the robot has fired";
+TEST_F(FishingRejoin, TheTableComesBackAsItWas) { expectTheTableBack(2); }
 
-  // The own seat's marker shows again for a moment after each snapshot, and the lobby's notice runs on.
-  TableCapture::Options options{.ignoring = {"fishLayer", "bulletLayer", "isMePos", "app.UI.Marquee"}};
-  const auto expectTheSameTable = [&] {
-    for (const LinkLoss loss : kLinkLosses) {
-      const TableCapture before = TableCapture::take(options);
-      rejoinTable(*this, loss);
-      EXPECT_TRUE(looksTheSame(before, TableCapture::take(options))) << "after " << nameOf(loss);
-      EXPECT_EQ(fishIds(), (std::set{1, 2})) << "after " << nameOf(loss);
-    }
-  };
-  standin.timers.pause();
-  expectTheSameTable();
-  EXPECT_EQ(player.textOf("Image_Battery2/AtlasLabel_Money"), std::to_string(standin.player().gold));
-
-  // The lock fires by itself, so the balances change all the while.
-  standin.timers.resume();
-  player.tap("Button_suo");
-  standin.timers.pause();
-  player.wait(21);
-  ASSERT_EQ(angler.cannon(2).getLockFishId(), 2) << "the lock lasts, and its skill's cool-down is over";
-  options.ignoring.push_back("AtlasLabel_Money");
-  expectTheSameTable();
-  EXPECT_EQ(angler.cannon(2).getLockFishId(), 2);
-}
+TEST_F(FishingRejoin, TheMirroredTableOfAnUpperChairComesBackAsItWas) { expectTheTableBack(0); }
 
 TEST_F(FishingRejoin, FishSentWhileTheLinkWasDownComeWithTheSnapshot) {
   angler.sitDown();

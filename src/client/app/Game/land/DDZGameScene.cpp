@@ -104,14 +104,12 @@ void DDZGameScene::onExit() {
 void DDZGameScene::handleMsg(const std::string& name, const NetMessage& message) {
   using Scene = DDZGameScene;
   static const MessageTable<Scene> kRoutes{
-      &Scene::onSnapshot,       &Scene::gameStart,           &Scene::onCallScore,
-      &Scene::onQiang,          &Scene::onBankerInfo,        &Scene::onJiaBei,
-      &Scene::onOutCard,        &Scene::onPassCard,          &Scene::onOpenCard,
-      &Scene::onOpenOffer,      &Scene::onRecordCard,        &Scene::onTrustee,
-      &Scene::onConclude,       &Scene::onTableTip,          &Scene::onChat,
-      &Scene::onDismissRequest, &Scene::onDismissReply,      &Scene::onRechargeWait,
-      &Scene::onReliefOffer,    &Scene::onReliefPaid,        &Scene::onDefeated,
-      &Scene::onGoldChange,     &Scene::handleMatchEndReward};
+      &Scene::onSnapshot,     &Scene::gameStart,   &Scene::onCallScore,    &Scene::onQiang,
+      &Scene::onBankerInfo,   &Scene::onJiaBei,    &Scene::onOutCard,      &Scene::onPassCard,
+      &Scene::onOpenCard,     &Scene::onOpenOffer, &Scene::onRecordCard,   &Scene::onTrustee,
+      &Scene::onConclude,     &Scene::onTableTip,  &Scene::onChat,         &Scene::onDismissRequest,
+      &Scene::onDismissReply, &Scene::onVoteSync,  &Scene::onRechargeWait, &Scene::onReliefOffer,
+      &Scene::onReliefPaid,   &Scene::onDefeated,  &Scene::onGoldChange,   &Scene::handleMatchEndReward};
   kRoutes.route(*this, name, message);
 }
 
@@ -184,7 +182,13 @@ void DDZGameScene::onEventUserLeave(int chair) {
   if (const auto waiting = openWaitLayer()) waiting->updatePlayer(chair, nullptr);
 }
 
+// The session clears the table when the link comes back. It must not take away a hand that has ended while the player
+// has yet to leave its results: nothing of it has changed meanwhile.
 void DDZGameScene::clearView() {
+  if (!showsResults()) clearTable();
+}
+
+void DDZGameScene::clearTable() {
   stopHandTimers();
   gameView.operators.mingType = msg::MingType::None;
   repickBtn->setVisible(false);

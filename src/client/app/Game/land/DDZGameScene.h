@@ -13,6 +13,7 @@ namespace parlour::pb {
 class CMDGRCancelRequest_210_5;
 class CMDGRPersonalTableTip_210_9;
 class CMDGRRequestReply_210_6;
+class CancelTableSync_210_17;
 class CMDGRSUserChat_3_201;
 class SUBGRBASEENSUREPARAMETER_11_262;
 class SUBGRPLAYERBERESULT_11_264;
@@ -66,6 +67,9 @@ class DDZGameScene : public ViewBase, public GameControl {
   const std::vector<TableUser>& getUserItems();
   void seatUser(int chair, const TableUser& user, std::optional<std::int64_t> score);
   void setStatus(int status);
+  void clearTable();
+  // The hand has ended, and the player has yet to leave its results.
+  bool showsResults() const;
   Handle<WaitLayer> openWaitLayer();
   // The real cards among `count` positions of a list.
   static Cards cardsIn(const Numbers& list, int first = 0, int count = CARD_COUNT_MAX);
@@ -104,6 +108,7 @@ class DDZGameScene : public ViewBase, public GameControl {
   void onChat(const pb::CMDGRSUserChat_3_201& chat);
   void onDismissRequest(const pb::CMDGRCancelRequest_210_5& request);
   void onDismissReply(const pb::CMDGRRequestReply_210_6& reply);
+  void onVoteSync(const pb::CancelTableSync_210_17& vote);
   void handleMatchEndReward(const pb::CMDGRMatchResult_10_9& result);
   void onRechargeWait(const pb::SUBSRECHARGE_200_111& wait);
   void onReliefOffer(const pb::SUBGRBASEENSUREPARAMETER_11_262& relief);

@@ -22,7 +22,7 @@ void DDZGameScene::stopHandTimers() {
 
 void DDZGameScene::gameStart(const pb::CMDSGameStart_200_100& start) {
   for (const auto& user : start.cbuserinfo()) AllGameManager->onSocketUserEnter(user);
-  clearView();
+  clearTable();
   stopActionByTag(kResult);
   if (AllGameManager->bPickup) closeUI(routes::TipsView);
   closeUI(routes::MatchEliminateEndView);
@@ -189,6 +189,10 @@ void DDZGameScene::onConclude(const pb::CMDSGameConclude_200_105& end) {
   if (dissolved) closeUI(routes::DismissView);
   after(
       dissolved ? 0 : kSecondsToResult, [this] { showResult(); }, kResult);
+}
+
+bool DDZGameScene::showsResults() const {
+  return gameStatus == kHandOver && (hasAction(kResult) || UIManager->getUI(routes::DDZGameEndView.path));
 }
 
 void DDZGameScene::showResult() {

@@ -76,7 +76,6 @@ void PlayerNode::setDiZhuStatus(bool on) {
   if (figure_) figure_->removeFromParent();
   figure_ = node_->parent()->add<Armature>(on ? "game/land/animation/dizhu_doudizhu.armature"
                                               : "game/land/animation/pingmin_doudizhu.armature");
-  figure_->setName("role");
   figure_->setPosition(node_->position() + Vec2(0, node_->child("Panel_Role")->height() / 2));
   figure_->setScaleX(on == (lPos_ == kRightSeat) ? 1 : -1);
   figure_->setZOrder(node_->zOrder() - (lPos_ == kOwnSeat ? 1 : 10));

@@ -23,7 +23,8 @@ bool roomAwaitsFirstHand() {
 }  // namespace
 
 void DDZGameScene::onSnapshot(const pb::SendGameScene_100_101& snapshot) {
-  backBtn->setVisible(false);
+  // It comes with the results of a pick-up table, which may still be showing.
+  backBtn->setVisible(showsResults() && AllGameManager->bPickup);
   for (const auto& [form, restore] : {std::pair{&snapshot.statusfree(), &DDZGameScene::sceneFree},
                                       {&snapshot.statuscall(), &DDZGameScene::sceneCall},
                                       {&snapshot.statusplay(), &DDZGameScene::scenePlay},
@@ -52,8 +53,8 @@ void DDZGameScene::sceneFree(const pb::LandStatus& status) {
     const TableUser user = getUserItems()[chair];
     seatUser(chair, user, valueAt(status.lcollectscore(), chair));
     const bool unready = user && chair == myChairID() && user->cbUserStatus != zq::US_READY;
-    // One who comes back to the results of a hand has not yet said that he wants the next.
-    if (unready && !AllGameManager->bConnectMatch && !AllGameManager->bReconnect) msg::sendReady();
+    // He says that he wants the next hand as he leaves the results of the last, and not before.
+    if (unready && !AllGameManager->bConnectMatch && !showsResults()) msg::sendReady();
   }
   userItems.clear();
 }
@@ -73,7 +74,7 @@ void DDZGameScene::sceneWaiting() {
 // What all snapshots of a running hand share. Whatever the table showed before may be of an earlier turn or hand.
 void DDZGameScene::restoreHand(const pb::LandStatus& status, Status phase) {
   const bool landlordKnown = phase == kPlaying || phase == kDoubling;
-  clearView();
+  clearTable();
   closeUI(kWaitLayer);
   showMingStartNode(false);
   setStatus(phase);
@@ -106,6 +107,7 @@ void DDZGameScene::restoreOpenHands(const pb::LandStatus& status) {
 void DDZGameScene::sceneCall(const pb::LandStatus& status) {
   restoreHand(status, kCalling);
   if (status.wcurrentuser() == myChairID()) gameView.operators.showCallNode(status.cbbankerscore());
+  gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeCallScore);
 }
 
 void DDZGameScene::scenePlay(const pb::LandStatus& status) {
@@ -132,6 +134,8 @@ void DDZGameScene::sceneQiang(const pb::LandStatus& status) {
     gameView.area(seatOf(chair)).showCallString(valueAt(status.cbjiaodizhu(), chair, kNoBid));
     gameView.area(seatOf(chair)).showCallString(valueAt(status.cbqiangdizhu(), chair, kNoBid));
   }
+  // As in play, the clock that moves to a seat takes away what it said before.
+  gameView.showOtherPlayerClock(seatOf(status.wcurrentuser()), gameConfig.cbTimeCallScore);
 }
 
 void DDZGameScene::sceneJia(const pb::LandStatus& status) {

@@ -54,6 +54,24 @@ void DDZGameScene::onDismissRequest(const pb::CMDGRCancelRequest_210_5& request)
                                              request.dwcurtime(), GAME_PLAYER});
 }
 
+// The session closes the vote's popup when the link comes back, and the server tells of a vote that still runs, so that
+// the player can still answer it.
+void DDZGameScene::onVoteSync(const pb::CancelTableSync_210_17& vote) {
+  const int voters = countWithin(vote.brequestreply(), GAME_PLAYER);
+  if (voters == 0) return;
+  if (!dismissView) {
+    routes::DismissArgs request{
+        .dwUserID = vote.dwreplyhostuserid(), .dwCurTime = vote.dwcurtime(), .playerCount = GAME_PLAYER};
+    for (int chair = 0; chair < GAME_PLAYER; ++chair) {
+      if (userIdAtSeat(seatOf(chair)) == request.dwUserID) request.dwChairID = chair;
+    }
+    dismissView = openUI(routes::DismissView, request);
+  }
+  for (int chair = 0; chair < voters; ++chair) {
+    if (dismissView && vote.brequestreply(chair)) dismissView->updateStatus(userIdAtSeat(seatOf(chair)), true);
+  }
+}
+
 void DDZGameScene::onDismissReply(const pb::CMDGRRequestReply_210_6& reply) {
   if (!dismissView) return;
   reply.cbagree() == 0 ? closeUI(routes::DismissView) : dismissView->updateStatus(reply.dwuserid(), true);
