@@ -71,7 +71,7 @@ def side(seat):
         tp=[lying(seat, SIDE_HAND, hand(i)) for i in range(14)],
         pg=melds(seat, lambda meld, i: (SIDE_HAND, 96 + 31 * i + 5 * meld)),
         # The column stops short of the bar of claims, which stands below it on the right.
-        cp=grid(lambda step, row: lying(seat, 894 + 46 * row, 162 + 32 * along(step))),
+        cp=grid(lambda step, row: lying(seat, 894 + 46 * row, 160 + 31 * along(step))),
         hp=wins(seat, 10, lambda i: (1080, 190 + 31 * along(i))))
 
 

@@ -11,9 +11,9 @@
 
 namespace parlour {
 
-// What an action does, laid out flat: its parts in one array with the whole first, and the rarer things that parts
-// refer to (closures, eases that are no plain function, pictures) in arrays beside it. Parts index one another and the
-// step states of the run, so that a run walks a few cache lines in order and calls no closure it does not need.
+// What an action does, laid out flat: its parts in one array, each before its members, and the rarer things that parts
+// refer to (closures, eases that are no plain function, pictures) in arrays beside it. Parts index the step states of
+// the run, so that a run walks a few cache lines in order and calls no closure it does not need.
 struct ActionPlan {
   enum class Kind : std::uint8_t {
     Delay,
@@ -49,10 +49,13 @@ struct ActionPlan {
     // Speed: the factor.
     double factor = 1;
     float (*plainEase)(float) = nullptr;
-    // Into `eases`, `calls`, `tweens` or `pictures`, by kind; for a holder, its first entry in `children`.
+    // Into `eases`, and by kind into `calls`, `tweens` or `pictures`. A holder's members follow it, each after the
+    // parts of the one before, and `count` is their number.
     std::uint32_t ease = kNone;
     std::uint32_t first = 0;
     std::uint32_t count = 0;
+    // The parts of its subtree, itself among them.
+    std::uint32_t size = 1;
     // Its own step state, and how many states its whole subtree uses from there.
     std::uint32_t state = 0;
     std::uint32_t states = 1;
@@ -64,7 +67,6 @@ struct ActionPlan {
   };
 
   std::vector<Part> parts;
-  std::vector<std::uint32_t> children;
   std::vector<Ease> eases;
   std::vector<std::function<void()>> calls;
   std::vector<std::function<void(float)>> tweens;
@@ -100,11 +102,8 @@ Action timed(Kind kind, double seconds, Ease ease, Part part = {}) {
   return Action(planOf(part, std::move(ease)));
 }
 
-// Copies the parts of `from` to the end of `into`, their states counted from `stateBase`. Returns the index of the
-// copied whole.
-std::uint32_t append(ActionPlan& into, const ActionPlan& from, std::uint32_t stateBase) {
-  const auto partBase = static_cast<std::uint32_t>(into.parts.size());
-  const auto childBase = static_cast<std::uint32_t>(into.children.size());
+// Copies the parts of `from` to the end of `into`, their states counted from `stateBase`.
+void append(ActionPlan& into, const ActionPlan& from, std::uint32_t stateBase) {
   const auto offset = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
   const std::uint32_t easeBase = offset(into.eases.size()), callBase = offset(into.calls.size()),
                       tweenBase = offset(into.tweens.size()), pictureBase = offset(into.pictures.size());
@@ -114,21 +113,16 @@ std::uint32_t append(ActionPlan& into, const ActionPlan& from, std::uint32_t sta
       case Kind::Call: part.first += callBase; break;
       case Kind::Tween: part.first += tweenBase; break;
       case Kind::Animate: part.first += pictureBase; break;
-      case Kind::Sequence:
-      case Kind::Spawn:
-      case Kind::Speed: part.first += childBase; break;
       default: break;
     }
     part.state += stateBase;
     into.parts.push_back(part);
   }
-  for (const std::uint32_t child : from.children) into.children.push_back(child + partBase);
   into.eases.insert(into.eases.end(), from.eases.begin(), from.eases.end());
   into.calls.insert(into.calls.end(), from.calls.begin(), from.calls.end());
   into.tweens.insert(into.tweens.end(), from.tweens.begin(), from.tweens.end());
   into.pictures.insert(into.pictures.end(), from.pictures.begin(), from.pictures.end());
   into.pictureNames.insert(into.pictureNames.end(), from.pictureNames.begin(), from.pictureNames.end());
-  return partBase;
 }
 
 // A part that holds others. The steps of a sequence run one at a time and share their states; the parts of a spawn
@@ -136,11 +130,10 @@ std::uint32_t append(ActionPlan& into, const ActionPlan& from, std::uint32_t sta
 Action holder(Kind kind, const std::vector<Action>& members, std::int32_t rounds = 1, double factor = 1) {
   auto plan = std::make_shared<ActionPlan>();
   plan->parts.push_back({.kind = kind, .rounds = members.empty() ? 0 : rounds, .factor = factor});
-  std::vector<std::uint32_t> roots;
   std::uint32_t next = 1, widest = 0;
   for (const Action& member : members) {
     const ActionPlan& from = *member.plan();
-    roots.push_back(append(*plan, from, kind == Kind::Spawn ? next : 1));
+    append(*plan, from, kind == Kind::Spawn ? next : 1);
     next += from.stateCount();
     widest = std::max(widest, from.stateCount());
   }
@@ -149,10 +142,9 @@ Action holder(Kind kind, const std::vector<Action>& members, std::int32_t rounds
     plan->pictures[index].name = plan->pictureNames[index];
   }
   Part& whole = plan->parts.front();
-  whole.first = static_cast<std::uint32_t>(plan->children.size());
-  whole.count = static_cast<std::uint32_t>(roots.size());
+  whole.count = static_cast<std::uint32_t>(members.size());
+  whole.size = static_cast<std::uint32_t>(plan->parts.size());
   whole.states = 1 + (kind == Kind::Spawn ? next - 1 : widest);
-  plan->children.insert(plan->children.end(), roots.begin(), roots.end());
   return Action(std::move(plan));
 }
 
@@ -178,10 +170,10 @@ class ActionStepper {
     const Part& part = plan_.parts[index];
     StepState& state = states_[part.state];
     switch (part.kind) {
-      case Kind::Sequence: return advanceSequence(part, state, seconds);
-      case Kind::Spawn: return advanceSpawn(part, seconds);
+      case Kind::Sequence: return advanceSequence(index, part, state, seconds);
+      case Kind::Spawn: return advanceSpawn(index, part, seconds);
       case Kind::Speed: {
-        const auto left = advance(plan_.children[part.first], seconds * part.factor);
+        const auto left = advance(index + 1, seconds * part.factor);
         return left && part.factor > 0 ? *left / part.factor : left;
       }
       default: return advanceTimed(part, state, seconds);
@@ -195,17 +187,22 @@ class ActionStepper {
     std::fill_n(states_ + part.state, part.states, StepState{});
   }
 
-  std::optional<double> advanceSequence(const Part& part, StepState& state, double seconds) {
-    if (!std::exchange(state.begun, true)) state.rounds = part.rounds;
+  // The state's step is the index of the present step's part.
+  std::optional<double> advanceSequence(std::uint32_t index, const Part& part, StepState& state, double seconds) {
+    if (!std::exchange(state.begun, true)) {
+      state.rounds = part.rounds;
+      state.step = index + 1;
+    }
     std::optional<double> atRoundStart;
     while (state.rounds != 0) {
-      const std::uint32_t step = plan_.children[part.first + state.step];
+      const std::uint32_t step = state.step;
       const auto left = advance(step, seconds);
       if (!left || run_.stopped()) return std::nullopt;
       seconds = *left;
       reset(step);
-      if (++state.step < part.count) continue;
-      state.step = 0;
+      state.step = step + plan_.parts[step].size;
+      if (state.step < index + part.size) continue;
+      state.step = index + 1;
       if (state.rounds != ActionPlan::kEndless) {
         --state.rounds;
       } else if (seconds <= 0 || std::exchange(atRoundStart, seconds) == seconds) {
@@ -215,20 +212,19 @@ class ActionStepper {
     return seconds;
   }
 
-  std::optional<double> advanceSpawn(const Part& part, double seconds) {
+  std::optional<double> advanceSpawn(std::uint32_t index, const Part& part, double seconds) {
     double leastLeft = seconds;
     bool running = false;
-    for (std::uint32_t member = 0; member < part.count; ++member) {
-      const std::uint32_t index = plan_.children[part.first + member];
-      if (states_[plan_.parts[index].state].finished) continue;
-      const auto left = advance(index, seconds);
+    for (std::uint32_t member = index + 1; member < index + part.size; member += plan_.parts[member].size) {
+      if (states_[plan_.parts[member].state].finished) continue;
+      const auto left = advance(member, seconds);
       if (run_.stopped()) return std::nullopt;
       if (!left) {
         running = true;
         continue;
       }
       leastLeft = std::min(leastLeft, *left);
-      states_[plan_.parts[index].state].finished = true;
+      states_[plan_.parts[member].state].finished = true;
     }
     return running ? std::nullopt : std::optional(leastLeft);
   }

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
@@ -190,6 +191,15 @@ void Resources::loadAnimations(std::string_view file) {
     for (const Json& frame : entry["frames"].items()) animation.frames.push_back(frame.text());
     animations_.try_emplace(name, std::move(animation));
   }
+}
+
+Action Resources::looping(const FrameAnimation& animation, double speed) {
+  const auto made = loops_.find({&animation, speed});
+  if (made != loops_.end()) return made->second;
+  Action loop = act::forever(act::animate({animation.frames, animation.delay / speed}));
+  const bool ours = std::ranges::any_of(animations_, [&](const auto& entry) { return &entry.second == &animation; });
+  if (ours) loops_.emplace(std::pair{&animation, speed}, loop);
+  return loop;
 }
 
 const FrameAnimation* Resources::findAnimation(std::string_view name) const {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,6 +48,9 @@ class Resources {
   // Adds the named frame animations of a file.
   void loadAnimations(std::string_view file);
   const FrameAnimation* findAnimation(std::string_view name) const;
+  // One of those animations played for ever at a speed, made once, so that all that play it share one plan. Any other
+  // animation is made anew.
+  Action looping(const FrameAnimation& animation, double speed);
 
   void update();
   // Hears of each picture file as it is first read, so that its decoding can start before it is drawn. A sheet loaded
@@ -76,6 +80,7 @@ class Resources {
   std::vector<ByName<Frame>::node_type> forgotten_;
   ByName<const Texture*> sheets_;
   ByName<FrameAnimation> animations_;
+  std::map<std::pair<const FrameAnimation*, double>, Action> loops_;
   std::optional<ByName<std::string>> frameIndex_;
   std::deque<std::pair<std::string, std::function<void()>>> pendingSheets_;
   std::vector<const Texture*> preloaded_;

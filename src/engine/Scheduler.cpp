@@ -30,20 +30,6 @@ struct ScheduledCall {
   }
 };
 
-namespace {
-
-// Moves the finished entries out before destroying them, since what they hold may schedule or cancel as it goes.
-template <class Entry, class Finished>
-void dropFinished(std::vector<Entry>& entries, Finished finished) {
-  std::vector<Entry> dropped;
-  for (Entry& entry : entries) {
-    if (finished(*entry)) dropped.push_back(std::move(entry));
-  }
-  std::erase(entries, nullptr);
-}
-
-}  // namespace
-
 bool Timer::active() const {
   const auto call = call_.lock();
   return call && call->active();
@@ -122,7 +108,7 @@ void Scheduler::update(double seconds) {
   walking_ = false;
 
   settle();
-  dropFinished(calls_, [](const ScheduledCall& call) { return !call.active(); });
+  dropCalls(false);
   dropReleased();
 }
 
@@ -161,6 +147,19 @@ void Scheduler::compact() {
   stoppedCount_ = 0;
 }
 
+// Moves the finished calls out before destroying them, since what they hold may schedule or cancel as it goes.
+void Scheduler::dropCalls(bool all) {
+  for (auto& call : calls_) {
+    if (all || !call->active()) droppedCalls_.push_back(std::move(call));
+  }
+  if (droppedCalls_.empty()) return;
+  std::erase(calls_, nullptr);
+  std::vector<std::shared_ptr<ScheduledCall>> dropping;
+  dropping.swap(droppedCalls_);
+  dropping.clear();
+  if (droppedCalls_.empty()) droppedCalls_.swap(dropping);
+}
+
 // What the actions held may start or stop others as it goes.
 void Scheduler::dropReleased() {
   while (!released_.empty()) {
@@ -181,7 +180,7 @@ void Scheduler::clear() {
   settle();
   compact();
   dropReleased();
-  dropFinished(calls_, [](const ScheduledCall&) { return true; });
+  dropCalls(true);
 }
 
 }  // namespace parlour

@@ -78,6 +78,7 @@ class Scheduler {
   void compact();
   void retire(Stored& stored);
   void dropReleased();
+  void dropCalls(bool all);
 
   // In starting order, by value. What starts while they are walked waits in `started_`, so that the walk's references
   // hold.
@@ -90,7 +91,7 @@ class Scheduler {
   std::size_t stoppedCount_ = 0;
   bool walking_ = false;
   std::uint32_t serial_;
-  std::vector<std::shared_ptr<ScheduledCall>> calls_;
+  std::vector<std::shared_ptr<ScheduledCall>> calls_, droppedCalls_;
   double now_ = 0;
 };
 

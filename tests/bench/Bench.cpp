@@ -27,6 +27,12 @@ double median(std::vector<double> values) {
   return values.at(values.size() / 2);
 }
 
+void reportSpread(std::string_view name, const std::vector<double>& values) {
+  report(name, median(values));
+  report(fmt::format("{}_min", name), std::ranges::min(values));
+  report(fmt::format("{}_max", name), std::ranges::max(values));
+}
+
 FrameMeter::~FrameMeter() {
   for (const auto& [source, texture] : textures_) SDL_DestroyTexture(texture);
 }

@@ -17,6 +17,10 @@ inline constexpr float kStep = 1.f / 60;
 void report(std::string_view name, double value);
 double secondsOf(const std::function<void()>& work);
 double median(std::vector<double> values);
+// Prints the median of the values, and their least and greatest as `name_min` and `name_max`.
+void reportSpread(std::string_view name, const std::vector<double>& values);
+// Heap allocations made so far by the calling thread.
+std::uint64_t allocationsSoFar();
 
 // Draws the current stage without a display, and sets its frames against the least that drawing them could cost: the
 // same quads, ready made, handed straight to SDL.

@@ -1,4 +1,10 @@
+#include <chrono>
+#include <typeinfo>
+
 #include "bench/Bench.h"
+#include "client/app/DataCenter.h"
+#include "client/app/Game/fish2d/FishNode.h"
+#include "client/app/Game/fish2d/FishPathManager.h"
 #include "engine/Stage.h"
 #include "support/Angler.h"
 
@@ -8,6 +14,9 @@ namespace {
 using namespace fish;
 
 constexpr int kBullets = 168;
+constexpr int kWarmFrames = 5;
+constexpr int kTimedFrames = 25;
+constexpr int kRuns = 5;
 
 // The heaviest frame of the fishing table: a crowd of fish, all four seats' bullets in flight with their nets, and the
 // coins of a burst.
@@ -48,6 +57,8 @@ class CrowdedTable {
     rig_.frame();
   }
 
+  Angler& angler() { return angler_; }
+
  private:
   static constexpr int kShotsPerFrame = 2;
 
@@ -57,14 +68,110 @@ class CrowdedTable {
   int allowance_ = kBullets;
 };
 
-double updateSeconds(int fishCount) {
-  CrowdedTable table(fishCount);
-  std::vector<double> times;
-  for (int frame = 0; frame < 25; ++frame) {
-    table.reload();
-    times.push_back(secondsOf([] { stage().update(kStep); }));
+// The least that the table's motion could cost: the same fish along the same paths and the same coins along the same
+// arcs, stepped by one loop over plain arrays, without nodes and without allocating.
+class PlainMotion {
+ public:
+  explicit PlainMotion(Angler& angler) {
+    const auto& paths = GDataCenter->getData<FishPathManager>();
+    for (FishNode* node : angler.fishes()) {
+      const FisModel& model = *node->model();
+      const FishPath* path = paths.get_paths(model.path_id_, model.path_type_);
+      if (!path || path->empty()) continue;
+      paths_.push_back(placePath(*path, model.path_offset_, false));
+      fish_.push_back({model.speed_, static_cast<double>(-model.path_delay_)});
+    }
+    for (std::size_t index = 0; index < fish_.size(); ++index) fish_[index].path = &paths_[index];
+    Random random;
+    for (Node* coin : angler.layer("coinLayer").children()) {
+      if (typeid(*coin) != typeid(Sprite) || !coin->visible()) continue;
+      coins_.push_back({coin->position(),
+                        coin->position(),
+                        {random.real(100, 1200), 40},
+                        0.6f,
+                        static_cast<float>(0.1 + 0.04 * static_cast<double>(coins_.size() % 10))});
+    }
   }
-  return median(times);
+
+  void step(float seconds) {
+    for (Fish& fish : fish_) {
+      fish.elapsed += seconds * fish.speed;
+      if (fish.elapsed < 0) continue;
+      const Move_Point point = pointAlong(*fish.path, fish.elapsed / BIRD_FRAME_SPEED);
+      fish.position = toScreen(point.position_);
+      fish.angle = 360 - point.angle_;
+    }
+    for (Coin& coin : coins_) {
+      coin.time += seconds;
+      const float time = coin.time;
+      constexpr float kRise = 0.4f, kBounce = 1.1f, kJump = 0.9f;
+      if (time < kRise) {
+        coin.position = coin.start + Vec2(0, 190) * ease::sineOut(time / kRise);
+      } else if (time < kRise + kBounce) {
+        coin.position = coin.start + Vec2(0, 190) + Vec2(0, -120) * ease::bounceOut((time - kRise) / kBounce);
+      } else if (const float jumping = time - kRise - kBounce - coin.rest; jumping >= 0) {
+        const float share = ease::sineIn(std::min(jumping / kJump, 1.f));
+        const Vec2 from = coin.start + Vec2(0, 70);
+        coin.position = mix(from, coin.target, share) + Vec2(0, 120 * 4 * share * (1 - share));
+      }
+      coin.frame = static_cast<int>(time / 0.1f) % 8;
+    }
+  }
+
+  std::size_t coins() const { return coins_.size(); }
+
+ private:
+  struct Fish {
+    float speed;
+    double elapsed;
+    const FishPath* path = nullptr;
+    Vec2 position;
+    float angle = 0;
+  };
+  struct Coin {
+    Vec2 start, position, target;
+    float time, rest;
+    int frame = 0;
+  };
+
+  std::vector<FishPath> paths_;
+  std::vector<Fish> fish_;
+  std::vector<Coin> coins_;
+};
+
+double secondsOfUpdate() {
+  const auto start = std::chrono::steady_clock::now();
+  stage().update(kStep);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct Update {
+  double seconds = 0;
+  // Over the same motion by plain loops.
+  double overLimit = 0;
+  std::uint64_t allocations = 0;
+};
+
+Update measureUpdate(int fishCount) {
+  CrowdedTable table(fishCount);
+  for (int frame = 0; frame < kWarmFrames; ++frame) {
+    table.reload();
+    stage().update(kStep);
+  }
+  PlainMotion limit(table.angler());
+  Update measured;
+  std::vector<double> times, ratios;
+  for (int frame = 0; frame < kTimedFrames; ++frame) {
+    table.reload();
+    const std::uint64_t before = allocationsSoFar();
+    times.push_back(secondsOfUpdate());
+    measured.allocations += allocationsSoFar() - before;
+    const double plain = secondsOf([&] { limit.step(kStep); });
+    ratios.push_back(times.back() / plain);
+  }
+  measured.seconds = median(times);
+  measured.overLimit = median(ratios);
+  return measured;
 }
 
 }  // namespace
@@ -82,8 +189,24 @@ void benchFishing() {
     report("draw_calls_fishing", meter.drawCalls());
     report("quads_fishing", meter.renderer().statistics().quads);
   }
-  const double few = updateSeconds(200);
-  report("growth_ratio_fishing", updateSeconds(800) / few);
+  std::vector<double> growth, limits, few, many, most;
+  std::uint64_t allocations = 0;
+  for (int run = 0; run < kRuns; ++run) {
+    const Update small = measureUpdate(200);
+    const Update large = measureUpdate(800);
+    growth.push_back(large.seconds / small.seconds);
+    limits.push_back(large.overLimit);
+    few.push_back(small.seconds * 1000);
+    many.push_back(large.seconds * 1000);
+    allocations = std::max(allocations, large.allocations);
+  }
+  most.push_back(measureUpdate(1600).seconds * 1000);
+  reportSpread("growth_ratio_fishing", growth);
+  reportSpread("limit_ratio_fishing", limits);
+  reportSpread("update_ms_fishing_200", few);
+  reportSpread("update_ms_fishing_800", many);
+  report("update_ms_fishing_1600", most.front());
+  report("allocations_fishing", static_cast<double>(allocations));
 }
 
 }  // namespace parlour::test

@@ -46,6 +46,7 @@ GALLERY(SettlementOverTheTable) {
     AllGameManager->bPickup = true;
     mj::MJGameView& view = *result.table.gameView;
     view.wheel.updateZhuanPanNum({0, 3});
+    result.table.bShowHuTip = true;
     for (const int seat : mj::kSeats) {
       view.effects.playAnimation(seat, seat % 2 == 0 ? mj::Effect::Win : mj::Effect::SelfDrawn);
       result.table.player[seat]->updateScore(seat % 2 == 0 ? -9 : 9);

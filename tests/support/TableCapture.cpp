@@ -126,17 +126,13 @@ TableCapture TableCapture::take(const Options& options) {
   // A screen hides the screens behind it: what counts begins at the foremost.
   std::vector<Node*> nodes = screen::find([](const Node&) { return true; });
   std::ranges::reverse(nodes);
-  const auto isScreen = [](const Node* node) {
-    return node->parent() == stage().uiNode() && dynamic_cast<const ViewBase*>(node);
-  };
-  if (const auto screen = std::ranges::find_if(nodes | std::views::reverse, isScreen); screen.base() != nodes.begin()) {
-    nodes.erase(nodes.begin(), std::prev(screen.base()));
-  }
+  const auto isView = [](const Node* node) { return node->parent() == stage().uiNode(); };
+  const auto isScreen = [&](const Node* node) { return isView(node) && dynamic_cast<const ViewBase*>(node); };
+  const auto foremost = std::ranges::find_if(nodes | std::views::reverse, isScreen).base();
+  if (foremost != nodes.begin()) nodes.erase(nodes.begin(), std::prev(foremost));
   for (const std::string& view : screen::openViews()) {
-    if (std::ranges::any_of(
-            nodes, [&](const Node* node) { return node->parent() == stage().uiNode() && node->name() == view; })) {
-      capture.views.push_back(view);
-    }
+    const auto named = [&](const Node* node) { return isView(node) && node->name() == view; };
+    if (std::ranges::any_of(nodes, named)) capture.views.push_back(view);
   }
   for (const Node* node : nodes) {
     std::string what = whatIsDrawn(*node);

@@ -64,6 +64,8 @@ TEST_F(MahjongFreeTable, BloodFlowFromMatchingOverTwoWinsToAnotherTable) {
   EXPECT_EQ(seat(kBottom).score, standin.player().gold);
   const int firstTable = me.table().id();
   player.tap("app.Game.mj.MJGameEndNode/Button_RePick");
+  // The last hand's tiles go while another table is looked for.
+  EXPECT_TRUE(std::ranges::all_of(mj::kSeats, [this](int each) { return tilesAt(each).outCards.empty(); }));
   awaitFirstMove();
   EXPECT_NE(me.table().id(), firstTable);
   EXPECT_FALSE(player.isOpen(routes::MJGameEndNode));

@@ -27,17 +27,28 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     me.dealer.secondsForATurn = static_cast<int>(kHeld);
   }
 
+  // Discards, claims, choices, trusteeship and ready, of either game.
+  int movesMade() {
+    int moves = 0;
+    for (const standin::Command command :
+         {standin::Command{200, 1}, {200, 2}, {200, 3}, {200, 5}, {200, 7}, {100, 2}}) {
+      moves += standin.game.count(command);
+    }
+    return moves;
+  }
+
   testing::AssertionResult comesBackTheSame() {
     player.wait(3);
     const TableCapture before = look();
-    const auto sent = standin.game.all<pb::cOutCard_200_1>().size();
+    const int moves = movesMade();
     if (GetParam() == LinkLoss::Cut) {
       me.reconnect();
     } else {
       me.silence(10);
     }
     player.wait(1.5);
-    if (standin.game.all<pb::cOutCard_200_1>().size() != sent) return testing::AssertionFailure() << "he discarded";
+    // A rejoin never acts for him.
+    if (movesMade() != moves) return testing::AssertionFailure() << "the client moved for him";
     return looksTheSame(before, look());
   }
 
@@ -94,9 +105,19 @@ TEST_P(MahjongRejoin, TheLobbysNoticesDoNotScrollOverTheTableAgain) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
-TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterAKongsDraw) {
   dealTheSichuanHand();
   kongAndDraw();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+// The pointer is over the discard of the seat before his.
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  player.tap("Button_guo");
+  player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  ASSERT_FALSE(tilesAt(kLeft).outCards.empty());
   EXPECT_TRUE(comesBackTheSame());
 }
 
@@ -111,6 +132,19 @@ TEST_P(MahjongRejoin, SichuanAnotherSeatsTurn) {
 TEST_P(MahjongRejoin, SichuanPongOffered) {
   dealTheSichuanHand();
   discardAndAwaitThePong();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+// His hand is ready, so the help button shows what he waits for.
+TEST_P(MahjongRejoin, SichuanPongOrWinOffered) {
+  stack(0, "1111234m 557899s 1p", "9s 5s");
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  kongAndDraw();
+  me.discard(tile("1p"));
+  player.waitForNode("Button_hu");
+  ASSERT_TRUE(player.seesNode("Button_peng"));
+  ASSERT_TRUE(player.seesNode("Button_HuHelp"));
   EXPECT_TRUE(comesBackTheSame());
 }
 
@@ -141,6 +175,15 @@ TEST_P(MahjongRejoin, SichuanResults) {
   player.tap("Button_ok");
   awaitDeal();
   EXPECT_EQ(standin.game.count({100, 2}), readies + 1);
+}
+
+TEST_P(MahjongRejoin, JiangxiResults) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  me.createRoom(kJiangxi, {.hands = 4});
+  me.playHand();
+  player.waitForView(routes::JXMJGameEndView, 200);
+  player.wait(5);  // until the bots are ready
+  EXPECT_TRUE(comesBackTheSame());
 }
 
 TEST_P(MahjongRejoin, JiangxiAfterTheWildTiles) {

@@ -28,10 +28,10 @@ class LinkLog : public Journey {
 };
 
 TEST_F(LinkLog, FollowsTheLogonsAndATableThroughALostGameLink) {
-  MahjongPlayer table{*this};
-  table.dealer.secondsToThink = 1000;
+  MahjongPlayer mahjong{*this};
+  mahjong.dealer.secondsToThink = 1000;  // the bots wait, so that the hand outlasts the lost link
   const standin::Room& room = standin.area<standin::RoomList>().get(201, standin::RoomType::Free, 1);
-  table.enter(room);
+  mahjong.enter(room);
   awaitLogged("game server: seated at table");
 
   const std::string login = fmt::format("login server at 127.0.0.1:{}", standin.loginPort);
@@ -46,7 +46,7 @@ TEST_F(LinkLog, FollowsTheLogonsAndATableThroughALostGameLink) {
            game + ": connected",
            fmt::format("game server: the logon (1/2) of user {} to kind 201 sent", me()),
            std::string("game server: the logon has finished"),
-           fmt::format("game server: seated at table {}, chair {}", table.table().id(), table.chair()),
+           fmt::format("game server: seated at table {}, chair {}", mahjong.table().id(), mahjong.chair()),
        }) {
     expectLogged(line);
   }
@@ -78,6 +78,12 @@ TEST_F(LinkLog, SaysWhatWentUnansweredAndHowEachRetryEnded) {
   standin.login.cut();
   awaitLogged(fmt::format("login server: the relogin of user {} has finished", me()));
   expectLogged(fmt::format("login server at 127.0.0.1:{}: closed by the peer", standin.loginPort));
+  const int serverId = standin.area<standin::RoomList>().get(201, standin::RoomType::Free, 1).id;
+  const RoomEntry& room = *LoginNetManager->getRoomByServerID(serverId);
+  GlobalUserItem->szDynamicPass = "stale";
+  AllGameManager->joinRoom(room.szServerAddr, room.wServerPort, GameSession::logonTo(GameKindID::MJ));
+  awaitLogged("game server: the logon was refused: 登录信息已失效，请重新登录");
+
   standin.http.fail("message/show", 502);
   GLobbyService->reqMessageShow();
   player.settle();

@@ -30,8 +30,10 @@ void Bullet::launch(const Launch& launch, Sprite* shadow, std::function<void(flo
   setImage(fmt::format("c2d_bullet_0{}.png", imageIndex()));
   shadow->setImage(image());
   shadow->setColor(kBlack);
-  runAction(act::fadeTo(0.05, 255));
-  shadow->runAction(act::fadeTo(0.05, 100));
+  static const Action appear = act::fadeTo(0.05, 255);
+  static const Action appearShadow = act::fadeTo(0.05, 100);
+  runAction(appear);
+  shadow->runAction(appearShadow);
   place(launch.position);
   flight_ = everyFrame(std::move(onFrame));
 }
@@ -54,10 +56,8 @@ FisModel* Bullet::fly(float seconds, const GameFrame& table, FisModel* target) {
   } else if (followFish(seconds, *target)) {
     return collisionToOneFish(*target) ? target : nullptr;
   }
-  for (const auto& [id, fish] : table.m_InViewFishs) {
-    if (fish->live_ && collisionToOneFish(*fish)) return fish.get();
-  }
-  return nullptr;
+  return table.m_fishIndex.firstNear(table.m_InViewFishs, position(), kReach,
+                                     [this](const FisModel& fish) { return fish.live_ && collisionToOneFish(fish); });
 }
 
 bool Bullet::normalUpdate(float seconds) {

@@ -146,7 +146,8 @@ void BulletLayer::openNet(int kind, Vec2 point) {
   Armature* shadow = castNet(kind, true, point + Vec2(30, -30));
   shadow->setColor(kBlack);
   shadow->setScale(0.75);
-  shadow->runAction(act::fadeTo(0.1, 100));
+  static const Action darken = act::fadeTo(0.1, 100);
+  shadow->runAction(darken);
 }
 
 Armature* BulletLayer::castNet(int kind, bool shadow, Vec2 point) {
@@ -155,7 +156,14 @@ Armature* BulletLayer::castNet(int kind, bool shadow, Vec2 point) {
   Armature* net = pool.createObject(*nets_, shadow ? 0 : 1);
   net->setPosition(point);
   net->play("Animation1", false);
-  net->after(kNetSeconds, [&pool, net] { pool.destroyObject(net); });
+  // Made once for each net, which comes back to its pool again and again.
+  auto made = netReturns_.find({&pool, net});
+  if (made == netReturns_.end()) {
+    const Action giveBack =
+        act::sequence({act::delay(kNetSeconds), act::call([&pool, net] { pool.destroyObject(net); })});
+    made = netReturns_.emplace(std::pair{&pool, net}, giveBack).first;
+  }
+  net->runAction(made->second);
   return net;
 }
 

@@ -62,6 +62,9 @@ class BulletLayer : public Node {
   ObjectPool<Sprite> m_shadowPool;
   // By kind, and whether it is a shadow.
   std::map<std::pair<int, bool>, ObjectPool<Armature>> m_netPool;
+  // What gives each net back to its pool, by pool and net. A net that a pool has let go may leave its entry here for
+  // a new net that takes its place, which the entry then serves as well.
+  std::map<std::pair<const ObjectPool<Armature>*, const Node*>, Action> netReturns_;
 };
 
 }  // namespace parlour::fish

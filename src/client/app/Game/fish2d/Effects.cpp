@@ -37,7 +37,7 @@ const FrameAnimation* findFishEffect(int type) { return findAnimation(fmt::forma
 void loopAnimation(Node& sprite, const FrameAnimation* animation, double speed) {
   if (!animation) return;
   dynamic_cast<Sprite&>(sprite).setImage(animation->frames.front());
-  sprite.runAction(act::forever(act::animate({animation->frames, animation->delay / speed})));
+  sprite.runAction(stage().resources().looping(*animation, speed));
 }
 
 std::unique_ptr<Armature> createArmature(std::string_view name) {

@@ -40,6 +40,7 @@ void FishLayer::sendFish(const FisModel& record, std::unique_ptr<Action_Bird_Mov
   createEffect(*fish, onPath);
   if (fish->type_ == BIRD_TYPE_RED) fish->node_->setRed();
   fish->node_->swim(fish, onPath ? pathMoveOf(*fish) : std::move(move), [this, fish] { fishDead(fish, true); });
+  FishIndex::noteChange();
 }
 
 ObjectPool<FishNode>& FishLayer::poolOf(const FisModel& fish) {
@@ -130,6 +131,7 @@ void FishLayer::destoryFish(const FisModel& fish) {
   if (id <= 0) return;
   onForgotten_(id);
   table_.m_InViewFishs.erase(id);
+  FishIndex::noteChange();
 }
 
 void FishLayer::setDingFish(bool frozen) {

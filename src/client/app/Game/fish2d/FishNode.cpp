@@ -1,6 +1,7 @@
 #include "client/app/Game/fish2d/FishNode.h"
 
 #include "client/app/Game/fish2d/Effects.h"
+#include "client/app/Game/fish2d/FishIndex.h"
 
 namespace parlour::fish {
 namespace {
@@ -56,10 +57,23 @@ void FishNode::death() {
   loopAnimation(*this, findFishDeadAnimation(mType), 5);
 }
 
+namespace {
+
+// Hits come many times a second, and their few lengths make the same actions again and again.
+Action flashOf(double seconds) {
+  static std::vector<std::pair<double, Action>> made;
+  for (const auto& [length, action] : made) {
+    if (length == seconds) return action;
+  }
+  return made.emplace_back(seconds, act::sequence({act::delay(seconds), act::tintTo(0, kWhite)})).second;
+}
+
+}  // namespace
+
 void FishNode::flashRed(Node& node, double seconds) {
   node.stopActionByTag(kFlashTag);
   node.setColor(kRed);
-  node.runAction(act::sequence({act::delay(seconds), act::tintTo(0, kWhite)}), kFlashTag);
+  node.runAction(flashOf(seconds), kFlashTag);
 }
 
 void FishNode::setHitRed(double seconds) { flashRed(*this, seconds); }
@@ -86,7 +100,9 @@ void FishNode::update(float seconds) {
   if (mIsPause) return;
   waited_ += seconds;
   if (waited_ < mFishModel->path_delay_) return;
-  mFishMove->isDone() ? hillAndDestory() : mFishMove->step(*mFishModel, seconds);
+  if (mFishMove->isDone()) return hillAndDestory();
+  mFishMove->step(*mFishModel, seconds);
+  FishIndex::noteChange();
 }
 
 void FishNode::hillAndDestory() {

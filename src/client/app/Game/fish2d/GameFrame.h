@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "client/app/Game/fish2d/FishIndex.h"
 #include "client/app/Game/fish2d/FishModel.h"
 #include "client/app/Game/fish2d/rules/CannonLevels.h"
 
@@ -12,6 +13,8 @@ namespace parlour::fish {
 struct GameFrame {
   CannonLevels s_gameConfig;
   std::map<int, FishRecord> m_InViewFishs;
+  // Where they are, for the bullets. It keeps itself up to date.
+  mutable FishIndex m_fishIndex;
   int m_curSceneId = -1;
 
   int m_myChairId = 0;

@@ -236,6 +236,8 @@ void MahjongScene::hideOtherPlayer() {
 }
 
 void MahjongScene::showPickUpPanel() {
+  // Looking for another table leaves the results of the last hand behind.
+  if (resultOnShow_) clearTable();
   gameView->showPickUpPanel();
   pickUp_->hideSeekButtons();
 }

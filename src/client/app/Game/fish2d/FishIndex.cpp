@@ -1,0 +1,40 @@
+#include "client/app/Game/fish2d/FishIndex.h"
+
+#include "client/app/Game/fish2d/FishNode.h"
+
+namespace parlour::fish {
+
+std::pair<int, int> FishIndex::cellOf(Vec2 point) {
+  const auto clamped = [](float value, int cells) {
+    return std::clamp(static_cast<int>(std::floor(value / kCell)), 0, cells - 1);
+  };
+  return {clamped(point.x, kColumns), clamped(point.y, kRows)};
+}
+
+void FishIndex::refresh(const std::map<int, FishRecord>& books) {
+  if (builtAt_ == changes_ && builtFor_ == &books && builtSize_ == books.size()) return;
+  builtAt_ = changes_;
+  builtFor_ = &books;
+  builtSize_ = books.size();
+
+  // A counting sort by cell, which keeps the books' order within each cell.
+  unsorted_.clear();
+  cells_.clear();
+  std::uint32_t order = 0;
+  for (const auto& [id, fish] : books) {
+    const FishNode* node = fish->node_.get();
+    ++order;
+    if (!node || !kField.contains(node->getScenePostion())) continue;
+    unsorted_.push_back({fish.get(), node->getScenePostion(), order});
+    const auto [column, row] = cellOf(unsorted_.back().middle);
+    cells_.push_back(static_cast<std::uint32_t>(row * kColumns + column));
+  }
+  starts_.assign(kColumns * kRows + 1, 0);
+  for (const std::uint32_t cell : cells_) ++starts_[cell + 1];
+  for (std::size_t cell = 1; cell < starts_.size(); ++cell) starts_[cell] += starts_[cell - 1];
+  filled_.assign(starts_.begin(), starts_.end() - 1);
+  entries_.resize(unsorted_.size());
+  for (std::size_t entry = 0; entry < unsorted_.size(); ++entry) entries_[filled_[cells_[entry]]++] = unsorted_[entry];
+}
+
+}  // namespace parlour::fish
