@@ -51,6 +51,14 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     return looksTheSame(before, look());
   }
 
+  // While his discard awaits the others' claims, a tile that he taps twice stays in his hand.
+  testing::AssertionResult discardsNothing(TileValue tile) {
+    const int moves = movesMade();
+    me.discard(tile);
+    if (movesMade() != moves) return testing::AssertionFailure() << "a second discard went out";
+    return testing::AssertionSuccess();
+  }
+
   bool withNotices_ = false;
 
   // He is the banker, with a kong, a pong to come and then a win, against idle bots.
@@ -168,10 +176,7 @@ TEST_P(MahjongRejoin, SichuanOwnDiscardAwaitingAClaim) {
   ASSERT_EQ(me.dealer.hand().stage, Stage::Claims);
   player.waitForNode("Button_HuHelp");
   EXPECT_TRUE(comesBackTheSame());
-
-  const int moves = movesMade();
-  me.discard(tile("9s"));
-  EXPECT_EQ(movesMade(), moves) << "a second discard went out";
+  EXPECT_TRUE(discardsNothing(tile("9s")));
 }
 
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
@@ -248,6 +253,21 @@ TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
   holdTheOthers();
   me.discard(tile("9s"));
   EXPECT_TRUE(comesBackTheSame());
+}
+
+// A bot may pong his 9s; the wild tiles are dots, which he does not hold.
+TEST_P(MahjongRejoin, JiangxiOwnDiscardAwaitingAClaim) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  standin::mahjong::Stack& deal = me.dealer.stacks.back();
+  deal.hands[1] = parseTiles("99s 1234567p 6789m");
+  deal.upperJing = deal.lowerJing = tile("1p");
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitFirstMove();
+  holdTheOthers();
+  me.discard(tile("9s"));
+  ASSERT_EQ(me.dealer.hand().stage, Stage::Claims);
+  EXPECT_TRUE(comesBackTheSame());
+  EXPECT_TRUE(discardsNothing(tile("1m")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),
