@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/Json.h"
 #include "engine/Owner.h"
@@ -10,7 +11,8 @@
 namespace parlour {
 
 // Turns WeChat's authorisation code into a logon: the code buys a token, the token a profile, and the profile logs on.
-// Any failure ends the exchange silently, and the player may press the button again. Nothing of it is logged.
+// An exchange that ends short of the logon tells the player, who may press the button again, and logs why, but
+// nothing of what WeChat answered.
 class WechatExchange : public Owner {
  public:
   void onRespLogin(const std::string& code);
@@ -24,6 +26,7 @@ class WechatExchange : public Owner {
  private:
   void onToken(const Json& reply);
   static void onProfile(const Json& profile);
+  static void end(std::string_view why);
 };
 
 inline constexpr Service<WechatExchange> HttpNetWork;
