@@ -24,6 +24,12 @@ void WechatExchange::onRespLogin(const std::string& code) {
   send(GConfig->WECHAT_API + "sns/oauth2/access_token", query, [this](const Json& reply) { onToken(reply); });
 }
 
+void WechatExchange::reset() {
+  access_token.clear();
+  openid.clear();
+  unionid.clear();
+}
+
 void WechatExchange::onToken(const Json& reply) {
   if (reply.has("errcode")) return end("WeChat refused the authorisation code");
   access_token = reply["access_token"].text();

@@ -20,6 +20,13 @@ class WechatExchange : public Owner {
   // An unsigned GET; the callback gets the JSON of a reply whose status is 200 to 206.
   void send(const std::string& address, const std::string& query, std::function<void(const Json&)> callback);
 
+  // The exchange needs nothing prepared and nothing done each frame: its replies come through the HTTP client.
+  void init() {}
+  void update(float) {}
+  // Forget the last token.
+  void reset();
+  void destroy() { reset(); }
+
   // Of the last token that WeChat granted.
   std::string access_token, openid, unionid;
 

@@ -1,8 +1,10 @@
 #include "NetworkJourney.h"
 #include "client/Utils.h"
+#include "client/config.h"
 #include "client/net/HttpManager.h"
 #include "engine/widgets/Label.h"
 #include "host/Files.h"
+#include "host/Settings.h"
 #include "proto/Correspond.pb.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Logon.h"
@@ -232,6 +234,19 @@ TEST_F(LoginScreens, AWechatExchangeThatEndsShortOfTheLogonSaysSoAndMayBeRepeate
 
   player.tap("Button_wechat_login");
   player.waitForView(routes::GameLobbyLayer);
+}
+
+TEST(WechatKey, IsSixteenLettersAndDigitsWithOnePunctuationSign) {
+  Config config;
+  host::Settings settings;
+  config.declare(settings);
+  for (const char* wrong : {"", "abcdEFGH123456-", "abcdEFGH12345678-", "abcdEFGH12345678", "abcdEFGH123456+-",
+                            "abcdEFGH123456 -", "abcdEFGH12345\xc3\xa9-"}) {
+    EXPECT_THROW(settings.set("WECHAT_KEY", wrong), host::SettingError) << wrong;
+  }
+  EXPECT_EQ(config.WECHAT_KEY, "");
+  settings.set("WECHAT_KEY", "abcdEFGH1234567-");
+  EXPECT_EQ(config.WECHAT_KEY, "abcdEFGH1234567-");
 }
 
 TEST_F(LoginScreens, WechatOnAPhoneExchangesItsCodeAndConnectsThroughTheProtectionService) {
