@@ -1,7 +1,9 @@
 #include "client/routes/Doudizhu.h"
 #include "client/routes/Rooms.h"
+#include "proto/GameServerProtobuf.pb.h"
 #include "proto/doudizhu.pb.h"
 #include "standin/games/PrivateRooms.h"
+#include "standin/games/landlord/LandlordReports.h"
 #include "support/Journey.h"
 #include "support/LandlordPlayer.h"
 #include "support/Rejoin.h"
@@ -43,6 +45,23 @@ class Rejoin : public Journey {
 
   LandlordPlayer cards{*this};
 };
+
+// While the server's time runs on, and only the clock shows the whole turn again.
+TEST_F(Rejoin, HisCallOutlastsASilentLink) {
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kLandlord, {.subGame = 0, .cap = 32, .hands = 2});
+  cards.awaitMove();
+  const int asked = standin.game.count<pb::CMDGFGameOption_100_1>();
+  standin.game.stall();
+  player.wait(kSilentSeconds);
+  standin.game.restore();
+  player.waitUntil([&] { return standin.game.count<pb::CMDGFGameOption_100_1>() > asked; });
+  player.settle();
+  EXPECT_EQ(player.textOf("left_time"), std::to_string(standin::kLandlordCallSeconds));
+  EXPECT_TRUE(cards.seesTheDealersTable());
+  player.tap("Node_call/btn_3");
+  EXPECT_EQ(cards.area(kOwnSeat).cardCount(), 20);
+}
 
 // The other two have opened their cards as they sat down.
 TEST_F(Rejoin, AClassicCallComesBackWithTheOpenHands) {
