@@ -11,64 +11,71 @@
 
 namespace parlour {
 
+enum class ActionKind : std::uint8_t {
+  Delay,
+  // Instant ones.
+  Call,
+  CallWith,
+  Show,
+  Hide,
+  Remove,
+  // Timed ones that look at the node when they start.
+  MoveTo,
+  MoveBy,
+  Bezier,
+  Scale,
+  Rotate,
+  Opacity,
+  Tint,
+  Tween,
+  Animate,
+  // Those that hold others.
+  Sequence,
+  Spawn,
+  Speed,
+};
+
+inline constexpr std::uint32_t kNoIndex = UINT32_MAX;
+
+struct ActionPart {
+  ActionKind kind = ActionKind::Delay;
+  // Rotate: by, not to. Sequence: rounds, or kEndless.
+  bool relative = false;
+  std::int32_t rounds = 1;
+  double duration = 0;
+  // Speed: the factor.
+  double factor = 1;
+  float (*plainEase)(float) = nullptr;
+  // Into `eases`, and by kind into `calls`, `tweens` or `pictures`. A holder's members follow it, each after the
+  // parts of the one before, and `count` is their number.
+  std::uint32_t ease = kNoIndex;
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  // The parts of its subtree, itself among them.
+  std::uint32_t size = 1;
+  // Its own step state, and how many states its whole subtree uses from there.
+  std::uint32_t state = 0;
+  std::uint32_t states = 1;
+  // A move's target, offset or first control point, and the others of a curve; a jump's height and count.
+  Vec2 point, control1, control2;
+  float height = 0;
+  std::int32_t jumps = 0;
+  Color color;
+};
+
 // What an action does, laid out flat: its parts in one array, each before its members, and the rarer things that parts
 // refer to (closures, eases that are no plain function, pictures) in arrays beside it. Parts index the step states of
 // the run, so that a run walks a few cache lines in order and calls no closure it does not need.
 struct ActionPlan {
-  enum class Kind : std::uint8_t {
-    Delay,
-    // Instant ones.
-    Call,
-    Show,
-    Hide,
-    Remove,
-    // Timed ones that look at the node when they start.
-    MoveTo,
-    MoveBy,
-    Bezier,
-    Scale,
-    Rotate,
-    Opacity,
-    Tint,
-    Tween,
-    Animate,
-    // Those that hold others.
-    Sequence,
-    Spawn,
-    Speed,
-  };
+  using Kind = ActionKind;
   static constexpr std::int32_t kEndless = -1;
-  static constexpr std::uint32_t kNone = UINT32_MAX;
 
-  struct Part {
-    Kind kind = Kind::Delay;
-    // Rotate: by, not to. Sequence: rounds, or kEndless.
-    bool relative = false;
-    std::int32_t rounds = 1;
-    double duration = 0;
-    // Speed: the factor.
-    double factor = 1;
-    float (*plainEase)(float) = nullptr;
-    // Into `eases`, and by kind into `calls`, `tweens` or `pictures`. A holder's members follow it, each after the
-    // parts of the one before, and `count` is their number.
-    std::uint32_t ease = kNone;
-    std::uint32_t first = 0;
-    std::uint32_t count = 0;
-    // The parts of its subtree, itself among them.
-    std::uint32_t size = 1;
-    // Its own step state, and how many states its whole subtree uses from there.
-    std::uint32_t state = 0;
-    std::uint32_t states = 1;
-    // A move's target, offset or first control point, and the others of a curve; a jump's height and count.
-    Vec2 point, control1, control2;
-    float height = 0;
-    std::int32_t jumps = 0;
-    Color color;
-  };
+  using Part = ActionPart;
 
   std::vector<Part> parts;
   std::vector<Ease> eases;
   std::vector<std::function<void()>> calls;
+  std::vector<std::function<void(Node&)>> nodeCalls;
   std::vector<std::function<void(float)>> tweens;
   std::vector<FrameHandle> pictures;
   std::vector<std::string> pictureNames;
@@ -106,11 +113,13 @@ Action timed(Kind kind, double seconds, Ease ease, Part part = {}) {
 void append(ActionPlan& into, const ActionPlan& from, std::uint32_t stateBase) {
   const auto offset = [](std::size_t size) { return static_cast<std::uint32_t>(size); };
   const std::uint32_t easeBase = offset(into.eases.size()), callBase = offset(into.calls.size()),
-                      tweenBase = offset(into.tweens.size()), pictureBase = offset(into.pictures.size());
+                      tweenBase = offset(into.tweens.size()), pictureBase = offset(into.pictures.size()),
+                      nodeCallBase = offset(into.nodeCalls.size());
   for (Part part : from.parts) {
-    if (part.ease != ActionPlan::kNone) part.ease += easeBase;
+    if (part.ease != kNoIndex) part.ease += easeBase;
     switch (part.kind) {
       case Kind::Call: part.first += callBase; break;
+      case Kind::CallWith: part.first += nodeCallBase; break;
       case Kind::Tween: part.first += tweenBase; break;
       case Kind::Animate: part.first += pictureBase; break;
       default: break;
@@ -120,6 +129,7 @@ void append(ActionPlan& into, const ActionPlan& from, std::uint32_t stateBase) {
   }
   into.eases.insert(into.eases.end(), from.eases.begin(), from.eases.end());
   into.calls.insert(into.calls.end(), from.calls.begin(), from.calls.end());
+  into.nodeCalls.insert(into.nodeCalls.end(), from.nodeCalls.begin(), from.nodeCalls.end());
   into.tweens.insert(into.tweens.end(), from.tweens.begin(), from.tweens.end());
   into.pictures.insert(into.pictures.end(), from.pictures.begin(), from.pictures.end());
   into.pictureNames.insert(into.pictureNames.end(), from.pictureNames.begin(), from.pictureNames.end());
@@ -163,11 +173,12 @@ Vec2 bezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float share) {
 // Runs the parts of one plan over the states of one run.
 class ActionStepper {
  public:
-  ActionStepper(RunningAction& run) : run_(run), plan_(*run.plan_), states_(run.states()) {}
+  explicit ActionStepper(RunningAction& run)
+      : run_(run), plan_(*run.plan_), parts_(run.parts_), states_(run.states()) {}
 
   // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
   std::optional<double> advance(std::uint32_t index, double seconds) {
-    const Part& part = plan_.parts[index];
+    const Part& part = parts_[index];
     StepState& state = states_[part.state];
     switch (part.kind) {
       case Kind::Sequence: return advanceSequence(index, part, state, seconds);
@@ -183,7 +194,7 @@ class ActionStepper {
  private:
   // The states of a part and all below it, as they are before it starts.
   void reset(std::uint32_t index) {
-    const Part& part = plan_.parts[index];
+    const Part& part = parts_[index];
     std::fill_n(states_ + part.state, part.states, StepState{});
   }
 
@@ -200,7 +211,7 @@ class ActionStepper {
       if (!left || run_.stopped()) return std::nullopt;
       seconds = *left;
       reset(step);
-      state.step = step + plan_.parts[step].size;
+      state.step = step + parts_[step].size;
       if (state.step < index + part.size) continue;
       state.step = index + 1;
       if (state.rounds != ActionPlan::kEndless) {
@@ -215,8 +226,8 @@ class ActionStepper {
   std::optional<double> advanceSpawn(std::uint32_t index, const Part& part, double seconds) {
     double leastLeft = seconds;
     bool running = false;
-    for (std::uint32_t member = index + 1; member < index + part.size; member += plan_.parts[member].size) {
-      if (states_[plan_.parts[member].state].finished) continue;
+    for (std::uint32_t member = index + 1; member < index + part.size; member += parts_[member].size) {
+      if (states_[parts_[member].state].finished) continue;
       const auto left = advance(member, seconds);
       if (run_.stopped()) return std::nullopt;
       if (!left) {
@@ -224,7 +235,7 @@ class ActionStepper {
         continue;
       }
       leastLeft = std::min(leastLeft, *left);
-      states_[plan_.parts[member].state].finished = true;
+      states_[parts_[member].state].finished = true;
     }
     return running ? std::nullopt : std::optional(leastLeft);
   }
@@ -242,7 +253,7 @@ class ActionStepper {
   float easedShare(const Part& part, const StepState& state) const {
     const auto share = static_cast<float>(state.elapsed / part.duration);
     if (part.plainEase) return part.plainEase(share);
-    return part.ease == ActionPlan::kNone ? share : plan_.eases[part.ease](share);
+    return part.ease == kNoIndex ? share : plan_.eases[part.ease](share);
   }
 
   // Looks at the node when the action reaches it.
@@ -250,6 +261,9 @@ class ActionStepper {
     switch (part.kind) {
       case Kind::Call:
         if (const auto& function = plan_.calls[part.first]) runProtected("a delayed call", function);
+        break;
+      case Kind::CallWith:
+        if (const auto& function = plan_.nodeCalls[part.first]) runProtected("a delayed call", [&] { function(node); });
         break;
       case Kind::Show: node.setVisible(true); break;
       case Kind::Hide: node.setVisible(false); break;
@@ -313,16 +327,16 @@ class ActionStepper {
 
   RunningAction& run_;
   const ActionPlan& plan_;
+  const Part* parts_;
   StepState* states_;
 };
 
 RunningAction::RunningAction(Node& node, std::shared_ptr<const ActionPlan> plan, int tag)
-    : node_(&node), plan_(std::move(plan)), tag_(tag) {
+    : node_(&node), parts_(plan->parts.data()), plan_(std::move(plan)), tag_(tag) {
   if (plan_->stateCount() > kInlineStates) spilled_ = std::make_unique<StepState[]>(plan_->stateCount());
 }
 
 void RunningAction::advance(double seconds) {
-  if (!plan_ || plan_->parts.empty()) return stop();
   bool finished = true;
   runProtected("an action", [&] { finished = ActionStepper(*this).advance(0, seconds).has_value(); });
   if (finished) stop();
@@ -393,6 +407,12 @@ Action delay(double seconds) { return timed(Kind::Delay, seconds, {}); }
 Action call(std::function<void()> function) {
   auto plan = planOf({.kind = Kind::Call});
   plan->calls.push_back(std::move(function));
+  return Action(std::move(plan));
+}
+
+Action callWith(std::function<void(Node&)> function) {
+  auto plan = planOf({.kind = Kind::CallWith});
+  plan->nodeCalls.push_back(std::move(function));
   return Action(std::move(plan));
 }
 

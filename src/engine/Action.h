@@ -15,6 +15,7 @@ namespace parlour {
 
 class Node;
 struct ActionPlan;
+struct ActionPart;
 
 // A description of something that a node does over time. It is a plain value: any number of nodes may run it, and
 // running it again makes nothing anew.
@@ -60,6 +61,8 @@ Action animate(FrameAnimation animation);
 
 Action delay(double seconds);
 Action call(std::function<void()> function);
+// Calls `function` with the node that runs the action, so that one action serves any number of nodes.
+Action callWith(std::function<void(Node&)> function);
 Action show();
 Action hide();
 Action removeSelf();
@@ -115,6 +118,8 @@ class RunningAction {
   StepState* states() { return spilled_ ? spilled_.get() : inline_.data(); }
 
   Node* node_;
+  // The plan's parts, which every frame reads, reached without going through the plan.
+  const ActionPart* parts_;
   std::shared_ptr<const ActionPlan> plan_;
   int tag_;
   std::array<StepState, kInlineStates> inline_{};

@@ -151,6 +151,19 @@ TEST_F(MahjongRoom, TheKongBeforeADiscardThatLetsAnotherWinPassesItsMoneyOn) {
   EXPECT_EQ(flows[2].lScore, 6);
 }
 
+// He kongs the right seat's discard, and the tile drawn for it wins: 平胡, a root and 杠上花 are 2番, which under
+// 点杠花(点炮) the right seat pays alone, as for a discard, besides the kong's 2.
+TEST_F(MahjongRoom, UnderTheDiscardersRuleTheBloomOfAClaimedKongIsPaidByTheDiscarder) {
+  stack(0, "1p 123456m 234777s 9s", "7s 9s");
+  me.createRoom(kBloodBattle, {.playRule = 256, .hands = 1});
+  me.playHand();
+  player.waitForView(routes::MJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_fan"), "2番");
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "+6");
+  EXPECT_EQ(player.textOf("player_2/Text_score_lose"), "-6");
+  EXPECT_EQ(player.textOf("player_3/Text_score"), "+0");
+}
+
 // He kongs and never gets ready: when the wall has run out he pays each ready bot what its hand could win and gives
 // back his kong's money.
 TEST_F(MahjongRoom, ANotReadyPlayerPaysTheReadyOnesAndGivesBackHisKongMoney) {

@@ -105,6 +105,13 @@ TEST_P(MahjongRejoin, TheLobbysNoticesDoNotScrollOverTheTableAgain) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+TEST_P(MahjongRejoin, SichuanOwnKongOffered) {
+  dealTheSichuanHand();
+  me.chooseSuit(kDots);
+  player.waitForNode("Button_gang");
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAKongsDraw) {
   dealTheSichuanHand();
   kongAndDraw();
@@ -157,6 +164,28 @@ TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
 TEST_P(MahjongRejoin, SichuanAfterHisWin) {
   dealTheSichuanHand();
   winAndPlayOn();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanThreePlayersAnotherSeatsTurn) {
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  playUntilOwnTurn();
+  holdTheOthers();
+  me.move();
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+// A winner of the blood flow draws on, and his wins lie beside his hand.
+TEST_P(MahjongRejoin, BloodFlowAfterHisWin) {
+  stack(0, "1111234m 557899s 1p", "6m 56s");
+  me.createRoom(kBloodFlow, {.hands = 4});
+  awaitFirstMove();
+  pong();
+  me.discard(tile("6m"));
+  player.waitForNode("Button_hu");
+  player.tap("Button_hu");
+  player.wait(3);
+  holdTheOthers();
   EXPECT_TRUE(comesBackTheSame());
 }
 

@@ -51,14 +51,22 @@ void CoinLayer::coin_move(int type, Vec2 start, Vec2 target) {
     coin->setScale(inRange(type, 18, 25) ? 1.4f : 1.2f);
     coin->setPosition(start + Vec2{random.between(-spread, spread), random.between(-20, 20)});
     loopAnimation(*coin, findAnimation("CoinMove1"));
-    coin->runAction(act::sequence({
-        act::moveBy(0.4, {0, 190}, ease::sineOut),
-        act::moveBy(1.1, {0, -120}, ease::bounceOut),
-        act::delay(0.1 + 0.04 * index),
-        act::jumpTo(0.9, target, 120, 1, ease::sineIn),
-        act::call([this, coin] { m_coinPool.destroyObject(coin); }),
-    }));
+    coin->runAction(flightOf(index, target));
   }
+}
+
+// Coins of one place in their burst that fly to one cannon share one action, made once.
+const Action& CoinLayer::flightOf(int index, Vec2 target) {
+  const auto made = flights_.find({index, target.x, target.y});
+  if (made != flights_.end()) return made->second;
+  Action flight = act::sequence({
+      act::moveBy(0.4, {0, 190}, ease::sineOut),
+      act::moveBy(1.1, {0, -120}, ease::bounceOut),
+      act::delay(0.1 + 0.04 * index),
+      act::jumpTo(0.9, target, 120, 1, ease::sineIn),
+      act::callWith([this](Node& coin) { m_coinPool.destroyObject(dynamic_cast<Sprite*>(&coin)); }),
+  });
+  return flights_.emplace(std::tuple{index, target.x, target.y}, std::move(flight)).first->second;
 }
 
 void CoinLayer::coin_label(Vec2 point, Gold gold) {

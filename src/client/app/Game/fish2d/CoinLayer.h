@@ -27,6 +27,7 @@ class CoinLayer : public Node {
 
  private:
   void coin_move(int type, Vec2 start, Vec2 target);
+  const Action& flightOf(int index, Vec2 target);
   void coin_label(Vec2 point, Gold gold);
   void big_fish_flash(int chair, Vec2 point, const Catch& spoils);
   void playParticles(int type, bool dies, Vec2 point);
@@ -36,6 +37,8 @@ class CoinLayer : public Node {
   FishLayer& fishes_;
   const Node& bannerLabel_;
   ObjectPool<Sprite> m_coinPool;
+  // By the coin's place in its burst, and the point that it flies to.
+  std::map<std::tuple<int, float, float>, Action> flights_;
 };
 
 }  // namespace parlour::fish

@@ -192,7 +192,7 @@ void MJGameScene::scenePlay(const pb::tagStatusPlay& play) {
     restoreSuitChoice(play);
   } else {
     if (!hasTwoSuits()) showMissingSuits(play.cbdingque(), true);
-    openTurn(dwOperateTime, setDrawnTileApart(play.cbsendcarddata()));
+    openRestoredTurn(dwOperateTime, play.cbsendcarddata());
   }
   // Last, because most redraws take the tile that a blood-flow winner has just drawn out of his hand.
   for (int chair = 0; chair < playerCount(); ++chair) restoreWins(chair, winsOf(play.chihuright(), chair));

@@ -111,14 +111,22 @@ void MahjongScene::restoreChair(int chair, TableUserItem& user, const ChairState
   if (seat.lPos == kBottom && state.status != SeatStatus::None) RePickBtn->setVisible(true);
 }
 
-// A hand that is to discard shows the tile just drawn apart. After a pong or a chow it has none, and is sorted whole.
-std::optional<HandSort> MahjongScene::setDrawnTileApart(TileValue drawn) {
-  Tiles& hand = gameView->card2d[kBottom]->handCards;
-  if (isReplay || !isDrawnHand(hand)) return std::nullopt;
-  if (std::ranges::count(hand, drawn) == 0) return HandSort::Whole;
-  removeLast(hand, drawn);
-  hand.push_back(drawn);
-  return HandSort::KeepDrawnApart;
+// After a pong or a chow the hand has no tile just drawn, and is sorted whole.
+void MahjongScene::openRestoredTurn(std::int64_t seconds, TileValue drawn) {
+  Card2d& own = *gameView->card2d[kBottom];
+  std::optional<HandSort> sort;
+  if (!isReplay && isDrawnHand(own.handCards)) {
+    sort = std::ranges::count(own.handCards, drawn) > 0 ? HandSort::KeepDrawnApart : HandSort::Whole;
+    if (sort == HandSort::KeepDrawnApart) {
+      removeLast(own.handCards, drawn);
+      own.handCards.push_back(drawn);
+    }
+  }
+  openTurn(seconds, sort);
+  if (startData_.offer.cbActionMask > 0 && startData_.wCurrentUser == myChairID() && isDrawnHand(own.handCards)) {
+    gameView->canOperateCard = true;
+    own.showHandCards(sort);
+  }
 }
 
 void MahjongScene::restoreMarks(int discarder, TileValue discard) {
