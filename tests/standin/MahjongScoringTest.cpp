@@ -106,8 +106,9 @@ TEST(JiangxiScoring, TheMultiplesOfAWinsPatternsMultiply) {
     bool natural, othersWild;
     Circumstances circumstances;
     std::optional<Value> value;
+    const char* waiting = "";  // before the last tile, with one wild tile
   } cases[] = {
-      {"123m 456p 789s 555z 5m", 1, false, true, {}, Value{kPlain, 1}},
+      {"123m 456p 789s 555z 5m", 1, false, true, {}, Value{kPlain, 1}, "123m 456p 789s 55z"},
       {"123m 456p 789s 555z 55m", 0, true, true, {}, Value{kPlain | kWithoutWildTiles, 2}},  // 德国
       {"123m 456p 789s 555z 55m", 0, true, false, {}, Value{kPlain | kNobodyWild, 4}},       // 德中德
       {"1155m 3388p 66s 2255z", 0, true, true, {}, Value{1U << 9 | kWithoutWildTiles, 4}},   // 小七对
@@ -124,10 +125,14 @@ TEST(JiangxiScoring, TheMultiplesOfAWinsPatternsMultiply) {
        Value{kPlain | 1U << 4, 20}},                                                                 // 天胡
       {"123m 456p 789s 555z 5m", 1, false, true, {.firstDraw = true}, Value{kPlain | 1U << 5, 20}},  // 地胡
       {"123m 456p 789s 555z 4m", 0, false, true, {}, std::nullopt},
+      {"123m 456p 789s 555z 5m", 1, false, true, {.drawn = true}, Value{kPlain | 1U << 8, 2}, "123m 456p 789s 555z"},
+      {"123m 456p 789s 555z 5m", 1, false, true, {}, std::nullopt, "123m 456p 789s 555z"},  // 精吊 only self-drawn
   };
   const std::vector<Meld> none;
-  for (const auto& [tiles, wildTiles, natural, othersWild, circumstances, value] : cases) {
-    const auto worth = jiangxi::valueOf({{parseTiles(tiles), wildTiles}, none, natural, othersWild}, circumstances);
+  for (const auto& [tiles, wildTiles, natural, othersWild, circumstances, value, waiting] : cases) {
+    const Shape before{parseTiles(waiting), *waiting != 0 ? 1 : 0};
+    const auto worth =
+        jiangxi::valueOf({{parseTiles(tiles), wildTiles}, before, none, natural, othersWild}, circumstances);
     ASSERT_EQ(worth.has_value(), value.has_value()) << tiles;
     if (!value) continue;
     EXPECT_EQ(worth->patterns, value->patterns) << tiles;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <ranges>
+#include <tuple>
 
 #include "client/packages/mvc/View.h"
 #include "client/packages/mvc/ViewBase.h"
@@ -92,7 +93,8 @@ bool samePlace(const SeenThing& one, const SeenThing& other) {
 bool sameLooks(const SeenThing& one, const SeenThing& other) {
   if (one.disabled != other.disabled) return false;
   if (one.moving || other.moving) return true;
-  return one.opacity == other.opacity && one.grey == other.grey;
+  const auto rgb = [](Color color) { return std::tuple{color.r, color.g, color.b}; };
+  return one.opacity == other.opacity && rgb(one.tint) == rgb(other.tint) && one.grey == other.grey;
 }
 
 // A moving picture may be a frame animation, whose picture changes by itself; its name says little then.
@@ -106,6 +108,7 @@ std::string identityOf(const SeenThing& thing) {
 std::string SeenThing::describe() const {
   std::string text = fmt::format("{} at {},{} {}x{} in {}", what, place.x, place.y, place.width, place.height, path);
   if (opacity != 255) text += fmt::format(", opacity {}", opacity);
+  if (tint.r != 255 || tint.g != 255 || tint.b != 255) text += fmt::format(", tinted {},{},{}", tint.r, tint.g, tint.b);
   if (grey) text += ", grey";
   if (disabled) text += ", disabled";
   if (moving) text += ", moving";
@@ -141,6 +144,7 @@ TableCapture TableCapture::take(const Options& options) {
                               .what = std::move(what),
                               .place = roundedOut(node->worldBounds()),
                               .opacity = opacityOf(*node),
+                              .tint = node->color(),
                               .grey = looksGrey(*node),
                               .disabled = isDisabled(*node),
                               .moving = isMoving(*node)});

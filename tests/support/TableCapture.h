@@ -16,6 +16,7 @@ struct SeenThing {
   std::string what;  // "picture NAME", "text TEXT", "button NAME 'TITLE'", ...
   Rect place;        // on the screen, in whole points
   int opacity = 255;
+  Color tint = kWhite;  // its own, which a text or picture is drawn in
   bool grey = false;
   bool disabled = false;  // a button that takes no touch
   // It or something that carries it is animating, so its place, picture and looks change by themselves. Such a thing

@@ -180,7 +180,11 @@ std::optional<Value> JiangxiDealer::valueOf(const Player& self, const Tiles& til
   const bool othersHoldWildTiles = std::ranges::any_of(hand_.players, [&](const Player& each) {
     return &each != &self && std::ranges::any_of(each.tiles, [this](TileValue tile) { return hand_.isWild(tile); });
   });
-  const auto value = jiangxi::valueOf({shape, self.melds, natural.isComplete(), othersHoldWildTiles}, circumstances);
+  Shape waiting{tiles};
+  waiting.wildTiles =
+      static_cast<int>(std::erase_if(waiting.tiles, [this](TileValue tile) { return hand_.isWild(tile); }));
+  const auto value =
+      jiangxi::valueOf({shape, waiting, self.melds, natural.isComplete(), othersHoldWildTiles}, circumstances);
   if (!value || (!circumstances.drawn && hasRule(kNoPlainWin) && value->patterns == kPlain)) return {};
   return value;
 }

@@ -129,8 +129,9 @@ namespace jiangxi {
 namespace {
 
 constexpr std::uint32_t kPlain = 1U << 0, kKongDiscard = 1U << 2, kKongBloom = 1U << 3, kHeavenly = 1U << 4,
-                        kEarthly = 1U << 5, kThirteenApart = 1U << 6, kSevenStars = 1U << 7, kSevenPairs = 1U << 9,
-                        kTriplets = 1U << 10, kWithoutWildTiles = 1U << 11, kNobodyWild = 1U << 12;
+                        kEarthly = 1U << 5, kThirteenApart = 1U << 6, kSevenStars = 1U << 7, kLoneWild = 1U << 8,
+                        kSevenPairs = 1U << 9, kTriplets = 1U << 10, kWithoutWildTiles = 1U << 11,
+                        kNobodyWild = 1U << 12;
 constexpr int kHeavenOrEarthScore = 20;
 constexpr int kHonourKinds = 7;
 constexpr int kBreakthrough = 5, kOverlordBonus = 10;
@@ -157,6 +158,10 @@ bool isThirteenApart(const Tiles& tiles) {
 
 std::optional<Value> valueOf(const Holding& holding, const Circumstances& circumstances) {
   const Shape& shape = holding.shape;
+  const Shape& waiting = holding.waiting;
+  const bool loneWild = !holding.completeWithoutWildTiles && waiting.wildTiles > 0 &&
+                        Shape{waiting.tiles, waiting.wildTiles - 1}.isSets();
+  if (loneWild && !circumstances.drawn) return {};
   Value value{kPlain, 1};
   const bool noWildTiles = shape.wildTiles == 0;
   if (holding.melds.empty() && noWildTiles && isThirteenApart(shape.tiles)) {
@@ -176,6 +181,7 @@ std::optional<Value> valueOf(const Holding& holding, const Circumstances& circum
   };
   doubleFor(holding.completeWithoutWildTiles && holding.othersHoldWildTiles, kWithoutWildTiles);
   doubleFor(holding.completeWithoutWildTiles && !holding.othersHoldWildTiles, kNobodyWild, 4);
+  doubleFor(loneWild, kLoneWild);
   doubleFor(circumstances.afterKong && circumstances.drawn, kKongBloom);
   doubleFor(circumstances.afterKong && !circumstances.drawn, kKongDiscard);
   if (circumstances.firstDraw) {

@@ -38,7 +38,8 @@ namespace jiangxi {
 
 // A complete hand as one player holds it.
 struct Holding {
-  Shape shape;  // the standing tiles and the last, less the wild tiles that stand in for others
+  Shape shape;    // the standing tiles and the last, less the wild tiles that stand in for others
+  Shape waiting;  // the same before the last
   const std::vector<Meld>& melds;
   bool completeWithoutWildTiles;
   bool othersHoldWildTiles;
@@ -52,7 +53,8 @@ std::int64_t wildTilePoints(int points, bool soleHolder, bool plusTen);
 // Standing tiles of one kind each among the honours and at least three apart within each suit.
 bool isThirteenApart(const Tiles& tiles);
 // The patterns of a win and its multiple: the product of the prices of its patterns, or the fixed score of a
-// heavenly or earthly win; none unless the hand is complete.
+// heavenly or earthly win; none unless the hand is complete, nor on a discard for a hand that waits with a lone wild
+// tile.
 std::optional<Value> valueOf(const Holding& holding, const Circumstances& circumstances = {});
 
 }  // namespace jiangxi

@@ -57,6 +57,10 @@ Tiles tilesOfSuits(int first, int last) {
 int countOf(const Tiles& tiles, TileValue tile) { return static_cast<int>(std::ranges::count(tiles, tile)); }
 int countOfSuit(const Tiles& tiles, int suit) { return static_cast<int>(std::ranges::count(tiles, suit, suitOf)); }
 
+bool Shape::isSets() const {
+  return (std::ssize(tiles) + wildTiles) % 3 == 0 && splits(countsOf(tiles), wildTiles, false, true);
+}
+
 bool Shape::isSetsAndPair() const {
   return (std::ssize(tiles) + wildTiles) % 3 == 2 && splits(countsOf(tiles), wildTiles, true, true);
 }

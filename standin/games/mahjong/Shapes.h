@@ -21,6 +21,7 @@ struct Shape {
   Tiles tiles;
   int wildTiles = 0;
 
+  bool isSets() const;
   bool isSetsAndPair() const;
   bool isTripletsAndPair() const;
   bool isSevenPairs() const;

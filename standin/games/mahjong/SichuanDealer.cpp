@@ -18,8 +18,8 @@ constexpr int kCapped = 2, kBankrupt = 4;
 constexpr int kAbsentSuit = 0;  // of the two-suit games
 constexpr double kSecondsOfSwap = 4.7;
 
-constexpr int kPassesKongMoney = 512;   // a rule bit
-constexpr int kMostFansWithoutCap = 5;  // of the highest pattern
+constexpr int kBloomPaidByDiscarder = 256, kPassesKongMoney = 512;  // rule bits
+constexpr int kMostFansWithoutCap = 5;                              // of the highest pattern
 
 int chairsFor(const Rules& rules) { return rules.subGame == kThreePlayers ? 3 : rules.subGame == kTwoPlayers ? 2 : 4; }
 
@@ -142,7 +142,7 @@ std::optional<Value> SichuanDealer::valueOf(const Player& self, const Tiles& til
 }
 
 void SichuanDealer::payKong(int chair, const Meld& meld, const Changes& changes, int multiple) {
-  kongs_.push_back({chair, changes});
+  kongs_.push_back({chair, meld.provider, changes});
   report(chair, meld.provider == chair ? hand_.rivalsOf(chair) : std::vector{meld.provider}, changes, Flow::Kong,
          {static_cast<std::uint32_t>(meld.concealed ? kConcealedKong : kOpenKong), multiple});
 }
@@ -150,8 +150,13 @@ void SichuanDealer::payKong(int chair, const Meld& meld, const Changes& changes,
 void SichuanDealer::onWin(int chair, const Win& win) {
   const bool drawn = win.provider == chair;
   const Rules& rules = table_.rules();
-  const std::vector<int> payers = drawn ? hand_.rivalsOf(chair) : std::vector{win.provider};
-  const std::int64_t cells = sichuan::cellsOf(win.value, rules.playRule, rules.cap, drawn);
+  // Under 点杠花(点炮) the tile drawn for a kong of another's discard wins as if that player had discarded it.
+  const bool paidByDiscarder = drawn && hand_.afterKong && hasRule(kBloomPaidByDiscarder) && !kongs_.empty() &&
+                               kongs_.back().chair == chair && kongs_.back().provider != chair;
+  const std::vector<int> payers = paidByDiscarder ? std::vector{kongs_.back().provider}
+                                  : drawn         ? hand_.rivalsOf(chair)
+                                                  : std::vector{win.provider};
+  const std::int64_t cells = sichuan::cellsOf(win.value, rules.playRule, rules.cap, drawn && !paidByDiscarder);
   const Changes changes = collect(chair, payers, cells);
 
   auto message = winOf<pb::sChiHu_200_108>(chair, player(chair));
@@ -175,7 +180,7 @@ void SichuanDealer::passKongMoney(int from, int to) {
   const auto kong =
       std::ranges::find_if(kongs_ | std::views::reverse, [from](const Kong& each) { return each.chair == from; });
   if (kong == kongs_.rend() || kong->changes[from] <= 0) return;
-  const std::int64_t cells = std::exchange(kong->changes[from], 0) / table_.cellScore();
+  const std::int64_t cells = std::exchange(kong->changes[from], 0) / std::max<std::int64_t>(table_.cellScore(), 1);
   report(to, {from}, collect(to, {from}, cells), Flow::KongPassedOn, {0, static_cast<int>(cells)});
 }
 
@@ -214,7 +219,7 @@ void SichuanDealer::returnKongMoney(int chair) {
     if (kong.chair != chair || kong.changes[chair] <= 0) continue;
     for (int payer = 0; payer < chairCount(); ++payer) {
       if (kong.changes[payer] >= 0) continue;
-      const std::int64_t cells = -kong.changes[payer] / table_.cellScore();
+      const std::int64_t cells = -kong.changes[payer] / std::max<std::int64_t>(table_.cellScore(), 1);
       report(payer, {chair}, collect(payer, {chair}, cells), Flow::KongReturned, {0, static_cast<int>(cells)});
     }
     kong.changes.assign(chairCount(), 0);

@@ -26,6 +26,7 @@ class SichuanDealer : public MahjongDealer {
   };
   struct Kong {
     int chair;
+    int provider;     // of the tile that made it, his own chair for one of his own tiles
     Changes changes;  // what is still owed to its money
   };
 

@@ -1,7 +1,9 @@
 #include "client/routes/Doudizhu.h"
 #include "client/routes/Rooms.h"
+#include "proto/GameServerProtobuf.pb.h"
 #include "proto/doudizhu.pb.h"
 #include "standin/games/PrivateRooms.h"
+#include "standin/games/landlord/LandlordReports.h"
 #include "support/Journey.h"
 #include "support/LandlordPlayer.h"
 #include "support/Rejoin.h"
@@ -18,7 +20,6 @@ using standin::kinds::kLandlord;
 constexpr standin::Rules kClassicOpen{.subGame = 0, .playRule = kOpenCards | kCardCounter, .cap = 32, .hands = 2};
 constexpr standin::Rules kHappy{
     .subGame = 1, .playRule = kDoublingRule | kCardCounter | kOpenCards, .cap = 64, .hands = 4};
-constexpr standin::Command kReady{100, 2};
 
 // After a lost link the player is back at the table as he left it, whatever the phase of the hand. Only the clock
 // counts its turn from the start again: a snapshot tells the length of a turn, not what is left of it.
@@ -33,16 +34,31 @@ class Rejoin : public Journey {
   void expectTheSameTable(std::vector<std::string> ignoring = {}) {
     for (const LinkLoss loss : kLinkLosses) {
       const TableCapture before = look(ignoring);
-      const int readies = standin.game.count(kReady);
-      rejoinTable(*this, loss);
+      EXPECT_THAT(rejoinTable(*this, loss), testing::IsEmpty()) << "sent during " << nameOf(loss);
       EXPECT_TRUE(looksTheSame(before, look(ignoring))) << "after " << nameOf(loss);
-      EXPECT_EQ(standin.game.count(kReady), readies) << "after " << nameOf(loss);
     }
   }
   int ownChair() { return *cards.table().chairOf(standin.player()); }
 
   LandlordPlayer cards{*this};
 };
+
+// While the server's time runs on, and only the clock shows the whole turn again.
+TEST_F(Rejoin, HisCallOutlastsASilentLink) {
+  cards.stack("333 444 55 678 TJQK 22");
+  cards.join(kLandlord, {.subGame = 0, .cap = 32, .hands = 2});
+  cards.awaitMove();
+  const int asked = standin.game.count<pb::CMDGFGameOption_100_1>();
+  standin.game.stall();
+  player.wait(kSilentSeconds);
+  standin.game.restore();
+  player.waitUntil([&] { return standin.game.count<pb::CMDGFGameOption_100_1>() > asked; });
+  player.settle();
+  EXPECT_EQ(player.textOf("left_time"), std::to_string(standin::kLandlordCallSeconds));
+  EXPECT_TRUE(cards.seesTheDealersTable());
+  player.tap("Node_call/btn_3");
+  EXPECT_EQ(cards.area(kOwnSeat).cardCount(), 20);
+}
 
 // The other two have opened their cards as they sat down.
 TEST_F(Rejoin, AClassicCallComesBackWithTheOpenHands) {

@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/LandlordPlayer.h"
 #include "support/Poker.h"
+#include "support/Screen.h"
 
 namespace parlour::test {
 namespace {
@@ -179,6 +180,19 @@ TEST_F(DouDiZhu, ASweepIsNarrowedAndOnlyABeatingPlayEnablesTheButton) {
               cards.area(kOwnSeat).handCardNodes()[9]->toWorld({25, 130}), 0.1);
   EXPECT_EQ(raised(), "789TJ");
   EXPECT_FALSE(mayPlay());
+}
+
+TEST_F(DouDiZhu, HisOwnChatLeavesTheButtonsAndTheClockOfHisTurnInSight) {
+  cards.dealer.botsBid = false;
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  player.tap("Button_chat");
+  player.tapText("快点儿啊，都等得我花儿都谢啦");
+  const Rect bubble = screen::areaInSight(*player.find("pp_r"));
+  ASSERT_FALSE(bubble.empty());
+  for (const char* name : {"Node_call/btn_1", "Node_call/btn_2", "Node_call/btn_3", "Node_call/btn_0", "Node_clock"}) {
+    EXPECT_FALSE(screen::areaInSight(*player.find(name)).intersects(bubble)) << name;
+  }
 }
 
 TEST_F(DouDiZhu, WithNothingToPlayThePassGoesByItselfUnlessTheTrusteeHasTakenOver) {

@@ -151,6 +151,19 @@ TEST_F(MahjongRoom, TheKongBeforeADiscardThatLetsAnotherWinPassesItsMoneyOn) {
   EXPECT_EQ(flows[2].lScore, 6);
 }
 
+// He kongs the right seat's discard, and the tile drawn for it wins: 平胡, a root and 杠上花 are 2番, which under
+// 点杠花(点炮) the right seat pays alone, as for a discard, besides the kong's 2.
+TEST_F(MahjongRoom, UnderTheDiscardersRuleTheBloomOfAClaimedKongIsPaidByTheDiscarder) {
+  stack(0, "1p 123456m 234777s 9s", "7s 9s");
+  me.createRoom(kBloodBattle, {.playRule = 256, .hands = 1});
+  me.playHand();
+  player.waitForView(routes::MJGameEndView);
+  EXPECT_EQ(player.textOf("player_1/Text_fan"), "2番");
+  EXPECT_EQ(player.textOf("player_1/Text_score"), "+6");
+  EXPECT_EQ(player.textOf("player_2/Text_score_lose"), "-6");
+  EXPECT_EQ(player.textOf("player_3/Text_score"), "+0");
+}
+
 // He kongs and never gets ready: when the wall has run out he pays each ready bot what its hand could win and gives
 // back his kong's money.
 TEST_F(MahjongRoom, ANotReadyPlayerPaysTheReadyOnesAndGivesBackHisKongMoney) {
@@ -297,6 +310,28 @@ INSTANTIATE_TEST_SUITE_P(Both, VoteBetweenHands, testing::Bool(),
                          [](const auto& info) { return info.param ? "Dissolved" : "Refused"; });
 
 // The end of the hand comes while its opening is still shown, as when a dismissal is agreed just as the hand begins.
+// The configuration names the usual caps; any other cap still has a name in the waiting room and at the table.
+struct CapName {
+  int cap;
+  std::string name;
+};
+class NamedCap : public MahjongJourney, public testing::WithParamInterface<CapName> {};
+
+TEST_P(NamedCap, InTheRuleLineAndTheTablesRules) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kBloodBattle, {.cap = GetParam().cap, .hands = 8});
+  player.settle();
+  EXPECT_TRUE(player.sees(fmt::format("游戏玩法: 血战到底 8局 {} ", GetParam().name)));
+  const std::vector<std::string> rules = me.scene().getRuleTable();
+  ASSERT_GE(rules.size(), 2);
+  EXPECT_EQ(rules[1], GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, NamedCap,
+                         testing::Values(CapName{0, "不封顶"}, CapName{16, "4番"}, CapName{2, "1番"},
+                                         CapName{64, "6番"}, CapName{1, "1倍"}, CapName{12, "12倍"}),
+                         [](const auto& info) { return std::to_string(info.param.cap); });
+
 class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(DismissedWhileDealt, TheHandStaysOver) {
@@ -361,6 +396,17 @@ TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
   EXPECT_THAT(jing.lowerPair(), ElementsAre(tile("1m"), tile("2m")));
   player.tap("Button_ok");
   EXPECT_TRUE(player.seesNode("Image_GameFinish"));
+}
+
+// Before the first hand, a restore gives the chair's total to its seat as well as to its user's record.
+TEST_F(MahjongRoom, AJiangxiWaitingRoomRestoredKeepsEachTotalAtItsSeat) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kJiangxi, {});
+  player.settle();
+  serverSends<pb::sNMStatusFree_100_101>("wHadPlayCount: 0 lUserTmpScore: [30, -10]");
+  ASSERT_EQ(me.scene().gameStatus, phase::kWaiting);
+  EXPECT_EQ(seat(kBottom).score, 30);
+  EXPECT_EQ(AllGameManager->GetMeUserItem()->lUserTmpScore, 30);
 }
 
 TEST_F(MahjongRoom, OnceAJiangxiHandIsDealtEvenItsOwnerNeedsAVoteToEndIt) {

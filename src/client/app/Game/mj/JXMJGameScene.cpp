@@ -186,7 +186,7 @@ void JXMJGameScene::scenePlay(const pb::sNMStatusPlay_100_101& play) {
   }
   startData_ = {play.wcurrentuser(), withChows(offerOf(play.cbactionmask(), play.cbactioncard(), play.gangcardresult()),
                                                play.seatcarditem())};
-  openTurn(play.cbcountdown(), setDrawnTileApart(play.cbsendcarddata()));
+  openRestoredTurn(play.cbcountdown(), play.cbsendcarddata());
   restoreMarks(play.woutcarduser(), play.cboutcarddata());
   showCounters();
   showGameCount();

@@ -5,6 +5,7 @@
 #include "client/routes/Lobby.h"
 #include "client/routes/Rooms.h"
 #include "support/Journey.h"
+#include "support/Screen.h"
 
 namespace parlour::mj {
 
@@ -448,6 +449,73 @@ TEST_F(TableView, LowerWildTilesNotYetTurnedUpLieFaceDownAndAMirrorRoomHasNone) 
     }
     EXPECT_FALSE(player.seesNode("Panel_XiaJing/Image_Card1"));
     EXPECT_EQ(player.find("Panel_XiaJing/Image_Card0")->position(), Vec2(2.5, 0));
+  }
+}
+
+namespace {
+
+// Where each part of the table lies, as the player sees it.
+std::vector<Rect> areasOf(const std::vector<Handle<TileNode>>& tiles) {
+  std::vector<Rect> areas;
+  for (const auto& tile : tiles) areas.push_back(test::screen::areaInSight(*tile->child("di")));
+  return areas;
+}
+
+bool anyMeets(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+  return std::ranges::any_of(some, [&](const Rect& one) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return one.intersects(other); });
+  });
+}
+
+}  // namespace
+
+TEST_F(TableView, TheClaimsBarAndTheGoldButtonLeaveEverySeatsTilesInSight) {
+  launch();
+  AllGameManager->bPickup = true;
+  table = &test::FakeTable::open(GameKindID::MJ);
+  view = table->gameView;
+  for (const int seat : {kRight, kLeft}) {
+    view->initHandCardWithCount(seat, 13);
+    view->initOutCard(seat, Tiles(30, 0x11));
+  }
+  view->getCard(kLeft, kHiddenTile);
+  view->bar.showActionView({kPong | kKong | kWin, 0x11});
+
+  std::vector<Rect> bar;
+  for (const char* name : {"Button_peng", "Button_gang", "Button_hu", "Button_guo"}) {
+    bar.push_back(test::screen::areaInSight(*player.find(name)));
+  }
+  const std::vector<Rect> gold{test::screen::areaInSight(*player.find("Button_Recharge"))};
+  for (const int seat : {kRight, kLeft}) {
+    EXPECT_FALSE(anyMeets(bar, areasOf(view->card2d[seat]->outCardNodes)))
+        << "the bar lies on the discards of " << seat;
+    EXPECT_FALSE(anyMeets(gold, areasOf(view->card2d[seat]->handCardNodes))) << "the gold button lies on " << seat;
+  }
+}
+
+TEST_F(TableView, TheTilesOfASwapInAReplayLeaveItsControlsInSight) {
+  deal(GameKindID::MJ, true);
+  Tiles given;
+  for (const int seat : kSeats) {
+    const Tiles& hand = view->card2d[seat]->handCards;
+    given.insert(given.end(), hand.begin(), hand.begin() + 3);
+  }
+  std::vector<Rect> controls;
+  for (int button = 1; button <= 4; ++button) {
+    controls.push_back(test::screen::areaInSight(*player.find(fmt::format("Node_replay/btn_{}", button))));
+  }
+  view->swap.huanEnd(Tiles(12, 0x21), given, 2);
+  for (const double seconds : {0.3, 0.7, 0.7}) {
+    player.wait(seconds);
+    std::vector<Rect> stacks;
+    for (const Node* child : view->node->children()) {
+      const auto* sprite = dynamic_cast<const Sprite*>(child);
+      if (sprite && sprite->image().find("_down_0") != std::string::npos && sprite->opacity() > 0) {
+        stacks.push_back(test::screen::areaInSight(*sprite));
+      }
+    }
+    ASSERT_FALSE(stacks.empty());
+    EXPECT_FALSE(anyMeets(stacks, controls)) << "after " << seconds;
   }
 }
 

@@ -55,6 +55,8 @@ void MahjongScene::sceneFree(int handsPlayed, const Scores& totals) {
   for (const auto& seat : player) seat->setExist(false);
 
   for (int chair = 0; chair < PLAYER_COUNT_; ++chair) {
+    // The seat holds the chair's total as well as the user's record, also while the seat is hidden.
+    playerAt(chair)->setScore(totals(chair));
     const TableUser user = userAt(chair);
     if (!user) continue;
     user->lUserTmpScore = totals(chair);
@@ -111,14 +113,22 @@ void MahjongScene::restoreChair(int chair, TableUserItem& user, const ChairState
   if (seat.lPos == kBottom && state.status != SeatStatus::None) RePickBtn->setVisible(true);
 }
 
-// A hand that is to discard shows the tile just drawn apart. After a pong or a chow it has none, and is sorted whole.
-std::optional<HandSort> MahjongScene::setDrawnTileApart(TileValue drawn) {
-  Tiles& hand = gameView->card2d[kBottom]->handCards;
-  if (isReplay || !isDrawnHand(hand)) return std::nullopt;
-  if (std::ranges::count(hand, drawn) == 0) return HandSort::Whole;
-  removeLast(hand, drawn);
-  hand.push_back(drawn);
-  return HandSort::KeepDrawnApart;
+// After a pong or a chow the hand has no tile just drawn, and is sorted whole.
+void MahjongScene::openRestoredTurn(std::int64_t seconds, TileValue drawn) {
+  Card2d& own = *gameView->card2d[kBottom];
+  std::optional<HandSort> sort;
+  if (!isReplay && isDrawnHand(own.handCards)) {
+    sort = std::ranges::count(own.handCards, drawn) > 0 ? HandSort::KeepDrawnApart : HandSort::Whole;
+    if (sort == HandSort::KeepDrawnApart) {
+      removeLast(own.handCards, drawn);
+      own.handCards.push_back(drawn);
+    }
+  }
+  openTurn(seconds, sort);
+  if (startData_.offer.cbActionMask > 0 && startData_.wCurrentUser == myChairID() && isDrawnHand(own.handCards)) {
+    gameView->canOperateCard = true;
+    own.showHandCards(sort);
+  }
 }
 
 void MahjongScene::restoreMarks(int discarder, TileValue discard) {
@@ -176,14 +186,21 @@ void MahjongScene::dealHands(Turn first, int banker, const Hands& hands) {
 }
 
 void MahjongScene::openTurn(std::int64_t seconds, std::optional<HandSort> sort) {
+  const bool ownTurn = startData_.wCurrentUser == myChairID();
+  const bool mayDiscard = ownTurn && isDrawnHand(gameView->card2d[kBottom]->handCards);
   if (startData_.offer.cbActionMask > 0) {
     gameView->bar.showActionView(startData_.offer);
-  } else if (startData_.wCurrentUser == myChairID() && isDrawnHand(gameView->card2d[kBottom]->handCards)) {
-    // A player whose discard waits for the others' claims still has the turn, but nothing to discard.
+  } else if (mayDiscard) {
     gameView->canOperateCard = true;
     gameView->card2d[kBottom]->showHandCards(sort);
   }
   gameView->dial.setCurPlayer(SwitchViewChairID(startData_.wCurrentUser), seconds);
+  if (ownTurn && !mayDiscard) {
+    // His discard waits for the others' claims: the clock still points at him, but he has nothing to discard, just
+    // as right after the discard itself.
+    gameView->curPlayer = kNoSeat;
+    gameView->canOperateCard = false;
+  }
 }
 
 bool MahjongScene::isAtTable(int chair, std::string_view move) const {

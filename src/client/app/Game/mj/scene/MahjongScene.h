@@ -112,8 +112,9 @@ class MahjongScene : public ViewBase, public TableScene {
   void beginRestore();
   void restoreChair(int chair, TableUserItem& user, const ChairState& state);
   void showCounters();
-  // Puts the tile that the player has just drawn at the end of his hand, and says how to draw that hand.
-  std::optional<HandSort> setDrawnTileApart(TileValue drawn);
+  // Gives the turn as `openTurn` does. The tile that the player has just drawn stands apart, and in his own turn his
+  // hand takes a discard also while a kong or a win is offered, as after a live draw.
+  void openRestoredTurn(std::int64_t seconds, TileValue drawn);
   // The pointer over the latest discard, and the hints that the player had before the link was lost.
   void restoreMarks(int discarder, TileValue discard);
 
