@@ -4,13 +4,9 @@
 
 #include <utility>
 
-#include "client/app/UIManager.h"
 #include "client/config.h"
-#include "client/model/TextTable.h"
 #include "client/net/HttpManager.h"
 #include "client/net/LoginNetManager.h"
-#include "client/routes/Common.h"
-#include "client/routes/Login.h"
 #include "client/services.h"
 #include "engine/Log.h"
 
@@ -55,11 +51,8 @@ void WechatExchange::onProfile(const Json& profile) {
   });
 }
 
-// Like the login screen's refusals, in a message box. A player who has left the screen meanwhile has no use for it.
-void WechatExchange::end(std::string_view why) {
-  logWarning("The WeChat login has ended: {}", why);
-  if (getUI(routes::LoginLayer)) showTips(lobbyText("Tips_wechat_login_failed"));
-}
+// The player sees nothing and may press the button again; the log says why, but nothing of what WeChat answered.
+void WechatExchange::end(std::string_view why) { logWarning("The WeChat login has ended: {}", why); }
 
 void WechatExchange::send(const std::string& address, const std::string& query,
                           std::function<void(const Json&)> callback) {

@@ -11,8 +11,8 @@
 namespace parlour {
 
 // Turns WeChat's authorisation code into a logon: the code buys a token, the token a profile, and the profile logs on.
-// An exchange that ends short of the logon tells the player, who may press the button again, and logs why, but
-// nothing of what WeChat answered.
+// An exchange that ends short of the logon shows nothing, and the player may press the button again; the log says why,
+// but nothing of what WeChat answered.
 class WechatExchange : public Owner {
  public:
   void onRespLogin(const std::string& code);

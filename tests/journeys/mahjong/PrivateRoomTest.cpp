@@ -102,6 +102,55 @@ TEST_F(MahjongRoom, AKongAPongAndAWinLeadToTheFinalResult) {
   EXPECT_TRUE(player.seesNode("Image_GameFinish"));
 }
 
+// Bots that move at once, also ahead of the opening or the swap that the client still shows, leave every turn of his
+// its full time: when the dealer begins to wait for his discard, the dial points at him and reads 15, and the table is
+// the dealer's. A negative time to think makes a bot move before the dealer's allowance for an animation is over.
+struct QuickBotsCase {
+  const char* name;
+  standin::Rules rules;
+  double secondsToThink;
+  int banker = 0;
+};
+
+class QuickBots : public MahjongRoom, public testing::WithParamInterface<QuickBotsCase> {};
+
+TEST_P(QuickBots, LeaveEveryTurnOfHisItsFullTime) {
+  me.dealer.secondsToThink = GetParam().secondsToThink;
+  me.dealer.stacks.push_back({.banker = GetParam().banker});
+  me.createRoom(kBloodBattle, GetParam().rules);
+  const auto& self = [this]() -> const standin::mahjong::Player& { return me.dealer.hand().players.at(me.chair()); };
+  const auto asked = [&] {
+    const MJGameView& view = *me.scene().gameView;
+    return self().awaited && !view.playstartAction && !view.swap.isHuanAnimation() &&
+           (self().wins.empty() || self().options.mask != 0);
+  };
+  std::vector<std::string> dials;
+  awaitDeal();
+  while (true) {
+    player.waitUntil([&] { return !me.scene().bStart || asked(); }, 300);
+    if (!me.scene().bStart) break;
+    if (me.dealer.hand().stage == Stage::Turn) {
+      const bool atHim = player.seesNode("Node_2d/timer_" + std::to_string(kBottom));
+      dials.push_back(player.textOf("Node_2d/Text_time") + (atHim ? "" : " at another seat"));
+    }
+    if (!me.awaitMove()) break;
+    EXPECT_TRUE(me.seesTheDealersTable());
+    me.move();
+    player.settle();
+  }
+  EXPECT_FALSE(dials.empty());
+  EXPECT_THAT(dials, testing::Each("15"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sichuan, QuickBots,
+    testing::Values(QuickBotsCase{"AfterTheOpening", {.hands = 4}, 0.05},
+                    QuickBotsCase{"AheadOfTheOpening", {.hands = 4}, -3},
+                    QuickBotsCase{"AheadOfTheOpeningAtABotsFirstTurn", {.subGame = kThreeTwoSuits, .hands = 4}, -3, 1},
+                    QuickBotsCase{"AfterTheSwap", {.playRule = rule::kSwapThree, .hands = 4}, 0.05},
+                    QuickBotsCase{"AheadOfTheSwap", {.playRule = rule::kSwapThree, .hands = 4}, -5}),
+    [](const testing::TestParamInfo<QuickBotsCase>& info) { return std::string(info.param.name); });
+
 // Under the rules 自摸加底 and 4番, a self-drawn win pays each loser its multiple and one base more.
 TEST_F(MahjongRoom, AWinPaysByItsPatternsAndASelfDrawnOneABaseMore) {
   const struct {

@@ -203,7 +203,7 @@ TEST_F(LoginScreens, APhoneLogonThatIsNeverAnsweredCanBeTriedAgain) {
   player.waitForView(routes::GameLobbyLayer);
 }
 
-TEST_F(LoginScreens, AWechatExchangeThatEndsShortOfTheLogonSaysSoAndMayBeRepeated) {
+TEST_F(LoginScreens, AWechatExchangeThatEndsShortOfTheLogonLogsWhyAndMayBeRepeated) {
   startWith({{"bQuick", "false"}});
   struct Ending {
     std::string path;
@@ -221,11 +221,11 @@ TEST_F(LoginScreens, AWechatExchangeThatEndsShortOfTheLogonSaysSoAndMayBeRepeate
        }) {
     standin.http.answer(path, answer);
     player.tap("Button_wechat_login");
-    player.waitForText(lobbyText("Tips_wechat_login_failed"));
+    player.wait(1);
     EXPECT_TRUE(logged("The WeChat login has ended: ")) << why;
     EXPECT_TRUE(logged(why)) << why;
     EXPECT_FALSE(player.isOpen(routes::LoadingView)) << why;
-    player.tap("Button_yes");
+    EXPECT_FALSE(player.isOpen(routes::TipsView)) << why;
     standin.http.restore(path);
   }
   EXPECT_EQ(standin.login.count<pb::CMDMBLogonOtherPlatform_100_4>(), 0);

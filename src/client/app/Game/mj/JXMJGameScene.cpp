@@ -246,6 +246,7 @@ void JXMJGameScene::onClaim(const pb::sNMOperateResult_200_104& result) {
 }
 
 void JXMJGameScene::onWin(const pb::sNMChiHu_200_107& win) {
+  if (gameView->playstartAction) return whenDealt([this, win] { onWin(win); });
   if (!isAtTable(win.wchihuuser(), "a win")) return;
   gameStatus = phase::kWon;
   gameView->oprateHuInfo(

@@ -320,6 +320,7 @@ void MJGameScene::openSuitChoice() {
 }
 
 void MJGameScene::onChoice(const pb::sGameNotify_200_122& notice) {
+  if (gameView->playstartAction) return whenDealt([this, notice] { onChoice(notice); });
   MJPlayerNode* seat = playerAt(notice.m_wchairid());
   if (!seat) return;
   const bool own = seat->lPos == kBottom;
@@ -334,6 +335,7 @@ void MJGameScene::onChoice(const pb::sGameNotify_200_122& notice) {
 }
 
 void MJGameScene::onSwap(const pb::sHuanSanZhang_200_121& swap) {
+  if (gameView->playstartAction) return whenDealt([this, swap] { onSwap(swap); });
   queTips_ = swap.cbdingquetips();
   // Each direction has two faces of the die.
   const int direction = swap.cbsice() / 2 + swap.cbsice() % 2;
@@ -349,6 +351,7 @@ void MJGameScene::huanAnimationEnd() {
 }
 
 void MJGameScene::onMissingSuits(const pb::sDIGNQUE_200_120& suits) {
+  if (gameView->playstartAction) return whenDealt([this, suits] { onMissingSuits(suits); });
   showMissingSuits(suits.cbdingque(), false);
   gameStatus = phase::kPlay;
   if (!isReplay) openTurn(dwOperateTime, HandSort::Whole);
@@ -365,6 +368,7 @@ void MJGameScene::showMissingSuits(const WireTiles& suits, bool inPlace) {
 }
 
 void MJGameScene::onWin(const pb::sChiHu_200_108& win) {
+  if (gameView->playstartAction) return whenDealt([this, win] { onWin(win); });
   gameView->oprateHuInfo(SwitchViewChairID(win.wchihuuser()), {.wChiHuUser = win.wchihuuser(),
                                                                .wProviderUser = win.wprovideruser(),
                                                                .cbChiHuCard = win.cbchihucard(),

@@ -209,7 +209,10 @@ bool MahjongScene::isAtTable(int chair, std::string_view move) const {
   return false;
 }
 
+// A move that comes while the hand is being dealt waits for the deal, which would otherwise lay the hands over it and
+// point the dial at the banker.
 void MahjongScene::discard(int chair, TileValue tile) {
+  if (gameView->playstartAction) return whenDealt([this, chair, tile] { discard(chair, tile); });
   if (!isAtTable(chair, "a discard")) return;
   gameView->curPlayer = kNoSeat;
   gameView->outCard(SwitchViewChairID(chair), tile);
@@ -219,6 +222,7 @@ void MahjongScene::discard(int chair, TileValue tile) {
 }
 
 void MahjongScene::drawTile(int chair, const Offer& drawn) {
+  if (gameView->playstartAction) return whenDealt([this, chair, drawn] { drawTile(chair, drawn); });
   if (!isAtTable(chair, "a draw")) return;
   const int seat = SwitchViewChairID(chair);
   gameView->bar.hideBar();
@@ -235,6 +239,7 @@ void MahjongScene::drawTile(int chair, const Offer& drawn) {
 }
 
 void MahjongScene::claim(const WeaveItem& meld) {
+  if (gameView->playstartAction) return whenDealt([this, meld] { claim(meld); });
   const int seat = SwitchViewChairID(meld.wOperateUser);
   if (meld.cbWeaveKind > 0 && isAtTable(meld.wOperateUser, "a meld")) gameView->dial.setCurPlayer(seat, dwOperateTime);
   gameView->oprateCard(seat, meld);
