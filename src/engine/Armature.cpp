@@ -122,23 +122,45 @@ void Armature::queue(std::string_view movement, std::optional<bool> loop) {
   queued_.push_back({std::string(movement), loop});
 }
 
-void Armature::stop() { timer_.cancel(); }
+bool Armature::playing() const { return ticking_ ? playing_ && timer_.active() : timer_.active(); }
+
+void Armature::stop() {
+  playing_ = false;
+  // A copy's first start is still to come: that timer is not the frame's, so it goes.
+  if (!ticking_) timer_.cancel();
+}
 
 void Armature::start(Request request) {
   const Json& movement = findMovement(request.name);
   const Node* figure = findChild(kFigureName);
   if (movement.isNull() || !figure) return logError("{}: no movement \"{}\"", file_, request.name);
 
-  for (const Track& track : std::exchange(tracks_, {})) track.restore();
-  runProtected(file_, [&] {
-    for (const Json& entry : movement["tracks"].items()) addTracks(*figure, entry);
-  });
+  for (const Track& track : tracks_) track.restore();
+  // Once put back, the nodes are as they were when the tracks were made, so a movement played again keeps its tracks.
+  const bool kept =
+      tracksOf_ == &movement && std::ranges::all_of(tracks_, [](const Track& track) { return !!track.node; });
+  if (!kept) {
+    tracks_.clear();
+    tracksOf_ = &movement;
+    if (!runProtected(file_, [&] {
+          for (const Json& entry : movement["tracks"].items()) addTracks(*figure, entry);
+        })) {
+      tracksOf_ = nullptr;
+    }
+  }
   current_ = {std::move(request.name), request.loop.value_or(movement["loop"].boolean())};
   duration_ = movement["duration"].number();
   time_ = 0;
   pose();
+  playing_ = true;
+  // As with a timer of its own, a movement started during a frame first moves in the next.
+  startedAt_ = stage().scheduler().now();
+  if (ticking_ && timer_.active()) return;
   timer_.cancel();
-  timer_ = everyFrame([this](float seconds) { advance(seconds); });
+  timer_ = everyFrame([this](float seconds) {
+    if (playing_ && stage().scheduler().now() != startedAt_) advance(seconds);
+  });
+  ticking_ = true;
 }
 
 void Armature::addTracks(const Node& figure, const Json& entry) {

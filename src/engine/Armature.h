@@ -30,7 +30,7 @@ class Armature : public Node {
   void onComplete(std::function<void(const std::string&)> handler) { onComplete_ = std::move(handler); }
 
   const std::string& file() const { return file_; }
-  bool playing() const { return timer_.active(); }
+  bool playing() const;
   // The one playing or last played.
   const std::string& movement() const { return current_.name; }
   bool hasMovement(std::string_view movement) const { return !findMovement(movement).isNull(); }
@@ -62,7 +62,13 @@ class Armature : public Node {
   double duration_ = 0;
   double time_ = 0;
   float speed_ = 1;
+  // The movement whose tracks `tracks_` holds.
+  const Json* tracksOf_ = nullptr;
+  // Once started, the timer goes on for as long as the armature lives, and idles while nothing plays.
   Timer timer_;
+  bool ticking_ = false;
+  bool playing_ = false;
+  double startedAt_ = -1;
   Callback<const std::string&> onComplete_;
 };
 

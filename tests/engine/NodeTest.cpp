@@ -243,5 +243,34 @@ TEST_F(Actions, AnArmatureQueuesMovementsReportsTheirEndAndRestoresItsPose) {
   EXPECT_THAT(completed, ElementsAre("in"));
 }
 
+TEST_F(Actions, AnArmaturePlaysAMovementAgainFromItsStartAndHoldsStillOnceStopped) {
+  write("slide.json", R"({"root": {"children": [{"name": "arm", "at": [10, 0]}]}, "movements": [
+    {"name": "in", "duration": 1, "tracks": [{"node": "arm", "offset": [[0, [0, 0]], [1, [100, 0]]]}]}]})");
+  auto* armature = ui->add<Armature>("slide.json");
+  const Node* arm = armature->findDescendant("arm");
+  int completions = 0;
+  armature->onComplete([&](const std::string&) {
+    // Played again from inside its own end, it moves on from the next frame.
+    if (++completions == 1) armature->play("in", false);
+  });
+  armature->play("in", false);
+
+  pass(1);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(armature->playing());
+  EXPECT_EQ(arm->x(), 10);
+  pass(0.5);
+  EXPECT_NEAR(arm->x(), 60, 0.5);
+  armature->stop();
+  pass(0.25);
+  EXPECT_FALSE(armature->playing());
+  EXPECT_NEAR(arm->x(), 60, 0.5);
+  armature->play("in", false);
+  EXPECT_EQ(arm->x(), 10);
+  pass(2);
+  EXPECT_EQ(arm->x(), 110);
+  EXPECT_EQ(completions, 2);
+}
+
 }  // namespace
 }  // namespace parlour::test
