@@ -38,6 +38,8 @@ class CrowdedTable {
     }
     rig_.standin.game.push(spawn);
     rig_.player.wait(10);
+    // Long enough for the first nets to come back, so that their pools have grown to the table's shooting.
+    for (int frame = 0; frame < kFillingFrames; ++frame) reload();
     angler_.putFish(fishCount + 1, kBurstFish, kField.center());
     angler_.reportCatch(2, fishCount + 1, 8000);
     rig_.player.wait(0.6);
@@ -61,6 +63,7 @@ class CrowdedTable {
 
  private:
   static constexpr int kShotsPerFrame = 2;
+  static constexpr int kFillingFrames = 90;
 
   Rig rig_;
   Angler angler_{rig_};
