@@ -20,13 +20,18 @@ void WechatExchange::onRespLogin(const std::string& code) {
   send(GConfig->WECHAT_API + "sns/oauth2/access_token", query, [this](const Json& reply) { onToken(reply); });
 }
 
+void WechatExchange::reset() {
+  access_token.clear();
+  openid.clear();
+  unionid.clear();
+}
+
 void WechatExchange::onToken(const Json& reply) {
-  if (reply.has("errcode"))
-    return logWarning("WeChat refused the authorisation with error {}", reply["errcode"].text());
+  if (reply.has("errcode")) return end("WeChat refused the authorisation code");
   access_token = reply["access_token"].text();
   openid = reply["openid"].text();
   unionid = reply["unionid"].text();
-  if (!reply.has("access_token")) return logWarning("WeChat granted no access token");
+  if (!reply.has("access_token")) return end("WeChat granted no access token");
   const std::string query = fmt::format("access_token={}&openid={}", HttpClient::escapeForUrl(access_token),
                                         HttpClient::escapeForUrl(openid));
   send(GConfig->WECHAT_API + "sns/userinfo", query, onProfile);
@@ -35,7 +40,7 @@ void WechatExchange::onToken(const Json& reply) {
 // The union id is the account: without one, every such player would share the same.
 void WechatExchange::onProfile(const Json& profile) {
   if (!profile.has("nickname") || profile["unionid"].text().empty()) {
-    return logWarning("WeChat's profile lacks a nickname or a union id");
+    return end("WeChat's profile lacks a nickname or a union id");
   }
   LoginNetManager->loginAs({
       .loginType = LoginType::Wechat,
@@ -46,13 +51,18 @@ void WechatExchange::onProfile(const Json& profile) {
   });
 }
 
+// The player sees nothing and may press the button again; the log says why, but nothing of what WeChat answered.
+void WechatExchange::end(std::string_view why) { logWarning("The WeChat login has ended: {}", why); }
+
 void WechatExchange::send(const std::string& address, const std::string& query,
                           std::function<void(const Json&)> callback) {
   // Neither the query nor the answer is logged: they hold the secret and the token.
   auto completion = [address, callback = std::move(callback)](const host::HttpResponse& response) {
-    if (response.status < 200 || response.status > 206) return logWarning("WeChat's {} failed", address);
+    if (response.status < 200 || response.status > 206) {
+      return end(fmt::format("{} answered with status {}", address, response.status));
+    }
     if (const auto reply = Json::parse(response.body)) return callback(*reply);
-    logWarning("WeChat's answer to {} is not JSON", address);
+    end(fmt::format("the answer of {} is not JSON", address));
   };
   GHost->http.send({.url = query.empty() ? address : address + "?" + query}, guarded(this, std::move(completion)));
 }

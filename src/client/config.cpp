@@ -1,6 +1,7 @@
 #include "client/config.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "client/extend/stringEx.h"
 #include "client/services.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr int kDesktopLoginPort = 8600;
 constexpr int kDeviceLoginPort = 9900;
+constexpr std::size_t kWechatKeyLength = 16;
 
 void declareApi(host::Settings& settings, const std::string& prefix, ApiEnvironment& api, const std::string& which) {
   settings.declare(prefix + "HTTP_ADDRESS", api.HTTP_ADDRESS, "base address of the " + which + " HTTP API");
@@ -48,6 +50,18 @@ void Config::declare(host::Settings& settings) {
   settings.declare("WECHAT_API", WECHAT_API, "base address of the WeChat authorisation API");
   declareWechat(settings, "", mainWechat, "main");
   declareWechat(settings, "SECOND_", secondWechat, "second");
+  settings.declare(
+      "WECHAT_KEY",
+      [this](std::string_view text) {
+        const auto punctuation = std::ranges::count_if(text, [](unsigned char c) { return std::ispunct(c) != 0; });
+        const bool valid =
+            text.size() == kWechatKeyLength && punctuation == 1 &&
+            std::ranges::all_of(text, [](unsigned char c) { return std::isalnum(c) || std::ispunct(c); });
+        if (valid) WECHAT_KEY = text;
+        return valid;
+      },
+      "16 letters and digits with one punctuation sign among them", "none",
+      "key of the WeChat exchange, which its requests do not carry");
 
   settings.declare("ANDROID_PACKAGE", ANDROID_PACKAGE, "Android package of the main brand, in slash form");
   settings.declare("SECOND_ANDROID_PACKAGE", SECOND_ANDROID_PACKAGE, "Android package of the second brand");

@@ -47,6 +47,7 @@ struct Config {
 
   std::string WECHAT_API = "https://wechat.parlour.invalid/";
   WechatAccount mainWechat, secondWechat;
+  std::string WECHAT_KEY;  // a key of the WeChat exchange, which none of its requests carries
 
   std::string ANDROID_PACKAGE = "org/parlour/app";
   std::string SECOND_ANDROID_PACKAGE = "org/parlour/jiangxi";

@@ -161,6 +161,8 @@ Update measureUpdate(int fishCount) {
   PlainMotion limit(table.angler());
   Update measured;
   std::vector<double> times, ratios;
+  times.reserve(kTimedFrames);
+  ratios.reserve(kTimedFrames);
   for (int frame = 0; frame < kTimedFrames; ++frame) {
     table.reload();
     const std::uint64_t before = allocationsSoFar();

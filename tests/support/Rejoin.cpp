@@ -1,12 +1,15 @@
 #include "support/Rejoin.h"
 
+#include <set>
+
 #include "proto/GameServerProtobuf.pb.h"
 
 namespace parlour::test {
 
-void rejoinTable(Rig& rig, LinkLoss loss) {
+std::vector<std::string> rejoinTable(Rig& rig, LinkLoss loss) {
   standin::Server& server = rig.standin.game;
   const int asked = server.count<pb::CMDGFGameOption_100_1>();
+  const std::size_t heard = server.history().size();
   const bool held = rig.standin.timers.paused();
   rig.standin.timers.pause();
   if (loss == LinkLoss::Cut) {
@@ -19,6 +22,15 @@ void rejoinTable(Rig& rig, LinkLoss loss) {
   rig.player.waitUntil([&] { return server.count<pb::CMDGFGameOption_100_1>() > asked; });
   rig.player.settle();
   if (!held) rig.standin.timers.resume();
+
+  const std::set<std::string> returning = {standin::Incoming::keyOf<pb::CmdGrLogonMobile_1_2>(),
+                                           standin::Incoming::keyOf<pb::CMDGFGameOption_100_1>(),
+                                           standin::Incoming::keyOf(standin::Command{500, 500})};
+  std::vector<std::string> acts;
+  for (std::size_t each = heard; each < server.history().size(); ++each) {
+    if (const std::string key = server.history()[each].key(); !returning.contains(key)) acts.push_back(key);
+  }
+  return acts;
 }
 
 std::string_view nameOf(LinkLoss loss) { return loss == LinkLoss::Cut ? "a cut" : "a silent link"; }

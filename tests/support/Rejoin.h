@@ -12,8 +12,9 @@ inline constexpr double kSilentSeconds = 10;
 
 // Loses the game link and waits until the client has asked for its table again and has it. The stand-in's time
 // stands still meanwhile, so that nothing at the table moves on but what the client does itself; if it stood still
-// already, it goes on standing.
-void rejoinTable(Rig& rig, LinkLoss loss);
+// already, it goes on standing. Returns what else the client sent the game server meanwhile: a return must not act for
+// the player.
+std::vector<std::string> rejoinTable(Rig& rig, LinkLoss loss);
 
 std::string_view nameOf(LinkLoss loss);
 

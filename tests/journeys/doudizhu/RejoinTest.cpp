@@ -20,7 +20,6 @@ using standin::kinds::kLandlord;
 constexpr standin::Rules kClassicOpen{.subGame = 0, .playRule = kOpenCards | kCardCounter, .cap = 32, .hands = 2};
 constexpr standin::Rules kHappy{
     .subGame = 1, .playRule = kDoublingRule | kCardCounter | kOpenCards, .cap = 64, .hands = 4};
-constexpr standin::Command kReady{100, 2};
 
 // After a lost link the player is back at the table as he left it, whatever the phase of the hand. Only the clock
 // counts its turn from the start again: a snapshot tells the length of a turn, not what is left of it.
@@ -35,10 +34,8 @@ class Rejoin : public Journey {
   void expectTheSameTable(std::vector<std::string> ignoring = {}) {
     for (const LinkLoss loss : kLinkLosses) {
       const TableCapture before = look(ignoring);
-      const int readies = standin.game.count(kReady);
-      rejoinTable(*this, loss);
+      EXPECT_THAT(rejoinTable(*this, loss), testing::IsEmpty()) << "sent during " << nameOf(loss);
       EXPECT_TRUE(looksTheSame(before, look(ignoring))) << "after " << nameOf(loss);
-      EXPECT_EQ(standin.game.count(kReady), readies) << "after " << nameOf(loss);
     }
   }
   int ownChair() { return *cards.table().chairOf(standin.player()); }

@@ -39,7 +39,11 @@ class FishingRejoin : public Journey {
     const auto expectTheSameTable = [&] {
       for (const LinkLoss loss : kLinkLosses) {
         const TableCapture before = TableCapture::take(options);
-        rejoinTable(*this, loss);
+        const std::vector<std::string> sent = rejoinTable(*this, loss);
+        // Only the skill counts of a table that opens anew, and the shots of the automatic fire that he chose.
+        EXPECT_THAT(sent, testing::Each(
+                              testing::AnyOf("CMDCGetPorpsCount_200_144", "CMDCFire_200_201", "CMDCCatchFish_200_205")))
+            << "sent during " << nameOf(loss);
         EXPECT_TRUE(looksTheSame(before, TableCapture::take(options))) << "after " << nameOf(loss);
         EXPECT_EQ(fishIds(), (std::set{1, 2})) << "after " << nameOf(loss);
       }

@@ -359,6 +359,28 @@ INSTANTIATE_TEST_SUITE_P(Both, VoteBetweenHands, testing::Bool(),
                          [](const auto& info) { return info.param ? "Dissolved" : "Refused"; });
 
 // The end of the hand comes while its opening is still shown, as when a dismissal is agreed just as the hand begins.
+// The configuration names the usual caps; any other cap still has a name in the waiting room and at the table.
+struct CapName {
+  int cap;
+  std::string name;
+};
+class NamedCap : public MahjongJourney, public testing::WithParamInterface<CapName> {};
+
+TEST_P(NamedCap, InTheRuleLineAndTheTablesRules) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kBloodBattle, {.cap = GetParam().cap, .hands = 8});
+  player.settle();
+  EXPECT_TRUE(player.sees(fmt::format("游戏玩法: 血战到底 8局 {} ", GetParam().name)));
+  const std::vector<std::string> rules = me.scene().getRuleTable();
+  ASSERT_GE(rules.size(), 2);
+  EXPECT_EQ(rules[1], GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, NamedCap,
+                         testing::Values(CapName{0, "不封顶"}, CapName{16, "4番"}, CapName{2, "1番"},
+                                         CapName{64, "6番"}, CapName{1, "1倍"}, CapName{12, "12倍"}),
+                         [](const auto& info) { return std::to_string(info.param.cap); });
+
 class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(DismissedWhileDealt, TheHandStaysOver) {
@@ -423,6 +445,17 @@ TEST_F(MahjongRoom, AJiangxiHandWithMinesFromTheRevealToTheFinalResult) {
   EXPECT_THAT(jing.lowerPair(), ElementsAre(tile("1m"), tile("2m")));
   player.tap("Button_ok");
   EXPECT_TRUE(player.seesNode("Image_GameFinish"));
+}
+
+// Before the first hand, a restore gives the chair's total to its seat as well as to its user's record.
+TEST_F(MahjongRoom, AJiangxiWaitingRoomRestoredKeepsEachTotalAtItsSeat) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kJiangxi, {});
+  player.settle();
+  serverSends<pb::sNMStatusFree_100_101>("wHadPlayCount: 0 lUserTmpScore: [30, -10]");
+  ASSERT_EQ(me.scene().gameStatus, phase::kWaiting);
+  EXPECT_EQ(seat(kBottom).score, 30);
+  EXPECT_EQ(AllGameManager->GetMeUserItem()->lUserTmpScore, 30);
 }
 
 TEST_F(MahjongRoom, OnceAJiangxiHandIsDealtEvenItsOwnerNeedsAVoteToEndIt) {

@@ -27,14 +27,13 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     me.dealer.secondsForATurn = static_cast<int>(kHeld);
   }
 
-  // Discards, claims, choices, trusteeship and ready, of either game.
+  // Discards, claims, choices, trusteeship and ready, of either game, counted by their ids: most of them carry a body,
+  // and the stand-in files such a message under its name.
   int movesMade() {
-    int moves = 0;
-    for (const standin::Command command :
-         {standin::Command{200, 1}, {200, 2}, {200, 3}, {200, 5}, {200, 7}, {100, 2}}) {
-      moves += standin.game.count(command);
-    }
-    return moves;
+    static constexpr standin::Command kMoves[] = {{200, 1}, {200, 2}, {200, 3}, {200, 5}, {200, 7}, {100, 2}};
+    return static_cast<int>(std::ranges::count_if(standin.game.history(), [](const standin::Incoming& in) {
+      return std::ranges::find(kMoves, in.ids()) != std::end(kMoves);
+    }));
   }
 
   testing::AssertionResult comesBackTheSame() {
@@ -50,6 +49,14 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     // A rejoin never acts for him.
     if (movesMade() != moves) return testing::AssertionFailure() << "the client moved for him";
     return looksTheSame(before, look());
+  }
+
+  // While his discard awaits the others' claims, a tile that he taps twice stays in his hand.
+  testing::AssertionResult discardsNothing(TileValue tile) {
+    const int moves = movesMade();
+    me.discard(tile);
+    if (movesMade() != moves) return testing::AssertionFailure() << "a second discard went out";
+    return testing::AssertionSuccess();
   }
 
   bool withNotices_ = false;
@@ -155,6 +162,23 @@ TEST_P(MahjongRejoin, SichuanPongOrWinOffered) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+// His discard waits on a bot that may pong it: the turn stays his, but he has nothing to discard.
+TEST_P(MahjongRejoin, SichuanOwnDiscardAwaitingAClaim) {
+  stack(0, "1111234m 557899s 1p", "9s 5s");
+  auto& hands = me.dealer.stacks.back().hands;
+  hands[1] = parseTiles("11p 23456789p 678m");
+  hands[2] = hands[3] = parseTiles("23456789p 56789m");
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  kongAndDraw();
+  holdTheOthers();
+  me.discard(tile("1p"));
+  ASSERT_EQ(me.dealer.hand().stage, Stage::Claims);
+  player.waitForNode("Button_HuHelp");
+  EXPECT_TRUE(comesBackTheSame());
+  EXPECT_TRUE(discardsNothing(tile("9s")));
+}
+
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
   dealTheSichuanHand();
   pong();
@@ -229,6 +253,21 @@ TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
   holdTheOthers();
   me.discard(tile("9s"));
   EXPECT_TRUE(comesBackTheSame());
+}
+
+// A bot may pong his 9s; the wild tiles are dots, which he does not hold.
+TEST_P(MahjongRejoin, JiangxiOwnDiscardAwaitingAClaim) {
+  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+  standin::mahjong::Stack& deal = me.dealer.stacks.back();
+  deal.hands[1] = parseTiles("99s 1234567p 6789m");
+  deal.upperJing = deal.lowerJing = tile("1p");
+  me.createRoom(kJiangxi, {.hands = 4});
+  awaitFirstMove();
+  holdTheOthers();
+  me.discard(tile("9s"));
+  ASSERT_EQ(me.dealer.hand().stage, Stage::Claims);
+  EXPECT_TRUE(comesBackTheSame());
+  EXPECT_TRUE(discardsNothing(tile("1m")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),

@@ -122,6 +122,8 @@ TEST_F(LinkLog, HoldsNoSecretOfALogonARelogonAPaymentOrABinding) {
 
   // Only the WeChat build binds a phone.
   set("bQuick", "false");
+  set("WECHAT_KEY", "k3y0fTheExchang!");
+  secrets.push_back("k3y0fTheExchang!");
   restart();
   player.logIn();
   player.tap("Panel_Player");

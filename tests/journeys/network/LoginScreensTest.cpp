@@ -1,8 +1,10 @@
 #include "NetworkJourney.h"
 #include "client/Utils.h"
+#include "client/config.h"
 #include "client/net/HttpManager.h"
 #include "engine/widgets/Label.h"
 #include "host/Files.h"
+#include "host/Settings.h"
 #include "proto/Correspond.pb.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Logon.h"
@@ -201,16 +203,54 @@ TEST_F(LoginScreens, APhoneLogonThatIsNeverAnsweredCanBeTriedAgain) {
   player.waitForView(routes::GameLobbyLayer);
 }
 
+TEST_F(LoginScreens, AWechatExchangeThatEndsShortOfTheLogonLogsWhyAndMayBeRepeated) {
+  startWith({{"bQuick", "false"}});
+  struct Ending {
+    std::string path;
+    standin::HttpAnswer answer;
+    std::string why;
+  };
+  const std::string token = "sns/oauth2/access_token", profile = "sns/userinfo";
+  for (const auto& [path, answer, why] : std::vector<Ending>{
+           {token, {200, R"({"errcode": 40029})"}, "WeChat refused the authorisation code"},
+           {token, {200, R"({"openid": "o7", "unionid": "u7"})"}, "WeChat granted no access token"},
+           {token, {503, ""}, standin.http.url(token) + " answered with status 503"},
+           {profile, {200, R"({"sex": 1, "headimgurl": "h", "unionid": "u7"})"}, "lacks a nickname or a union id"},
+           {profile, {200, R"({"nickname": "n", "sex": 1, "headimgurl": "h"})"}, "lacks a nickname or a union id"},
+           {profile, {200, "<html>"}, "the answer of " + standin.http.url(profile) + " is not JSON"},
+       }) {
+    standin.http.answer(path, answer);
+    player.tap("Button_wechat_login");
+    player.wait(1);
+    EXPECT_TRUE(logged("The WeChat login has ended: ")) << why;
+    EXPECT_TRUE(logged(why)) << why;
+    EXPECT_FALSE(player.isOpen(routes::LoadingView)) << why;
+    EXPECT_FALSE(player.isOpen(routes::TipsView)) << why;
+    standin.http.restore(path);
+  }
+  EXPECT_EQ(standin.login.count<pb::CMDMBLogonOtherPlatform_100_4>(), 0);
+  EXPECT_EQ(lastLogin().loginType, LoginType::None);
+  EXPECT_FALSE(logged("40029"));
+
+  player.tap("Button_wechat_login");
+  player.waitForView(routes::GameLobbyLayer);
+}
+
+TEST(WechatKey, IsSixteenLettersAndDigitsWithOnePunctuationSign) {
+  Config config;
+  host::Settings settings;
+  config.declare(settings);
+  for (const char* wrong : {"", "abcdEFGH123456-", "abcdEFGH12345678-", "abcdEFGH12345678", "abcdEFGH123456+-",
+                            "abcdEFGH123456 -", "abcdEFGH12345\xc3\xa9-"}) {
+    EXPECT_THROW(settings.set("WECHAT_KEY", wrong), host::SettingError) << wrong;
+  }
+  EXPECT_EQ(config.WECHAT_KEY, "");
+  settings.set("WECHAT_KEY", "abcdEFGH1234567-");
+  EXPECT_EQ(config.WECHAT_KEY, "abcdEFGH1234567-");
+}
+
 TEST_F(LoginScreens, WechatOnAPhoneExchangesItsCodeAndConnectsThroughTheProtectionService) {
   startWith({{"bQuick", "false"}, {"platform", "android"}});
-  standin.http.answer("sns/oauth2/access_token", {200, R"({"errcode": 40029})"});
-  player.tap("Button_wechat_login");
-  player.wait(1);
-  EXPECT_EQ(standin.http.count("sns/userinfo"), 0);
-  EXPECT_EQ(lastLogin().loginType, LoginType::None);
-  EXPECT_TRUE(logged("WeChat refused the authorisation with error 40029"));
-
-  standin.http.restore("sns/oauth2/access_token");
   standin.http.answer("sns/userinfo", {206, R"({"nickname": 520, "sex": 2, "headimgurl": "3", "unionid": 77})"});
   player.tap("Button_wechat_login");
   player.waitForView(routes::GameLobbyLayer);

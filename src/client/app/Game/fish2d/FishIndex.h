@@ -23,7 +23,7 @@ class FishIndex {
     const auto [right, top] = cellOf(point + Vec2(reach, reach));
     near_.clear();
     for (int row = bottom; row <= top; ++row) {
-      const auto first = static_cast<std::size_t>(row * kColumns);
+      const auto first = static_cast<std::size_t>(row) * kColumns;
       for (auto entry = starts_[first + static_cast<std::size_t>(left)];
            entry < starts_[first + static_cast<std::size_t>(right) + 1]; ++entry) {
         const Vec2 way = entries_[entry].middle - point;

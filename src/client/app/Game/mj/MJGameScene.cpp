@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <bit>
+
 #include "client/app/Common/CreateConfig.h"
 #include "client/app/Game/mj/scene/MahjongScene.h"
 #include "client/app/Game/mj/scene/SichuanRecords.h"
@@ -24,6 +26,15 @@ constexpr int kThreePlayers = 2, kTwoPlayers = 4;  // the sub-games with two sui
 constexpr int kSuitChosen = 1, kSwapChosen = 2;
 constexpr double kSecondsBeforeOpenHands = 1;
 constexpr double kSecondsBeforeGoldResult = 3;
+
+// The usual caps have their names in the room configuration. A cap at another multiple reads like them when the
+// multiple is a power of two (a 番 doubles it), and as the multiple itself otherwise.
+std::string capName(std::int64_t cap) {
+  if (std::string named = CreateConfig201().fanName(cap); !named.empty()) return named;
+  const auto multiple = static_cast<std::uint64_t>(cap);
+  if (cap > 1 && std::has_single_bit(multiple)) return fmt::format("{}番", std::countr_zero(multiple));
+  return fmt::format("{}倍", cap);
+}
 
 // The table of Sichuan mahjong, in blood battle and blood flow. A hand may open with the swap of three tiles, then has
 // everybody name a missing suit, and goes on after a win until the server ends it.
@@ -138,8 +149,7 @@ std::optional<int> MJGameScene::playersOf(const GameConfig& config) const {
 
 std::vector<std::string> MJGameScene::getRuleTable() const {
   std::vector<std::string> rules = CreateConfig201().getRule(gameConfig.wPlayRule);
-  const std::string cap = CreateConfig201().fanName(gameConfig.wMaxFanRule);
-  if (!cap.empty()) rules.insert(rules.begin(), cap);
+  rules.insert(rules.begin(), capName(gameConfig.wMaxFanRule));
   rules.insert(rules.begin(), fmt::format("{}局", gameConfig.wPlayCountRule));
   return rules;
 }

@@ -55,6 +55,8 @@ void MahjongScene::sceneFree(int handsPlayed, const Scores& totals) {
   for (const auto& seat : player) seat->setExist(false);
 
   for (int chair = 0; chair < PLAYER_COUNT_; ++chair) {
+    // The seat holds the chair's total as well as the user's record, also while the seat is hidden.
+    playerAt(chair)->setScore(totals(chair));
     const TableUser user = userAt(chair);
     if (!user) continue;
     user->lUserTmpScore = totals(chair);
@@ -184,14 +186,21 @@ void MahjongScene::dealHands(Turn first, int banker, const Hands& hands) {
 }
 
 void MahjongScene::openTurn(std::int64_t seconds, std::optional<HandSort> sort) {
+  const bool ownTurn = startData_.wCurrentUser == myChairID();
+  const bool mayDiscard = ownTurn && isDrawnHand(gameView->card2d[kBottom]->handCards);
   if (startData_.offer.cbActionMask > 0) {
     gameView->bar.showActionView(startData_.offer);
-  } else if (startData_.wCurrentUser == myChairID() && isDrawnHand(gameView->card2d[kBottom]->handCards)) {
-    // A player whose discard waits for the others' claims still has the turn, but nothing to discard.
+  } else if (mayDiscard) {
     gameView->canOperateCard = true;
     gameView->card2d[kBottom]->showHandCards(sort);
   }
   gameView->dial.setCurPlayer(SwitchViewChairID(startData_.wCurrentUser), seconds);
+  if (ownTurn && !mayDiscard) {
+    // His discard waits for the others' claims: the clock still points at him, but he has nothing to discard, just
+    // as right after the discard itself.
+    gameView->curPlayer = kNoSeat;
+    gameView->canOperateCard = false;
+  }
 }
 
 bool MahjongScene::isAtTable(int chair, std::string_view move) const {
