@@ -37,11 +37,13 @@ GALLERY(JiangxiSettlement) {
   shot(routes::JXMJGameEndView, "final");
 }
 
-// The popup over a table on which every seat has won, with the scores still floating.
+// The popups over a table on which every seat has won, with the scores still floating: a private room's result and
+// a free table's, of Sichuan, and Jiangxi's.
 GALLERY(SettlementOverTheTable) {
   set("bQuick", "false");
   launch();
-  for (const GameKindID kind : {GameKindID::MJ, GameKindID::JXMJ}) {
+  for (const auto& [kind, freeTable] :
+       {std::pair{GameKindID::MJ, false}, std::pair{GameKindID::MJ, true}, std::pair{GameKindID::JXMJ, false}}) {
     StagedResult result(kind);
     AllGameManager->bPickup = true;
     mj::MJGameView& view = *result.table.gameView;
@@ -52,10 +54,16 @@ GALLERY(SettlementOverTheTable) {
       result.table.player[seat]->updateScore(seat % 2 == 0 ? -9 : 9);
     }
     player.wait(1.3);
-    const auto route = kind == GameKindID::MJ ? routes::MJGameEndView : routes::JXMJGameEndView;
-    openUI(route, result.hand);
-    shot(route, "over-the-table");
-    closeUI(route);
+    if (freeTable) {
+      openUI(routes::MJGameEndNode, {.hand = result.hand, .isEnd = true});
+      shot(routes::MJGameEndNode, "over-the-table");
+      closeUI(routes::MJGameEndNode);
+    } else {
+      const auto route = kind == GameKindID::MJ ? routes::MJGameEndView : routes::JXMJGameEndView;
+      openUI(route, result.hand);
+      shot(route, "over-the-table");
+      closeUI(route);
+    }
     AllGameManager->bPickup = false;
   }
 }

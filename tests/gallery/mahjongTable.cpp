@@ -147,6 +147,7 @@ GALLERY_F(StagedTable, SichuanPlay) {
   view->bar.showActionView({kKong, 0, {0x07, 0x25}});
   player.tap("Button_gang");
   table->player[kRight]->updateScore(-12'000);
+  table->player[kTop]->updateScore(-12'000);
   table->player[kLeft]->updateScore(24'000);
   player.wait(0.3);
   picture("kong");

@@ -82,5 +82,58 @@ TEST_F(MahjongDealers, BotsPlayEveryModeToItsEndWithoutLosingATileOrAPoint) {
   }
 }
 
+// Each kind of kong is paid the moment it is made, as the help has it: a kong of a discard by the discarder at twice
+// the base score, a pong made a kong by each of the others at once, a concealed kong by each of the others at twice.
+TEST_F(MahjongDealers, EachKindOfKongIsPaidAsTheHelpSays) {
+  // The banker conceals four 1m and throws his lone 5s; the next makes a kong of it and throws his lone 1p; the one
+  // after pongs that and draws the last 1p. The draws are tiles of missing suits, thrown straight back.
+  standin::Mahjong& area = standin.area<standin::Mahjong>();
+  for (const RoomType type : {RoomType::Free, RoomType::Private}) {
+    SCOPED_TRACE(type == RoomType::Free ? "at a free table" : "in a private room");
+    area.stacks.push_back({.banker = 0,
+                           .hands = {{0, parseTiles("1111234567m 234p 5s")},
+                                     {1, parseTiles("555s 234678s 2288m 1p")},
+                                     {2, parseTiles("11456789p 345m 23s")},
+                                     {3, parseTiles("35666777p 66889m")}},
+                           .draws = parseTiles("9m 9s 9s 8s 9p 1p")});
+    Timers timers(clock);
+    const Room& room = standin.area<RoomList>().get(kinds::kBloodBattle, type);
+    Table table(standin, {room, {0, 552, 16}, 0, timers, Random(7), nullptr},
+                *standin.area<Tables>().dealerFor(kinds::kBloodBattle));
+    Account person;
+    person.id = 424242;
+    person.gold = 1'000'000;
+    table.sit(0, person, true);
+    table.setOffline(0, false);
+    while (table.freeChair()) table.seatBot({}, 1'000'000);
+    table.startHand();
+
+    const Hand& hand = dynamic_cast<MahjongDealer&>(table.dealer()).hand();
+    const auto kongs = [&] {
+      int made = 0;
+      for (const mahjong::Player& player : hand.players)
+        made += static_cast<int>(std::ranges::count(player.melds, kKong, &Meld::kind));
+      return made;
+    };
+    const std::int64_t cell = room.cellScore;
+    const std::vector<std::vector<std::int64_t>> expected = {
+        {6 * cell, -2 * cell, -2 * cell, -2 * cell},  // 暗杠 of 1m: each of the others pays twice
+        {4 * cell, 0, -2 * cell, -2 * cell},          // 直杠 of 5s: its discarder pays twice
+        {3 * cell, -cell, cell, -3 * cell},           // 补杠 of 1p: each of the others pays once
+    };
+    for (const auto& scores : expected) {
+      const int before = kongs();
+      for (int step = 0; table.inHand() && kongs() == before && step < 6000; ++step) {
+        clock.advance(std::chrono::milliseconds(100));
+        timers.poll();
+      }
+      ASSERT_EQ(kongs(), before + 1);
+      std::vector<std::int64_t> changes;
+      for (int chair = 0; chair < 4; ++chair) changes.push_back(table.seat(chair).handScore);
+      EXPECT_EQ(changes, scores) << "after kong " << before + 1;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlour::test

@@ -115,5 +115,38 @@ TEST_F(Tasks, TheGiftCodeTabAppearsWithItsWindowAndEachCodePaysOnce) {
   EXPECT_TRUE(player.seesNode("task_2"));
 }
 
+// The counter is a prize of the Dou Di Zhu lobby's tasks alone. Its rewards popup names it, and the backpack lists it
+// at once: in that lobby, and in the mahjong lobby under 斗地主, a filter that only a build of every login offers.
+TEST_F(Tasks, ACounterWonInTheCardLobbyIsInTheBackpackAtOnce) {
+  set("bQuick", "false");
+  account.props = {{2, 5}};
+  account.wins = 2;
+  player.logIn();
+  switchUI(routes::MainLobbyLayer);
+  player.tap("Button_Task");
+  player.wait(1);
+  EXPECT_FALSE(player.seesNode("task_10"));
+  player.tap("Button_back");
+
+  player.tap("Button_DDZ");
+  player.tap("Button_Task");
+  player.tap("task_10/Button_func");
+  player.waitForView(routes::ObtainRewardsView, 5);
+  EXPECT_TRUE(player.sees("记牌器"));
+  collect("x1");
+  player.tap("Button_back");
+  player.tap("Button_More");
+  player.tap("Button_Share");
+  player.waitForText("还剩 6 个", 2);
+  closeUI(routes::PackageView);
+
+  player.tap("Button_back");
+  player.tap("Button_More");
+  player.tap("Button_Share");
+  EXPECT_FALSE(player.sees("记牌器"));
+  player.tap("Button_DDZ");
+  player.waitForText("还剩 6 个", 2);
+  EXPECT_TRUE(player.sees("记牌器(个)"));
+}
 }  // namespace
 }  // namespace parlour::test

@@ -150,6 +150,33 @@ TEST_F(Records, ARoomReadsTheSameAfterOneOfItsHandsIsReplayed) {
   EXPECT_EQ(lookAtTheFirstRoom(), before);
 }
 
+// A room ends with its last round: its round list names the time that the room list shows, before and after the
+// page that holds that round comes in.
+TEST_F(Records, ARoundListKeepsTheTimeOfItsRoomWhilePagesComeIn) {
+  open();
+  Node* room = nullptr;
+  for (Node* total : player.findAll("Text_Total")) {
+    if (total->displayedText() == "共 16 局") room = total->parent()->parent();
+  }
+  ASSERT_TRUE(room);
+  const std::string roomTime = findIn<Label>(room, "Text_Time")->text();
+  openLongRoom();
+  player.wait(1);
+  const auto shownTime = [] {
+    return findIn<Label>(getView(routes::BattleReplayView)->find("main"), "Text_Time")->text();
+  };
+  EXPECT_EQ(shownTime(), roomTime);
+
+  PagedList& rounds = listOf(routes::BattleReplayView);
+  pull(rounds);
+  ASSERT_EQ(rounds.cellCount(), 16);
+  rounds.scrollToStart();
+  player.wait(1);
+  EXPECT_EQ(shownTime(), roomTime);
+  const auto last = std::get<GameRecord>(GDataCenter->getBattleData().replayList.back());
+  EXPECT_EQ(shownTime(), BattleRecordUtils::getTime(last.SystemTimeConclude));
+}
+
 TEST_F(Records, APageOfRoundsThatComesAfterTheClosingIsDropped) {
   open();
   openLongRoom();

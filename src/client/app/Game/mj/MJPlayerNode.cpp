@@ -46,7 +46,9 @@ void MJPlayerNode::placeMarks() {
   node->child("icon_ready")->setPosition(kPlaces[lPos].ready);
   for (const char* name : {"status_que", "status_huan"}) node->child(name)->setPosition(kPlaces[lPos].progress);
   if (lPos == kTop) node->child("Image_Status")->setPosition({-100, -60});
-  if (lPos != kRight) return;
+  // The score changes of the right and top seats rise on the heads' left, over the wall rather than the lucky-wheel
+  // button and the melds.
+  if (lPos != kRight && lPos != kTop) return;
   for (const char* name : {"Text_score_win", "Text_score_lose"}) {
     node->child(name)->setAnchor({1, 0.5});
     node->child(name)->setPosition({-50, 0});

@@ -76,6 +76,16 @@ void BattleRecord::reqMoreBattleReplay(BattleRecordType type) {
   if (replayParentID_) reqReplayList(*replayParentID_, replays_.page + 1, type);
 }
 
+const ScoreRecord* BattleRecord::replayParent() const {
+  if (!replayParentID_) return nullptr;
+  for (const auto& [type, records] : battleList) {
+    for (const ScoreRecord& record : records) {
+      if (std::visit([](const auto& each) { return each.dwDrawID; }, record) == *replayParentID_) return &record;
+    }
+  }
+  return nullptr;
+}
+
 bool BattleRecord::request(std::uint32_t parentId, int page, BattleRecordType type) {
   const std::int64_t now = GHost->clock.seconds();
   if ((reqLock_ && now - *reqLock_ <= kLostAfterSeconds) || GlobalUserItem->dwUserID == 0) return false;

@@ -79,6 +79,8 @@ class BattleRecord : public Owner {
   bool reqReplayList(std::uint32_t drawId, int page, BattleRecordType type);
   void reqMoreBattleReplay(BattleRecordType type);
   bool replaysHasNextPage() const { return replays_.hasNext; }
+  // The record of the list whose rounds are held, when it is still in the list.
+  const ScoreRecord* replayParent() const;
 
   std::map<BattleRecordType, std::vector<ScoreRecord>> battleList;
   std::vector<ScoreRecord> replayList;

@@ -39,8 +39,11 @@ void BattleReplayView::showHeader() {
   }
   std::visit([this](const auto& first) { setText("main/Text_Total", totalText(first.wTotalPlayCount)); },
              records_.front());
+  // A record ends with its last round, which a first page need not hold yet: the record's own time is the one that
+  // the records list showed and that no later page changes.
+  const ScoreRecord* parent = GDataCenter->getBattleData().replayParent();
   std::visit([this](const auto& last) { setText("main/Text_Time", getTime(last.SystemTimeConclude)); },
-             records_.back());
+             parent ? *parent : records_.back());
 }
 
 void BattleReplayView::createTable() {

@@ -493,6 +493,31 @@ TEST_F(TableView, TheClaimsBarAndTheGoldButtonLeaveEverySeatsTilesInSight) {
   }
 }
 
+TEST_F(TableView, EverySeatsFloatingScoreLeavesTheButtonsAtTheEdgeInSight) {
+  launch();
+  AllGameManager->bPickup = true;
+  table = &test::FakeTable::open(GameKindID::MJ);
+  table->gameView->wheel.updateZhuanPanNum({1, 2});
+  std::vector<Rect> buttons;
+  for (const char* name :
+       {"Button_ZhuanPan", "Button_Task", "Button_setting", "Button_Package", "Button_chat", "Button_Stream"}) {
+    buttons.push_back(test::screen::areaInSight(*player.find(name)));
+  }
+  for (const std::int64_t change : {-12'345'678LL, 12'345'678LL}) {
+    for (const int seat : kSeats) {
+      table->player[seat]->setInfo({.szNickName = "锦江边的老茶客"}, 50'000);
+      table->player[seat]->setExist(true);
+      table->player[seat]->updateScore(change);
+    }
+    player.wait(0.3);
+    for (const int seat : kSeats) {
+      const Node& figure = *table->player[seat]->node->child(change < 0 ? "Text_score_lose" : "Text_score_win");
+      EXPECT_FALSE(anyMeets(buttons, {test::screen::areaInSight(figure)}))
+          << "the change " << change << " of seat " << seat << " lies on a button";
+    }
+  }
+}
+
 TEST_F(TableView, TheTilesOfASwapInAReplayLeaveItsControlsInSight) {
   deal(GameKindID::MJ, true);
   Tiles given;

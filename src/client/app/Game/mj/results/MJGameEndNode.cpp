@@ -63,7 +63,6 @@ class MJGameEndNode : public PopboxBaseView, public routes::MJGameEndNodeOps, pu
 
  private:
   void showEndPanel() {
-    shadeTheTable(backdrop());
     find("Panel_Time")->setVisible(false);
     Node* panel = find("Panel_End");
     panel->setVisible(true);

@@ -36,11 +36,6 @@ void showScore(const Node* parent, const std::string& label, std::int64_t score)
   shown->setVisible(true);
 }
 
-void shadeTheTable(Panel* backdrop) {
-  constexpr Color kShade{0, 0, 0, 225};
-  backdrop->setFill(kShade);
-}
-
 void bindWheel(const Node* panel) {
   onTableTap(panel->child<Widget>("Button_ZhuanPan"), [] { openUI(routes::ActivityLotteryView, {.atTable = true}); });
 }

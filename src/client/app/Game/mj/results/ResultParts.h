@@ -16,9 +16,6 @@ void showHead(Sprite* head, const TableUserItem& user);
 // Shows the label of this name for a gain or 0, and its twin with "_lose" for a loss.
 void showScore(const Node* parent, const std::string& label, std::int64_t score);
 
-// A result's backdrop darkens the table until its win badges, wheel and floating scores no longer read through it.
-void shadeTheTable(Panel* backdrop);
-
 // The lucky-wheel button of a result panel, with its glitter. It is hidden until it has a counter.
 void bindWheel(const Node* panel);
 void showWheel(const Node* panel, const WheelCounter& counter);

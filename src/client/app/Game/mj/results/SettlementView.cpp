@@ -57,7 +57,6 @@ SettlementView::Page SettlementView::page() const {
 }
 
 void SettlementView::initview() {
-  shadeTheTable(backdrop());
   if (scene_) scene_->bShowHuTip = false;
   std::string rules;
   for (const std::string& name : CreateConfig201().getRule(config_.wPlayRule)) rules += name + " ";

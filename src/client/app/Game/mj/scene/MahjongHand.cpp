@@ -246,7 +246,7 @@ void MahjongScene::claim(const WeaveItem& meld) {
 }
 
 void MahjongScene::offer(const Offer& operations) {
-  if (!isReplay) gameView->bar.showActionView(operations);
+  if (!isReplay) whenDealt([this, operations] { gameView->bar.showActionView(operations); });
 }
 
 void MahjongScene::onOwnTurnOffer(const pb::sUserAction_200_126& action) {
@@ -255,7 +255,7 @@ void MahjongScene::onOwnTurnOffer(const pb::sUserAction_200_126& action) {
 }
 
 void MahjongScene::onActionWait(const pb::sActionWait_200_125& wait) {
-  if (wait.biswait()) gameView->bar.hide();
+  if (wait.biswait()) whenDealt([this] { gameView->bar.hide(); });
 }
 
 void MahjongScene::onFlowRecord(const pb::sFLOWRECORD_200_109& row) { gameStream.push_back(flowOf(row)); }
