@@ -65,11 +65,12 @@ struct StagedResult {
 
   void playJiangxi() {
     lay(0, "56m 345p 55z", {{mj::kChow, 0x13, true, 3, 0, {0x12, 0x14}}, {mj::kKong, 0x31, false}}, 36, 58);
-    lay(1, "6m 2346s 24688p 227z", {}, -8, -12);
-    lay(2, "119m 3478s 99p 3z", {{mj::kPong, 0x36}}, -14, 0);
-    lay(3, "5m 2289m 19s 1267p 44z", {}, -14, -46);
+    lay(1, "6m 2346s 24688p 227z", {}, -12, -12);
+    lay(2, "119m 3478s 99p 3z", {{mj::kPong, 0x36}}, -12, 0);
+    lay(3, "5m 2289m 19s 1267p 44z", {}, -12, -46);
     for (mj::ChairResult& each : record->chairs) each.sTagUserGetInfo = {-2, 0, 0, -8, -2};
     chair(0).sTagUserGetInfo = {7, -1, 4, 24, 6};
+    chair(1).sTagUserGetInfo = {-3, 1, 0, -8, -2};  // so that each column pays out what it takes in
     record->cbChiHuCardData = 0x07;
     record->cbPaLouUserDi = 2;
     table.gameView->jing.setJingInfo({0x05, 0x06}, {0x29, 0x21});
