@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "standin/games/mahjong/Shapes.h"
+
 namespace parlour::standin::mahjong {
 namespace {
-
-constexpr int kTileCodes = 64;
-using Counts = std::array<int, kTileCodes>;
-
-Counts countsOf(const Tiles& tiles) {
-  Counts counts{};
-  for (const TileValue tile : tiles) ++counts.at(tile);
-  return counts;
-}
 
 Tiles allTiles(const Tiles& standing, const std::vector<Meld>& melds) {
   Tiles all = standing;

@@ -5,17 +5,6 @@
 namespace parlour::standin::mahjong {
 namespace {
 
-// By tile value. The gaps between the suits stay 0, so a run that passes a nine needs a wild tile, as one that began
-// lower would.
-constexpr int kTileCodes = 64;
-using Counts = std::array<int, kTileCodes>;
-
-Counts countsOf(const Tiles& tiles) {
-  Counts counts{};
-  for (const TileValue tile : tiles) ++counts.at(tile);
-  return counts;
-}
-
 bool splits(Counts counts, int wild, bool needsPair, bool withRuns) {
   if (wild < 0) return false;
   TileValue lowest = 0;
@@ -33,6 +22,12 @@ bool splits(Counts counts, int wild, bool needsPair, bool withRuns) {
 }
 
 }  // namespace
+
+Counts countsOf(const Tiles& tiles) {
+  Counts counts{};
+  for (const TileValue tile : tiles) ++counts.at(tile);
+  return counts;
+}
 
 Tiles parseTiles(std::string_view text) {
   Tiles tiles, points;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "client/app/Game/mj/rules/Tile.h"
@@ -15,6 +16,12 @@ Tiles parseTiles(std::string_view text);
 Tiles tilesOfSuits(int first, int last);
 int countOf(const Tiles& tiles, TileValue tile);
 int countOfSuit(const Tiles& tiles, int suit);
+
+// How many of each tile value. The gaps between the suits stay 0, so a run that passes a nine needs a wild tile, as one
+// that began lower would.
+inline constexpr int kTileCodes = 64;
+using Counts = std::array<int, kTileCodes>;
+Counts countsOf(const Tiles& tiles);
 
 // Standing tiles, apart from those that may stand for any other.
 struct Shape {
