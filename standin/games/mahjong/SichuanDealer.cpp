@@ -143,8 +143,8 @@ std::optional<Value> SichuanDealer::valueOf(const Player& self, const Tiles& til
 
 void SichuanDealer::payKong(int chair, const Meld& meld, const Changes& changes, int multiple) {
   kongs_.push_back({chair, meld.provider, changes});
-  report(chair, meld.provider == chair ? hand_.rivalsOf(chair) : std::vector{meld.provider}, changes, Flow::Kong,
-         {static_cast<std::uint32_t>(meld.concealed ? kConcealedKong : kOpenKong), multiple});
+  report(chair, meld.provider == chair ? hand_.rivalsOf(chair) : std::vector{meld.provider}, changes,
+         FlowKind::KongMoney, {static_cast<std::uint32_t>(meld.concealed ? kConcealedKong : kOpenKong), multiple});
 }
 
 void SichuanDealer::onWin(int chair, const Win& win) {
@@ -166,7 +166,7 @@ void SichuanDealer::onWin(int chair, const Win& win) {
   message.set_whutype(win.value.patterns);
   table_.broadcast(message);
   // The row gives what each loser has paid in base scores, and marks a multiple that the cap has cut.
-  report(chair, payers, changes, drawn ? Flow::DrawnWin : Flow::DiscardWin,
+  report(chair, payers, changes, drawn ? FlowKind::DrawnWin : FlowKind::DiscardWin,
          {win.value.patterns, static_cast<int>(cells)}, rules.cap > 0 && win.value.multiple > rules.cap);
   if (!drawn && !win.shared && hand_.discardAfterKong && hasRule(kPassesKongMoney)) passKongMoney(win.provider, chair);
 
@@ -181,7 +181,7 @@ void SichuanDealer::passKongMoney(int from, int to) {
       std::ranges::find_if(kongs_ | std::views::reverse, [from](const Kong& each) { return each.chair == from; });
   if (kong == kongs_.rend() || kong->changes[from] <= 0) return;
   const std::int64_t cells = std::exchange(kong->changes[from], 0) / std::max<std::int64_t>(table_.cellScore(), 1);
-  report(to, {from}, collect(to, {from}, cells), Flow::KongPassedOn, {0, static_cast<int>(cells)});
+  report(to, {from}, collect(to, {from}, cells), FlowKind::KongPassedOn, {0, static_cast<int>(cells)});
 }
 
 // When the wall has run out, a player who still holds his missing suit pays everybody else the cap, and one who is not
@@ -206,7 +206,7 @@ void SichuanDealer::close() {
         cells = sichuan::cellsOf({.multiple = most}, rules.playRule, rules.cap, false);
       }
       if (!pig) census_[rival].set_wchajiaocount(census_[rival].wchajiaocount() + 1);
-      report(rival, {chair}, collect(rival, {chair}, cells), pig ? Flow::ThreeSuits : Flow::NotReady,
+      report(rival, {chair}, collect(rival, {chair}, cells), pig ? FlowKind::FlowerPig : FlowKind::ReadyCheck,
              {0, static_cast<int>(cells)});
     }
     if (!pig) returnKongMoney(chair);
@@ -220,14 +220,14 @@ void SichuanDealer::returnKongMoney(int chair) {
     for (int payer = 0; payer < chairCount(); ++payer) {
       if (kong.changes[payer] >= 0) continue;
       const std::int64_t cells = -kong.changes[payer] / std::max<std::int64_t>(table_.cellScore(), 1);
-      report(payer, {chair}, collect(payer, {chair}, cells), Flow::KongReturned, {0, static_cast<int>(cells)});
+      report(payer, {chair}, collect(payer, {chair}, cells), FlowKind::KongReturned, {0, static_cast<int>(cells)});
     }
     kong.changes.assign(chairCount(), 0);
   }
 }
 
-void SichuanDealer::report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value,
-                           bool capped) {
+void SichuanDealer::report(int payee, const std::vector<int>& payers, const Changes& changes, FlowKind flow,
+                           Value value, bool capped) {
   for (int chair = 0; chair < chairCount(); ++chair) {
     if (chair != payee && countOf(payers, chair) == 0) continue;
     pb::sFLOWRECORD_200_109& row = flows_[chair].emplace_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/app/Game/mj/rules/Flow.h"
 #include "proto/xuezhandaodi.pb.h"
 #include "standin/games/mahjong/MahjongDealer.h"
 
@@ -15,15 +16,6 @@ class SichuanDealer : public MahjongDealer {
   void onMessage(int chair, const Incoming& message) override;
 
  private:
-  enum class Flow {
-    DiscardWin = 1,
-    DrawnWin = 2,
-    Kong = 3,
-    KongPassedOn = 4,
-    KongReturned = 5,
-    NotReady = 6,
-    ThreeSuits = 7
-  };
   struct Kong {
     int chair;
     int provider;     // of the tile that made it, his own chair for one of his own tiles
@@ -58,7 +50,7 @@ class SichuanDealer : public MahjongDealer {
   void announceSuits();
   void passKongMoney(int from, int to);
   void returnKongMoney(int chair);
-  void report(int payee, const std::vector<int>& payers, const Changes& changes, Flow flow, Value value,
+  void report(int payee, const std::vector<int>& payers, const Changes& changes, FlowKind flow, Value value,
               bool capped = false);
   bool isReady(int chair) const { return !winningTiles(chair, player(chair).tiles).empty(); }
   bool hasTwoSuits() const { return chairCount() < 4; }

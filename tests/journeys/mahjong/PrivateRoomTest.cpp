@@ -1,4 +1,5 @@
 #include "MahjongJourney.h"
+#include "client/app/Game/mj/rules/Flow.h"
 #include "client/routes/Activities.h"
 #include "engine/Stage.h"
 #include "proto/GameServerProtobuf.pb.h"
@@ -196,7 +197,7 @@ TEST_F(MahjongRoom, TheKongBeforeADiscardThatLetsAnotherWinPassesItsMoneyOn) {
   EXPECT_EQ(player.textOf("player_1/Text_score"), "+6");
   const auto& flows = me.scene().GameEndData->chairs[0].flowRecord;
   ASSERT_EQ(flows.size(), 3);
-  EXPECT_EQ(flows[2].cbFlowType, 4);
+  EXPECT_EQ(flows[2].cbFlowType, static_cast<int>(mj::FlowKind::KongPassedOn));
   EXPECT_EQ(flows[2].lScore, 6);
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "client/Utils.h"
+#include "client/app/Game/mj/rules/Flow.h"
 
 namespace parlour::mj {
 namespace {
@@ -31,20 +32,18 @@ std::vector<std::string> namesOfBits(std::uint32_t bits, std::span<const char* c
   return names;
 }
 
-enum FlowType { kDiscardWin = 1, kDrawnWin, kKongMoney, kKongPassedOn, kKongReturned, kReadyCheck, kFlowerPig };
-
 std::string eventName(const FlowRecord& record) {
   const auto withPatterns = [&](const char* name) {
     return fmt::format("{}({})", name, fmt::join(patternNames(record.dwFlowDes), ","));
   };
-  switch (record.cbFlowType) {
-    case kDiscardWin: return withPatterns(record.lScore < 0 ? "点炮" : "接炮");
-    case kDrawnWin: return withPatterns("自摸");
-    case kKongMoney: return record.dwFlowDes == 1 ? "下雨" : record.dwFlowDes == 2 ? "刮风" : "";
-    case kKongPassedOn: return "呼叫转移";
-    case kKongReturned: return "退雨";
-    case kReadyCheck: return "查叫";
-    case kFlowerPig: return "花猪";
+  switch (static_cast<FlowKind>(record.cbFlowType)) {
+    case FlowKind::DiscardWin: return withPatterns(record.lScore < 0 ? "点炮" : "接炮");
+    case FlowKind::DrawnWin: return withPatterns("自摸");
+    case FlowKind::KongMoney: return record.dwFlowDes == 1 ? "下雨" : record.dwFlowDes == 2 ? "刮风" : "";
+    case FlowKind::KongPassedOn: return "呼叫转移";
+    case FlowKind::KongReturned: return "退雨";
+    case FlowKind::ReadyCheck: return "查叫";
+    case FlowKind::FlowerPig: return "花猪";
     default: return "";
   }
 }
@@ -78,7 +77,9 @@ std::string breakdownText(const ScoreBreakdown& scores) {
 
 std::string flowText(const FlowRecord& record) {
   const std::string name = eventName(record);
-  return record.lScore < 0 && record.cbFlowType != kDiscardWin && !name.empty() ? "被" + name : name;
+  return record.lScore < 0 && static_cast<FlowKind>(record.cbFlowType) != FlowKind::DiscardWin && !name.empty()
+             ? "被" + name
+             : name;
 }
 
 std::string counterpartyText(const std::vector<int>& seats) {
