@@ -67,6 +67,18 @@ bool LandlordPlayer::sees(std::string_view group) const {
   return scene && scene->find(group)->shown();
 }
 
+void LandlordPlayer::joinToCall(int kind, const standin::Rules& rules) {
+  dealer.botsBid = false;
+  join(kind, rules);
+  awaitMove();
+}
+
+void LandlordPlayer::joinToLead(int kind, const standin::Rules& rules) {
+  joinToCall(kind, rules);
+  player_.tap("Node_call/btn_3");
+  awaitMove();
+}
+
 bool LandlordPlayer::awaitMove() {
   const auto asked = [this] {
     return sees("Node_call") || sees("Node_call_hl") || sees("Node_jia") || sees("Node_outcard");

@@ -19,6 +19,11 @@ class LandlordPlayer {
   void join(int kind, const standin::Rules& rules);
   void enter(const standin::Room& freeTableOrMatch);
 
+  // The bots leave the calls to him, so that the first call is his; these wait for it, or bid three for him and wait
+  // for his lead as the landlord.
+  void joinToCall(int kind, const standin::Rules& rules);
+  void joinToLead(int kind, const standin::Rules& rules);
+
   // Waits for the player's buttons. False when the hand has ended instead.
   bool awaitMove();
   // Takes the first hint, or passes. Before the play, he asks to be the landlord.

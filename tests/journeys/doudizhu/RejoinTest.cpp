@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/routes/Doudizhu.h"
 #include "client/routes/Rooms.h"
 #include "proto/GameServerProtobuf.pb.h"
@@ -39,6 +41,13 @@ class Rejoin : public Journey {
     }
   }
   int ownChair() { return *cards.table().chairOf(standin.player()); }
+  // What he does reaches the table while its time stands still, so that nobody moves after him before the rejoin.
+  void actWhileTheTableWaits(const std::function<void()>& act) {
+    standin.timers.pause();
+    act();
+    player.wait(1);
+    standin.timers.resume();
+  }
 
   LandlordPlayer cards{*this};
 };
@@ -84,10 +93,8 @@ TEST_F(Rejoin, TheOfferToOpenTheCardsComesBackAndRunsOn) {
 }
 
 TEST_F(Rejoin, AnotherSeatsGrabComesBackWithTheClockAtThatSeat) {
-  cards.dealer.botsBid = false;
   cards.stack("333 444 55 678 TJQK 22");
-  cards.join(kHappyLandlord, kHappy);
-  cards.awaitMove();
+  cards.joinToCall(kHappyLandlord, kHappy);
   player.tapText("叫地主");
   ASSERT_NE(cards.hand().current, ownChair());
   expectTheSameTable();
@@ -117,10 +124,8 @@ TEST_F(Rejoin, AGrabAndTheDoublingComeBack) {
 }
 
 TEST_F(Rejoin, ATurnComesBackWithThePlayToBeatAndThePassBeforeIt) {
-  cards.dealer.botsBid = false;
   cards.stack("33 55 77 99 JJ Q KK A 22 w", "", "QQQ AA 3 4 5 6 7 8 9 T J K W 2");
-  cards.join(kLandlord, kClassicOpen);
-  cards.awaitMove();
+  cards.joinToCall(kLandlord, kClassicOpen);
   player.tap("Node_call/btn_3");
   // The next chair beats his lead of two threes with two queens, which its partner leaves alone.
   for (bool beaten = false; !beaten && cards.awaitMove();) {
@@ -141,32 +146,18 @@ TEST_F(Rejoin, ATurnComesBackWithThePlayToBeatAndThePassBeforeIt) {
 }
 
 TEST_F(Rejoin, ThePlayersOwnPlayComesBack) {
-  cards.dealer.botsBid = false;
   cards.stack("333 444 55 678 TJQK 22");
-  cards.join(kLandlord, kClassicOpen);
-  cards.awaitMove();
-  player.tap("Node_call/btn_3");
-  cards.awaitMove();
-  standin.timers.pause();
-  cards.move();
-  player.wait(1);
-  standin.timers.resume();
+  cards.joinToLead(kLandlord, kClassicOpen);
+  actWhileTheTableWaits([&] { cards.move(); });
   ASSERT_FALSE(cards.area(kOwnSeat).outCards().empty());
   expectTheSameTable();
   EXPECT_TRUE(cards.seesTheDealersTable());
 }
 
 TEST_F(Rejoin, TheTrusteeKeepsThePlayButtonsAway) {
-  cards.dealer.botsBid = false;
   cards.stack("333 444 55 678 TJQK 22");
-  cards.join(kLandlord, kClassicOpen);
-  cards.awaitMove();
-  player.tap("Node_call/btn_3");
-  cards.awaitMove();
-  standin.timers.pause();
-  player.tap("Button_tuoguan");
-  player.wait(1);
-  standin.timers.resume();
+  cards.joinToLead(kLandlord, kClassicOpen);
+  actWhileTheTableWaits([&] { player.tap("Button_tuoguan"); });
   expectTheSameTable();
   EXPECT_TRUE(cards.seesTheDealersTable());
   EXPECT_FALSE(player.seesNode("Node_outcard"));

@@ -152,10 +152,8 @@ TEST_F(DouDiZhu, AFreeTableIsReachedAndLeftByTaps) {
 }
 
 TEST_F(DouDiZhu, ASweepIsNarrowedAndOnlyABeatingPlayEnablesTheButton) {
-  cards.dealer.botsBid = false;
   cards.stack("333 444 5 6 9 789TJ QQ K", "5 6 7", "wW2222AAAAKKKQQJJ");
-  cards.join(kLandlord, kClassic);
-  cards.awaitMove();
+  cards.joinToCall(kLandlord, kClassic);
   player.tap("Node_call/btn_1");
   cards.awaitMove();
   // From the left: K Q Q J T 9 9 8 7 7 6 6 5 5 4 4 4 3 3 3
@@ -196,10 +194,8 @@ TEST_F(DouDiZhu, HisOwnChatLeavesTheButtonsAndTheClockOfHisTurnInSight) {
 }
 
 TEST_F(DouDiZhu, WithNothingToPlayThePassGoesByItselfUnlessTheTrusteeHasTakenOver) {
-  cards.dealer.botsBid = false;
   cards.stack("33 44 55 66 77 88 99 TT J", "J Q Q", "wW2222AAAAKKKKQQJ");
-  cards.join(kLandlord, kClassic);
-  cards.awaitMove();
+  cards.joinToCall(kLandlord, kClassic);
   player.tap("Node_call/btn_3");
   for (const bool trustee : {false, true}) {
     while (cards.awaitMove() && !player.seesNode("word_xiaopaiTip")) {
@@ -257,10 +253,8 @@ TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
 }
 
 TEST_F(DouDiZhu, TheDoublingButtonsDoNotComeAfterAllHaveChosen) {
-  cards.dealer.botsBid = false;
   cards.stack("333 444 55 678 TJQK 22");
-  cards.join(kHappyLandlord, kHappy);
-  cards.awaitMove();
+  cards.joinToCall(kHappyLandlord, kHappy);
   player.tapText("叫地主");
   player.waitUntil([&] { return cards.area(kOwnSeat).cardCount() == 20; });
   pb::SUBSJIABEI_200_110 allChosen;
@@ -338,10 +332,8 @@ TEST_F(DouDiZhu, NumbersOutsideTheTableAreIgnored) {
 
 // The stand-in gives a call 15 seconds, the first lead 25 and any other play 20.
 TEST_F(DouDiZhu, TheClockCountsTheTimeOfEachKindOfTurn) {
-  cards.dealer.botsBid = false;
   cards.stack("333 444 55 678 TJQK 22");
-  cards.join(kLandlord, kClassic);
-  cards.awaitMove();
+  cards.joinToCall(kLandlord, kClassic);
   EXPECT_EQ(player.textOf("left_time"), "15");
   player.tap("Node_call/btn_3");
   cards.awaitMove();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <string_view>
+
 #include "MahjongJourney.h"
 #include "proto/xuezhandaodi.pb.h"
 #include "support/TableCapture.h"
@@ -61,10 +64,22 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
 
   bool withNotices_ = false;
 
-  // He is the banker, with a kong, a pong to come and then a win, against idle bots.
-  void dealTheSichuanHand() {
-    stack(0, "1111234m 557899s 1p", "6m 56s");
-    me.createRoom(kBloodBattle, {.hands = 4});
+  using Deal = std::function<void(standin::mahjong::Stack&)>;
+
+  // He is the banker, with a kong to make and a pong to come, against idle bots. With the first draws a win follows;
+  // with the ready draws his hand waits on a win from the start. `change` may give the others other hands.
+  static constexpr std::string_view kWinningDraws = "6m 56s", kReadyDraws = "9s 5s";
+  void dealTheSichuanHand(int kind = kBloodBattle, std::string_view draws = kWinningDraws, const Deal& change = {}) {
+    stack(0, "1111234m 557899s 1p", draws);
+    if (change) change(me.dealer.stacks.back());
+    me.createRoom(kind, {.hands = 4});
+    awaitFirstMove();
+  }
+  // He is the Jiangxi banker, with his 9s to discard first.
+  void dealTheJiangxiHand(const Deal& change = {}) {
+    stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
+    if (change) change(me.dealer.stacks.back());
+    me.createRoom(kJiangxi, {.hands = 4});
     awaitFirstMove();
   }
   void kongAndDraw() {
@@ -151,9 +166,7 @@ TEST_P(MahjongRejoin, SichuanPongOffered) {
 
 // His hand is ready, so the help button shows what he waits for.
 TEST_P(MahjongRejoin, SichuanPongOrWinOffered) {
-  stack(0, "1111234m 557899s 1p", "9s 5s");
-  me.createRoom(kBloodBattle, {.hands = 4});
-  awaitFirstMove();
+  dealTheSichuanHand(kBloodBattle, kReadyDraws);
   kongAndDraw();
   me.discard(tile("1p"));
   player.waitForNode("Button_hu");
@@ -164,12 +177,10 @@ TEST_P(MahjongRejoin, SichuanPongOrWinOffered) {
 
 // His discard waits on a bot that may pong it: the turn stays his, but he has nothing to discard.
 TEST_P(MahjongRejoin, SichuanOwnDiscardAwaitingAClaim) {
-  stack(0, "1111234m 557899s 1p", "9s 5s");
-  auto& hands = me.dealer.stacks.back().hands;
-  hands[1] = parseTiles("11p 23456789p 678m");
-  hands[2] = hands[3] = parseTiles("23456789p 56789m");
-  me.createRoom(kBloodBattle, {.hands = 4});
-  awaitFirstMove();
+  dealTheSichuanHand(kBloodBattle, kReadyDraws, [](standin::mahjong::Stack& deal) {
+    deal.hands[1] = parseTiles("11p 23456789p 678m");
+    deal.hands[2] = deal.hands[3] = parseTiles("23456789p 56789m");
+  });
   kongAndDraw();
   holdTheOthers();
   me.discard(tile("1p"));
@@ -201,15 +212,8 @@ TEST_P(MahjongRejoin, SichuanThreePlayersAnotherSeatsTurn) {
 
 // A winner of the blood flow draws on, and his wins lie beside his hand.
 TEST_P(MahjongRejoin, BloodFlowAfterHisWin) {
-  stack(0, "1111234m 557899s 1p", "6m 56s");
-  me.createRoom(kBloodFlow, {.hands = 4});
-  awaitFirstMove();
-  pong();
-  me.discard(tile("6m"));
-  player.waitForNode("Button_hu");
-  player.tap("Button_hu");
-  player.wait(3);
-  holdTheOthers();
+  dealTheSichuanHand(kBloodFlow);
+  winAndPlayOn();
   EXPECT_TRUE(comesBackTheSame());
 }
 
@@ -240,16 +244,12 @@ TEST_P(MahjongRejoin, JiangxiResults) {
 }
 
 TEST_P(MahjongRejoin, JiangxiAfterTheWildTiles) {
-  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
-  me.createRoom(kJiangxi, {.hands = 4});
-  awaitFirstMove();
+  dealTheJiangxiHand();
   EXPECT_TRUE(comesBackTheSame());
 }
 
 TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
-  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
-  me.createRoom(kJiangxi, {.hands = 4});
-  awaitFirstMove();
+  dealTheJiangxiHand();
   holdTheOthers();
   me.discard(tile("9s"));
   EXPECT_TRUE(comesBackTheSame());
@@ -257,12 +257,10 @@ TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
 
 // A bot may pong his 9s; the wild tiles are dots, which he does not hold.
 TEST_P(MahjongRejoin, JiangxiOwnDiscardAwaitingAClaim) {
-  stack(0, "12311m 23467s 555z 9s", "335s 6z 8s");
-  standin::mahjong::Stack& deal = me.dealer.stacks.back();
-  deal.hands[1] = parseTiles("99s 1234567p 6789m");
-  deal.upperJing = deal.lowerJing = tile("1p");
-  me.createRoom(kJiangxi, {.hands = 4});
-  awaitFirstMove();
+  dealTheJiangxiHand([](standin::mahjong::Stack& deal) {
+    deal.hands[1] = parseTiles("99s 1234567p 6789m");
+    deal.upperJing = deal.lowerJing = tile("1p");
+  });
   holdTheOthers();
   me.discard(tile("9s"));
   ASSERT_EQ(me.dealer.hand().stage, Stage::Claims);
