@@ -58,8 +58,11 @@ void Stage::update(double seconds) {
 }
 
 void Stage::destroyRemoved() {
-  // A destructor may remove further nodes.
-  while (!removed_.empty()) std::exchange(removed_, {}).clear();
+  // A destructor may remove further nodes. Both lists keep their room, so that burying allocates nothing once warm.
+  while (!removed_.empty()) {
+    dying_.swap(removed_);
+    dying_.clear();
+  }
 }
 
 const DrawList& Stage::draw() { return draw(root_, {0, 0, size_.width, size_.height}, frameSize_); }

@@ -90,6 +90,8 @@ class Stage {
   std::unique_ptr<DrawList> drawList_;
   std::vector<Capture> captures_;
   std::vector<std::unique_ptr<Node>> removed_;
+  // Those of `removed_` being destroyed.
+  std::vector<std::unique_ptr<Node>> dying_;
   Node root_;
   Node* uiNode_ = root_.add();
   Node* topNode_ = root_.add();

@@ -181,7 +181,9 @@ void ViewManager::startCheckUI() {
 void ViewManager::stopCheckUI() { watchdog_.cancel(); }
 
 void ViewManager::checkUI() {
-  if (openPaths().empty() && onEmptyScreen) onEmptyScreen();
+  // Not through `openPaths`, which would copy the names at every check.
+  const bool anyOpen = std::ranges::any_of(views_, [](const Handle<View>& view) { return bool(view); });
+  if (!anyOpen && onEmptyScreen) onEmptyScreen();
 }
 
 void ViewManager::showFlyTips(std::string_view text, Color color) {

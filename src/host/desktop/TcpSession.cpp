@@ -209,12 +209,11 @@ void TcpSession::update(float /*seconds*/) {
 
 void TcpSession::sendMsg(const google::protobuf::Message& message) {
   if (!link_ || link_->state() != Link::State::Open) return;
-  const auto frame = wire::encode(message);
-  if (!frame) return;
-  if (const auto bytes = wire::pack(*frame)) {
-    link_->send(*bytes);
+  if (!wire::encode(message, outgoing_)) return;
+  if (wire::pack(outgoing_, outgoingBytes_)) {
+    link_->send(outgoingBytes_);
   } else {
-    logError("{}: {} is too long to send", label_, frame->name);
+    logError("{}: {} is too long to send", label_, outgoing_.name);
   }
 }
 

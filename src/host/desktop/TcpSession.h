@@ -53,6 +53,9 @@ class TcpSession : public Session {
   std::unique_ptr<Link> parting_;  // the previous link, while its last bytes go out
   std::deque<wire::Frame> inbox_;
   wire::Frame current_;
+  // The last message sent, kept for the room of its strings.
+  wire::Frame outgoing_;
+  std::string outgoingBytes_;
 };
 
 }  // namespace parlour::host

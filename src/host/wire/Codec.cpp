@@ -50,20 +50,31 @@ std::unique_ptr<Message> newMessage(std::string_view name) {
 const std::string& nameOf(const Message& message) { return message.GetDescriptor()->name(); }
 
 std::optional<Frame> encode(const Message& message) {
+  Frame frame;
+  if (!encode(message, frame)) return std::nullopt;
+  return frame;
+}
+
+bool encode(const Message& message, Frame& frame) {
   if (const auto* command = dynamic_cast<const pb::empty_message*>(&message)) {
-    return Frame{static_cast<std::uint16_t>(command->wmaincmdid()),
-                 static_cast<std::uint16_t>(command->wsubcmdid()),
-                 std::string(kEmptyMessage),
-                 {}};
+    frame.mainId = static_cast<std::uint16_t>(command->wmaincmdid());
+    frame.subId = static_cast<std::uint16_t>(command->wsubcmdid());
+    frame.name = kEmptyMessage;
+    frame.body.clear();
+    return true;
   }
   std::string_view stem = nameOf(message);
   const auto subId = takeLastId(stem);
   const auto mainId = takeLastId(stem);
   if (!mainId || !subId) {
     logError("{} cannot be sent: its name has no command ids", nameOf(message));
-    return std::nullopt;
+    return false;
   }
-  return Frame{*mainId, *subId, nameOf(message), message.SerializeAsString()};
+  frame.mainId = *mainId;
+  frame.subId = *subId;
+  frame.name = nameOf(message);
+  if (!message.SerializeToString(&frame.body)) frame.body.clear();
+  return true;
 }
 
 std::unique_ptr<Message> decode(const Frame& frame) {

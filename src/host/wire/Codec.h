@@ -30,6 +30,8 @@ const std::string& nameOf(const Message& message);
 
 // Nothing, and an error in the log, for a type whose name carries no ids.
 std::optional<Frame> encode(const Message& message);
+// The same into a frame kept by the caller, whose strings keep their room: false, and the log, when there are no ids.
+bool encode(const Message& message, Frame& frame);
 
 // Null, and a warning in the log, for an unknown name or an unreadable body.
 std::unique_ptr<Message> decode(const Frame& frame);

@@ -23,14 +23,23 @@ std::size_t takeNumber(std::string_view& bytes, std::size_t size) {
 }  // namespace
 
 std::optional<std::string> pack(const Frame& frame) {
-  const std::size_t length = kHeaderSize + frame.name.size() + frame.body.size();
-  if (length > kMaxFrameLength || frame.name.size() > kMaxNameLength) return std::nullopt;
   std::string bytes;
+  if (!pack(frame, bytes)) return std::nullopt;
+  return bytes;
+}
+
+bool pack(const Frame& frame, std::string& bytes) {
+  const std::size_t length = kHeaderSize + frame.name.size() + frame.body.size();
+  if (length > kMaxFrameLength || frame.name.size() > kMaxNameLength) return false;
+  bytes.clear();
+  bytes.reserve(kLengthSize + length);
   putNumber(bytes, length, kLengthSize);
   putNumber(bytes, frame.mainId, kIdSize);
   putNumber(bytes, frame.subId, kIdSize);
   putNumber(bytes, frame.name.size(), 1);
-  return bytes + frame.name + frame.body;
+  bytes += frame.name;
+  bytes += frame.body;
+  return true;
 }
 
 void FrameReader::feed(std::string_view bytes) {

@@ -27,6 +27,9 @@ struct Frame {
 
 // The frame's bytes; nothing when it is too long to be sent.
 std::optional<std::string> pack(const Frame& frame);
+// The same into a buffer kept by the caller, whose room is reused: false, with the buffer unchanged, when the frame is
+// too long to be sent.
+bool pack(const Frame& frame, std::string& bytes);
 
 // Cuts a byte stream into frames, however the network split or merged them.
 class FrameReader {

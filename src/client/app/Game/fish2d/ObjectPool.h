@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -17,7 +18,11 @@ class ObjectPool {
 
   T* createObject(Node& parent, int zOrder = 0) {
     if (freeCount() > kMostFree) clearObject(kTrimmedTo);
-    if (free_.empty()) free_.push_back(make_());
+    if (free_.empty()) {
+      // Room for every node made, so that giving them back allocates nothing.
+      if (++made_ > free_.capacity()) free_.reserve(std::max(made_, 2 * free_.capacity()));
+      free_.push_back(make_());
+    }
     auto* node = static_cast<T*>(parent.addChild(std::move(free_.back()), zOrder));
     free_.pop_back();
     node->setVisible(true);
@@ -38,6 +43,7 @@ class ObjectPool {
     for (; !free_.empty() && freeCount() >= limit; free_.pop_back()) {
       free_.back()->removeFromParent();
       stage().bury(std::move(free_.back()));
+      if (made_ > 0) --made_;  // a node may have come from elsewhere
     }
   }
 
@@ -48,6 +54,7 @@ class ObjectPool {
   static constexpr int kTrimmedTo = 10;
 
   std::function<std::unique_ptr<T>()> make_;
+  std::size_t made_ = 0;
   std::vector<std::unique_ptr<Node>> free_;
 };
 
