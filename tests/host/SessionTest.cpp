@@ -40,6 +40,22 @@ TEST(Wire, FramesHaveTheDocumentedLayout) {
   EXPECT_FALSE(wire::import("Nothing.proto"));
 }
 
+TEST(Wire, AKeptFrameAndBufferAreWrittenAfresh) {
+  pb::empty_message heartbeat;
+  heartbeat.set_wmaincmdid(500);
+  heartbeat.set_wsubcmdid(501);
+  wire::Frame frame;
+  std::string bytes;
+  ASSERT_TRUE(wire::encode(logon(7), frame) && wire::pack(frame, bytes));
+  EXPECT_EQ(bytes, bytesOf(logon(7)));
+  ASSERT_TRUE(wire::encode(heartbeat, frame) && wire::pack(frame, bytes));
+  EXPECT_EQ(frame, *wire::encode(heartbeat));
+  EXPECT_EQ(bytes, bytesOf(heartbeat));
+
+  EXPECT_FALSE(wire::pack({.name = "big_1_1", .body = std::string(wire::kMaxFrameLength, 'x')}, bytes));
+  EXPECT_EQ(bytes, bytesOf(heartbeat));
+}
+
 TEST(Wire, FramesSurviveEveryWayOfSplittingTheStream) {
   const std::string stream = bytesOf(logon(1)) + bytesOf(logon(2));
   for (std::size_t cut = 0; cut <= stream.size(); ++cut) {
