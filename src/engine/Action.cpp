@@ -159,6 +159,7 @@ Action holder(Kind kind, const std::vector<Action>& members, std::int32_t rounds
 }
 
 Vec2 hop(float share, float height, int jumps) {
+  if (jumps == 0) return {};
   const float withinJump = std::fmod(share * static_cast<float>(jumps), 1.f);
   return {0, height * 4 * withinJump * (1 - withinJump)};
 }
