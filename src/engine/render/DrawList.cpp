@@ -88,7 +88,14 @@ DrawList::Vertices* DrawList::verticesFor(const Brush& brush, const Frame& frame
   if (shown.empty()) return nullptr;
   // Live textures are white, so the vertex colour alone greys them.
   const bool fromFile = frame.texture->pixels.empty();
-  return &batchFor({frame.texture, fromFile && brush.grey, fromFile ? maskThreshold_ : -1}, shown).vertices;
+  const Source source{frame.texture, fromFile && brush.grey, fromFile ? maskThreshold_ : -1};
+  // While the batches since the last command are one, every cell holds that batch or an earlier one, which counts no
+  // more than the command does; a quad that the batch takes leaves the cells as they are.
+  if (used_ == firstOpen_ + 1) {
+    Batch& open = batches_[firstOpen_];
+    if (open.source == source && open.clip == clips_.back()) return &open.vertices;
+  }
+  return &batchFor(source, shown).vertices;
 }
 
 void DrawList::quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners) {
@@ -112,12 +119,6 @@ DrawList::Batch& DrawList::batchFor(const Source& source, const Rect& area) {
     }
   };
 
-  // While the batches since the last command are one, every cell holds that batch or an earlier one, which counts no
-  // more than the command does; a quad that it takes leaves the cells as they are.
-  if (used_ == firstOpen_ + 1) {
-    Batch& open = batches_[firstOpen_];
-    if (open.source == source && open.clip == clips_.back()) return open;
-  }
   std::size_t index = firstOpen_;
   forEachCell([&](std::uint32_t last) { index = std::max<std::size_t>(index, last); });
   while (index < used_ && !(batches_[index].source == source && batches_[index].clip == clips_.back())) ++index;
