@@ -232,8 +232,8 @@ class ActionStepper {
       StepState& memberState = states_[memberPart.state];
       if (memberState.finished) continue;
       // Most members hold no others, and are stepped here without going round by the kind.
-      const auto left = memberPart.kind < Kind::Sequence ? advanceTimed(memberPart, memberState, seconds)
-                                                         : advance(member, seconds);
+      const auto left =
+          memberPart.kind < Kind::Sequence ? advanceTimed(memberPart, memberState, seconds) : advance(member, seconds);
       if (run_.stopped()) return std::nullopt;
       if (!left) {
         running = true;
