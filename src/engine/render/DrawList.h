@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/Frame.h"
@@ -37,13 +38,17 @@ class DrawList {
    public:
     Vertices() = default;
     Vertices(const Vertices& other) : store_(other.begin(), other.end()), size_(other.size_) {}
-    Vertices(Vertices&&) noexcept = default;
+    Vertices(Vertices&& other) noexcept : store_(std::move(other.store_)), size_(std::exchange(other.size_, 0)) {}
     Vertices& operator=(const Vertices& other) {
       store_.assign(other.begin(), other.end());
       size_ = other.size_;
       return *this;
     }
-    Vertices& operator=(Vertices&&) noexcept = default;
+    Vertices& operator=(Vertices&& other) noexcept {
+      store_ = std::move(other.store_);
+      size_ = std::exchange(other.size_, 0);
+      return *this;
+    }
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
