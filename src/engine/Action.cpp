@@ -159,6 +159,7 @@ Action holder(Kind kind, const std::vector<Action>& members, std::int32_t rounds
 }
 
 Vec2 hop(float share, float height, int jumps) {
+  if (jumps == 0) return {};
   const float withinJump = std::fmod(share * static_cast<float>(jumps), 1.f);
   return {0, height * 4 * withinJump * (1 - withinJump)};
 }
@@ -227,15 +228,19 @@ class ActionStepper {
     double leastLeft = seconds;
     bool running = false;
     for (std::uint32_t member = index + 1; member < index + part.size; member += parts_[member].size) {
-      if (states_[parts_[member].state].finished) continue;
-      const auto left = advance(member, seconds);
+      const Part& memberPart = parts_[member];
+      StepState& memberState = states_[memberPart.state];
+      if (memberState.finished) continue;
+      // Most members hold no others, and are stepped here without going round by the kind.
+      const auto left =
+          memberPart.kind < Kind::Sequence ? advanceTimed(memberPart, memberState, seconds) : advance(member, seconds);
       if (run_.stopped()) return std::nullopt;
       if (!left) {
         running = true;
         continue;
       }
       leastLeft = std::min(leastLeft, *left);
-      states_[parts_[member].state].finished = true;
+      memberState.finished = true;
     }
     return running ? std::nullopt : std::optional(leastLeft);
   }

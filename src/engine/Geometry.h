@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -59,7 +60,11 @@ struct Rect {
   constexpr bool intersects(const Rect& other) const {
     return x <= other.right() && other.x <= right() && y <= other.top() && other.y <= top();
   }
-  Rect intersection(const Rect& other) const;
+  constexpr Rect intersection(const Rect& other) const {
+    const float left = std::max(x, other.x);
+    const float bottom = std::max(y, other.y);
+    return {left, bottom, std::min(right(), other.right()) - left, std::min(top(), other.top()) - bottom};
+  }
   constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -115,7 +120,12 @@ struct Transform {
   // Nothing when the map flattens the plane, as a scale of 0 does.
   std::optional<Transform> inverse() const;
   // The upright box around the mapped rectangle.
-  Rect bounds(const Rect& rect) const;
+  Rect bounds(const Rect& rect) const {
+    const Vec2 middle = apply(rect.center());
+    const float width = std::abs(a * rect.width) + std::abs(c * rect.height);
+    const float height = std::abs(b * rect.width) + std::abs(d * rect.height);
+    return {middle.x - width / 2, middle.y - height / 2, width, height};
+  }
 };
 
 }  // namespace parlour

@@ -141,11 +141,14 @@ Transform Node::localTransform() const {
   Transform transform{look_.scale.x, 0, 0, look_.scale.y, look_.position.x, look_.position.y};
   if (look_.skew != Vec2()) {
     const float level = toRadians(look_.skew.y);
+    const float levelCos = std::cos(level), levelSin = std::sin(level);
+    // A plain rotation leans both ways alike.
+    const bool turned = look_.skew.x == look_.skew.y;
     const float upright = toRadians(look_.skew.x);
-    transform.a = std::cos(level) * look_.scale.x;
-    transform.b = -std::sin(level) * look_.scale.x;
-    transform.c = std::sin(upright) * look_.scale.y;
-    transform.d = std::cos(upright) * look_.scale.y;
+    transform.a = levelCos * look_.scale.x;
+    transform.b = -levelSin * look_.scale.x;
+    transform.c = (turned ? levelSin : std::sin(upright)) * look_.scale.y;
+    transform.d = (turned ? levelCos : std::cos(upright)) * look_.scale.y;
   }
   const Vec2 origin = transform.apply(-anchorInPoints()) + (parent_ ? parent_->look_.childOffset : Vec2());
   transform.tx = origin.x;
@@ -244,7 +247,8 @@ void Node::visit(DrawList& list, const Brush& inherited) {
 }
 
 void Node::drawTree(DrawList& list, const Brush& inherited) {
-  const Brush brush{inherited.transform, inherited.color * look_.color, inherited.grey || look_.grey};
+  const Color color = look_.color == kWhite ? inherited.color : inherited.color * look_.color;
+  const Brush brush{inherited.transform, color, inherited.grey || look_.grey};
   if (children_.empty()) return draw(list, brush);
 
   Brush passed = look_.cascadeColor ? brush : inherited;

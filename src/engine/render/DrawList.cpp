@@ -8,6 +8,7 @@ namespace {
 
 Color premultiplied(const Brush& brush) {
   const std::uint8_t alpha = brush.color.a;
+  if (alpha == 255 && !brush.grey && !brush.additive) return brush.color;
   Color color = (brush.grey ? brush.color.greyed() : brush.color) * Color{alpha, alpha, alpha, 255};
   if (brush.additive) color.a = 0;
   return color;
@@ -36,8 +37,19 @@ void DrawList::begin(Size frame, float density) {
   lastBatchIn_.assign(columns_ * (static_cast<std::size_t>(frame.height) / kCellSize + 1), 0);
 }
 
+// The same as a quad with the corners of the box, written out so that nothing is multiplied by 0 or 1.
 void DrawList::picture(const Brush& brush, const Frame& frame, const Rect& box) {
-  quad(brush, frame, box, {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)});
+  Vertices* vertices = verticesFor(brush, frame, box);
+  if (!vertices) return;
+  const Color color = premultiplied(brush);
+  const Transform& transform = brush.transform;
+  const float right = box.x + box.width, top = box.y + box.height;
+  const float uRight = frame.uv.x + frame.uv.width, vBottom = frame.uv.y + frame.uv.height;
+  Vertex* vertex = vertices->extend(4);
+  vertex[0] = {transform.apply({box.x, box.y}), color, {frame.uv.x, vBottom}};
+  vertex[1] = {transform.apply({right, box.y}), color, {uRight, vBottom}};
+  vertex[2] = {transform.apply({right, top}), color, {uRight, frame.uv.y}};
+  vertex[3] = {transform.apply({box.x, top}), color, {frame.uv.x, frame.uv.y}};
 }
 
 void DrawList::triangle(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 3>& corners) {
@@ -69,20 +81,32 @@ void DrawList::fill(Brush brush, const Rect& box, Color color) {
   picture(brush, solid_, box);
 }
 
-void DrawList::quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners) {
+DrawList::Vertices* DrawList::verticesFor(const Brush& brush, const Frame& frame, const Rect& box) {
   const Rect area = brush.transform.bounds(box);
-  if (brush.color.a == 0 || area.empty() || !inSight(area)) return;
+  if (brush.color.a == 0 || area.empty() || !inSight(area)) return nullptr;
   const Rect shown = area.intersection(clips_.back());
-  if (shown.empty()) return;
-
+  if (shown.empty()) return nullptr;
   // Live textures are white, so the vertex colour alone greys them.
   const bool fromFile = frame.texture->pixels.empty();
-  auto& vertices = batchFor({frame.texture, fromFile && brush.grey, fromFile ? maskThreshold_ : -1}, shown).vertices;
+  const Source source{frame.texture, fromFile && brush.grey, fromFile ? maskThreshold_ : -1};
+  // While the batches since the last command are one, every cell holds that batch or an earlier one, which counts no
+  // more than the command does; a quad that the batch takes leaves the cells as they are.
+  if (used_ == firstOpen_ + 1) {
+    Batch& open = batches_[firstOpen_];
+    if (open.source == source && open.clip == clips_.back()) return &open.vertices;
+  }
+  return &batchFor(source, shown).vertices;
+}
+
+void DrawList::quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners) {
+  Vertices* vertices = verticesFor(brush, frame, box);
+  if (!vertices) return;
   const Color color = premultiplied(brush);
+  Vertex* vertex = vertices->extend(corners.size());
   for (const Vec2 corner : corners) {
-    vertices.push_back({brush.transform.apply({box.x + corner.x * box.width, box.y + corner.y * box.height}),
-                        color,
-                        {frame.uv.x + corner.x * frame.uv.width, frame.uv.y + (1 - corner.y) * frame.uv.height}});
+    *vertex++ = {brush.transform.apply({box.x + corner.x * box.width, box.y + corner.y * box.height}),
+                 color,
+                 {frame.uv.x + corner.x * frame.uv.width, frame.uv.y + (1 - corner.y) * frame.uv.height}};
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/Frame.h"
@@ -31,12 +33,47 @@ class DrawList {
 
   enum class Command { Draw, BeginStencilled, BeginStencil, KeepInside, KeepOutside };
 
+  // Four to a quad. Cleared, they keep their memory for the next frame, and room for more is given unwritten.
+  class Vertices {
+   public:
+    Vertices() = default;
+    Vertices(const Vertices& other) : store_(other.begin(), other.end()), size_(other.size_) {}
+    Vertices(Vertices&& other) noexcept : store_(std::move(other.store_)), size_(std::exchange(other.size_, 0)) {}
+    Vertices& operator=(const Vertices& other) {
+      store_.assign(other.begin(), other.end());
+      size_ = other.size_;
+      return *this;
+    }
+    Vertices& operator=(Vertices&& other) noexcept {
+      store_ = std::move(other.store_);
+      size_ = std::exchange(other.size_, 0);
+      return *this;
+    }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    const Vertex* data() const { return store_.data(); }
+    const Vertex* begin() const { return store_.data(); }
+    const Vertex* end() const { return store_.data() + size_; }
+    void clear() { size_ = 0; }
+    // The next `count`, for the caller to write.
+    Vertex* extend(std::size_t count) {
+      if (size_ + count > store_.size()) store_.resize(std::max(2 * store_.size(), size_ + count));
+      Vertex* added = store_.data() + size_;
+      size_ += count;
+      return added;
+    }
+
+   private:
+    std::vector<Vertex> store_;
+    std::size_t size_ = 0;
+  };
+
   struct Batch {
     Command command = Command::Draw;
     Source source;
     Rect clip;
-    // Four to a quad.
-    std::vector<Vertex> vertices;
+    Vertices vertices;
 
     bool operator==(const Batch& other) const;
   };
@@ -72,6 +109,8 @@ class DrawList {
   static constexpr int kCellSize = 32;
 
   void quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners);
+  // The vertices of the batch that takes a quad, or null when the quad would not be seen.
+  Vertices* verticesFor(const Brush& brush, const Frame& frame, const Rect& box);
   Batch& batchFor(const Source& source, const Rect& area);
   Batch& append(Command command, const Source& source);
   void command(Command command);
