@@ -1,88 +1,13 @@
 #include "engine/Action.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
+#include "engine/ActionSteps.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 #include "engine/Stage.h"
-#include "engine/widgets/Sprite.h"
 
 namespace parlour {
-
-enum class ActionKind : std::uint8_t {
-  Delay,
-  // Instant ones.
-  Call,
-  CallWith,
-  Show,
-  Hide,
-  Remove,
-  // Timed ones that look at the node when they start.
-  MoveTo,
-  MoveBy,
-  Bezier,
-  Scale,
-  Rotate,
-  Opacity,
-  Tint,
-  Tween,
-  Animate,
-  // Those that hold others.
-  Sequence,
-  Spawn,
-  Speed,
-};
-
-inline constexpr std::uint32_t kNoIndex = UINT32_MAX;
-
-struct ActionPart {
-  ActionKind kind = ActionKind::Delay;
-  // Rotate: by, not to. Sequence: rounds, or kEndless.
-  bool relative = false;
-  std::int32_t rounds = 1;
-  double duration = 0;
-  // Speed: the factor.
-  double factor = 1;
-  float (*plainEase)(float) = nullptr;
-  // Into `eases`, and by kind into `calls`, `tweens` or `pictures`. A holder's members follow it, each after the
-  // parts of the one before, and `count` is their number.
-  std::uint32_t ease = kNoIndex;
-  std::uint32_t first = 0;
-  std::uint32_t count = 0;
-  // The parts of its subtree, itself among them.
-  std::uint32_t size = 1;
-  // Its own step state, and how many states its whole subtree uses from there.
-  std::uint32_t state = 0;
-  std::uint32_t states = 1;
-  // A move's target, offset or first control point, and the others of a curve; a jump's height and count.
-  Vec2 point, control1, control2;
-  float height = 0;
-  std::int32_t jumps = 0;
-  Color color;
-};
-
-// What an action does, laid out flat: its parts in one array, each before its members, and the rarer things that parts
-// refer to (closures, eases that are no plain function, pictures) in arrays beside it. Parts index the step states of
-// the run, so that a run walks a few cache lines in order and calls no closure it does not need.
-struct ActionPlan {
-  using Kind = ActionKind;
-  static constexpr std::int32_t kEndless = -1;
-
-  using Part = ActionPart;
-
-  std::vector<Part> parts;
-  std::vector<Ease> eases;
-  std::vector<std::function<void()>> calls;
-  std::vector<std::function<void(Node&)>> nodeCalls;
-  std::vector<std::function<void(float)>> tweens;
-  std::vector<FrameHandle> pictures;
-  std::vector<std::string> pictureNames;
-
-  std::uint32_t stateCount() const { return parts.empty() ? 0 : parts.front().states; }
-};
-
 namespace {
 
 using Kind = ActionPlan::Kind;
@@ -157,193 +82,156 @@ Action holder(Kind kind, const std::vector<Action>& members, std::int32_t rounds
   whole.states = 1 + (kind == Kind::Spawn ? next - 1 : widest);
   return Action(std::move(plan));
 }
-
-Vec2 hop(float share, float height, int jumps) {
-  if (jumps == 0) return {};
-  const float withinJump = std::fmod(share * static_cast<float>(jumps), 1.f);
-  return {0, height * 4 * withinJump * (1 - withinJump)};
-}
-
-Vec2 bezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float share) {
-  const Vec2 middle = mix(control1, control2, share);
-  return mix(mix(mix(start, control1, share), middle, share), mix(middle, mix(control2, end, share), share), share);
-}
-
 }  // namespace
 
-// Runs the parts of one plan over the states of one run.
-class ActionStepper {
- public:
-  explicit ActionStepper(RunningAction& run)
-      : run_(run), plan_(*run.plan_), parts_(run.parts_), states_(run.states()) {}
+std::optional<double> ActionStepper::advance(std::uint32_t index, double seconds) {
+  const Part& part = parts_[index];
+  StepState& state = states_[part.state];
+  switch (part.kind) {
+    case Kind::Sequence: return advanceSequence(index, part, state, seconds);
+    case Kind::Spawn: return advanceSpawn(index, part, seconds);
+    case Kind::Speed: {
+      const auto left = advance(index + 1, seconds * part.factor);
+      return left && part.factor > 0 ? *left / part.factor : left;
+    }
+    default: return advanceTimed(part, state, seconds);
+  }
+}
 
-  // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
-  std::optional<double> advance(std::uint32_t index, double seconds) {
+void ActionStepper::noteLeaves() {
+  auto& leaves = run_.leaves_;
+  std::uint32_t& count = run_.leafCount_;
+  count = 0;
+  // Nested factors are applied one after the other, and their product could round otherwise.
+  const auto note = [&](const auto& self, std::uint32_t index, double factor, bool scaled) -> bool {
     const Part& part = parts_[index];
-    StepState& state = states_[part.state];
+    const StepState& state = states_[part.state];
     switch (part.kind) {
-      case Kind::Sequence: return advanceSequence(index, part, state, seconds);
-      case Kind::Spawn: return advanceSpawn(index, part, seconds);
-      case Kind::Speed: {
-        const auto left = advance(index + 1, seconds * part.factor);
-        return left && part.factor > 0 ? *left / part.factor : left;
+      case Kind::Sequence: return state.begun && state.rounds != 0 && self(self, state.step, factor, scaled);
+      case Kind::Spawn: {
+        bool any = false;
+        for (std::uint32_t member = index + 1; member < index + part.size; member += parts_[member].size) {
+          if (states_[parts_[member].state].finished) continue;
+          if (!self(self, member, factor, scaled)) return false;
+          any = true;
+        }
+        return any;
       }
-      default: return advanceTimed(part, state, seconds);
+      case Kind::Speed: return !scaled && self(self, index + 1, part.factor, true);
+      default:
+        if (!state.begun || count == leaves.size()) return false;
+        leaves[count++] = {index, factor};
+        return true;
+    }
+  };
+  if (!note(note, 0, 1, false)) count = 0;
+}
+
+std::optional<double> ActionStepper::advanceSequence(std::uint32_t index, const Part& part, StepState& state, double seconds) {
+  if (!std::exchange(state.begun, true)) {
+    state.rounds = part.rounds;
+    state.step = index + 1;
+  }
+  std::optional<double> atRoundStart;
+  while (state.rounds != 0) {
+    const std::uint32_t step = state.step;
+    const auto left = advance(step, seconds);
+    if (!left || run_.stopped()) return std::nullopt;
+    seconds = *left;
+    reset(step);
+    state.step = step + parts_[step].size;
+    if (state.step < index + part.size) continue;
+    state.step = index + 1;
+    if (state.rounds != ActionPlan::kEndless) {
+      --state.rounds;
+    } else if (seconds <= 0 || std::exchange(atRoundStart, seconds) == seconds) {
+      return std::nullopt;  // An endless round that takes no time would never give the frame back.
     }
   }
+  return seconds;
+}
 
- private:
-  // The states of a part and all below it, as they are before it starts.
-  void reset(std::uint32_t index) {
-    const Part& part = parts_[index];
-    std::fill_n(states_ + part.state, part.states, StepState{});
-  }
-
-  // The state's step is the index of the present step's part.
-  std::optional<double> advanceSequence(std::uint32_t index, const Part& part, StepState& state, double seconds) {
-    if (!std::exchange(state.begun, true)) {
-      state.rounds = part.rounds;
-      state.step = index + 1;
-    }
-    std::optional<double> atRoundStart;
-    while (state.rounds != 0) {
-      const std::uint32_t step = state.step;
-      const auto left = advance(step, seconds);
-      if (!left || run_.stopped()) return std::nullopt;
-      seconds = *left;
-      reset(step);
-      state.step = step + parts_[step].size;
-      if (state.step < index + part.size) continue;
-      state.step = index + 1;
-      if (state.rounds != ActionPlan::kEndless) {
-        --state.rounds;
-      } else if (seconds <= 0 || std::exchange(atRoundStart, seconds) == seconds) {
-        return std::nullopt;  // An endless round that takes no time would never give the frame back.
-      }
-    }
-    return seconds;
-  }
-
-  std::optional<double> advanceSpawn(std::uint32_t index, const Part& part, double seconds) {
-    double leastLeft = seconds;
-    bool running = false;
-    for (std::uint32_t member = index + 1; member < index + part.size; member += parts_[member].size) {
-      const Part& memberPart = parts_[member];
-      StepState& memberState = states_[memberPart.state];
-      if (memberState.finished) continue;
-      // Most members hold no others, and are stepped here without going round by the kind.
-      const auto left =
-          memberPart.kind < Kind::Sequence ? advanceTimed(memberPart, memberState, seconds) : advance(member, seconds);
-      if (run_.stopped()) return std::nullopt;
-      if (!left) {
-        running = true;
-        continue;
-      }
-      leastLeft = std::min(leastLeft, *left);
-      memberState.finished = true;
-    }
-    return running ? std::nullopt : std::optional(leastLeft);
-  }
-
-  std::optional<double> advanceTimed(const Part& part, StepState& state, double seconds) {
-    Node& node = run_.node();
-    if (!std::exchange(state.begun, true)) begin(part, state, node);
+std::optional<double> ActionStepper::advanceSpawn(std::uint32_t index, const Part& part, double seconds) {
+  double leastLeft = seconds;
+  bool running = false;
+  for (std::uint32_t member = index + 1; member < index + part.size; member += parts_[member].size) {
+    const Part& memberPart = parts_[member];
+    StepState& memberState = states_[memberPart.state];
+    if (memberState.finished) continue;
+    // Most members hold no others, and are stepped here without going round by the kind.
+    const auto left =
+        memberPart.kind < Kind::Sequence ? advanceTimed(memberPart, memberState, seconds) : advance(member, seconds);
     if (run_.stopped()) return std::nullopt;
-    state.elapsed += seconds;
-    const bool finished = state.elapsed >= part.duration - kTimeTolerance;
-    apply(part, state, node, finished ? 1 : easedShare(part, state));
-    return finished ? std::optional(std::max(state.elapsed - part.duration, 0.0)) : std::nullopt;
-  }
-
-  float easedShare(const Part& part, const StepState& state) const {
-    const auto share = static_cast<float>(state.elapsed / part.duration);
-    if (part.plainEase) return part.plainEase(share);
-    return part.ease == kNoIndex ? share : plan_.eases[part.ease](share);
-  }
-
-  // Looks at the node when the action reaches it.
-  void begin(const Part& part, StepState& state, Node& node) {
-    switch (part.kind) {
-      case Kind::Call:
-        if (const auto& function = plan_.calls[part.first]) runProtected("a delayed call", function);
-        break;
-      case Kind::CallWith:
-        if (const auto& function = plan_.nodeCalls[part.first]) runProtected("a delayed call", [&] { function(node); });
-        break;
-      case Kind::Show: node.setVisible(true); break;
-      case Kind::Hide: node.setVisible(false); break;
-      case Kind::Remove: node.removeFromParent(); break;
-      case Kind::MoveTo:
-      case Kind::MoveBy:
-      case Kind::Bezier: state.start = state.last = node.position(); break;
-      case Kind::Scale:
-        state.start = node.scale();
-        state.last = part.point;
-        break;
-      case Kind::Rotate:
-        state.start.x = node.rotation();
-        state.last.x = part.relative ? state.start.x + part.point.x : part.point.x;
-        break;
-      case Kind::Opacity:
-        state.start.x = static_cast<float>(node.opacity());
-        state.last.x = part.point.x;
-        break;
-      case Kind::Tint:
-        state.from = node.color();
-        state.to = part.color;
-        break;
-      case Kind::Animate:
-        // Checked once here, so that each frame may take the node for what it is.
-        if (part.count > 0) static_cast<void>(dynamic_cast<Sprite&>(node));
-        break;
-      default: break;
+    if (!left) {
+      running = true;
+      continue;
     }
+    leastLeft = std::min(leastLeft, *left);
+    memberState.finished = true;
   }
+  return running ? std::nullopt : std::optional(leastLeft);
+}
 
-  // Follows a way that is given relative to the start. Whatever else moves the node meanwhile adds to it.
-  static void travel(StepState& state, Node& node, Vec2 way) {
-    state.drift += node.position() - state.last;
-    state.last = way + state.drift;
-    node.setPosition(state.last);
+std::optional<double> ActionStepper::advanceTimed(const Part& part, StepState& state, double seconds) {
+  Node& node = run_.node();
+  if (!std::exchange(state.begun, true)) begin(part, state, node);
+  if (run_.stopped()) return std::nullopt;
+  state.elapsed += seconds;
+  const bool finished = state.elapsed >= part.duration - kTimeTolerance;
+  apply(part, state, node, finished ? 1 : easedShare(part, state));
+  return finished ? std::optional(std::max(state.elapsed - part.duration, 0.0)) : std::nullopt;
+}
+
+void ActionStepper::begin(const Part& part, StepState& state, Node& node) {
+  switch (part.kind) {
+    case Kind::Call:
+      if (const auto& function = plan().calls[part.first]) runProtected("a delayed call", function);
+      break;
+    case Kind::CallWith:
+      if (const auto& function = plan().nodeCalls[part.first]) runProtected("a delayed call", [&] { function(node); });
+      break;
+    case Kind::Show: node.setVisible(true); break;
+    case Kind::Hide: node.setVisible(false); break;
+    case Kind::Remove: node.removeFromParent(); break;
+    case Kind::MoveTo:
+    case Kind::MoveBy:
+    case Kind::Bezier: state.start = state.last = node.position(); break;
+    case Kind::Scale:
+      state.start = node.scale();
+      state.last = part.point;
+      break;
+    case Kind::Rotate:
+      state.start.x = node.rotation();
+      state.last.x = part.relative ? state.start.x + part.point.x : part.point.x;
+      break;
+    case Kind::Opacity:
+      state.start.x = static_cast<float>(node.opacity());
+      state.last.x = part.point.x;
+      break;
+    case Kind::Tint:
+      state.from = node.color();
+      break;
+    case Kind::Animate:
+      // Checked once here, so that each frame may take the node for what it is.
+      if (part.count > 0) static_cast<void>(dynamic_cast<Sprite&>(node));
+      break;
+    default: break;
   }
-
-  void apply(const Part& part, StepState& state, Node& node, float share) {
-    switch (part.kind) {
-      case Kind::MoveTo:
-        return travel(state, node, mix(state.start, part.point, share) + hop(share, part.height, part.jumps));
-      case Kind::MoveBy:
-        return travel(state, node, state.start + part.point * share + hop(share, part.height, part.jumps));
-      case Kind::Bezier:
-        return travel(state, node, bezier(state.start, part.control1, part.control2, part.point, share));
-      case Kind::Scale: return node.setScale(mix(state.start, state.last, share));
-      case Kind::Rotate: return node.setRotation(mix(state.start.x, state.last.x, share));
-      case Kind::Opacity:
-        return node.setOpacity(static_cast<int>(std::lround(mix(state.start.x, state.last.x, share))));
-      case Kind::Tint: return node.setColor(mix(state.from, state.to, share));
-      case Kind::Tween: return plan_.tweens[part.first](share);
-      case Kind::Animate: {
-        if (part.count == 0) return;
-        const auto index = static_cast<std::uint32_t>(share * static_cast<float>(part.count));
-        return static_cast<Sprite&>(node).setImage(plan_.pictures[part.first + std::min(index, part.count - 1)]);
-      }
-      default: return;
-    }
-  }
-
-  RunningAction& run_;
-  const ActionPlan& plan_;
-  const Part* parts_;
-  StepState* states_;
-};
+}
 
 RunningAction::RunningAction(Node& node, std::shared_ptr<const ActionPlan> plan, int tag)
-    : node_(&node), parts_(plan->parts.data()), plan_(std::move(plan)), tag_(tag) {
+    : node_(&node), parts_(plan->parts.data()), tag_(tag), plan_(std::move(plan)) {
   if (plan_->stateCount() > kInlineStates) spilled_ = std::make_unique<StepState[]>(plan_->stateCount());
 }
 
 void RunningAction::advance(double seconds) {
   bool finished = true;
-  runProtected("an action", [&] { finished = ActionStepper(*this).advance(0, seconds).has_value(); });
+  runProtected("an action", [&] {
+    ActionStepper stepper(*this);
+    leafCount_ = 0;
+    finished = stepper.advance(0, seconds).has_value();
+    if (!finished && !stopped()) stepper.noteLeaves();
+  });
   if (finished) stop();
 }
 

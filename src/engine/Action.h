@@ -83,12 +83,12 @@ struct StepState {
   // Timed parts: the time spent.
   double elapsed = 0;
   // A move: where it started, where it last put the node, and how far others have moved the node meanwhile. A change
-  // of scale, turn or opacity: from and to, in `start` and `last`.
+  // of scale, turn or opacity: from and to, in `start` and `last`. A tint: the colour it started from.
   Vec2 start, last, drift;
-  Color from, to;
   // A sequence: its present step and the rounds left.
   std::uint32_t step = 0;
   std::int32_t rounds = 0;
+  Color from;
   bool begun = false;
   // A part of a spawn that has ended.
   bool finished = false;
@@ -105,6 +105,9 @@ class RunningAction {
   int tag() const { return tag_; }
   bool stopped() const { return node_ == nullptr; }
   void stop() { node_ = nullptr; }
+  // Steps the one part under way, unless this frame starts or ends a part: then only `advance` will do. Unlike
+  // `advance`, it lets what a part throws pass.
+  bool advanceUnderWay(double seconds);
   void advance(double seconds);
   // Hands over what the action holds, once it has stopped, so that it goes when the frame ends.
   std::shared_ptr<const ActionPlan> release() { return std::move(plan_); }
@@ -112,18 +115,31 @@ class RunningAction {
 
  private:
   friend class ActionStepper;
-  // Most actions have no more parts than this, and keep their states within the entry itself.
-  static constexpr std::size_t kInlineStates = 3;
+  // Most actions have no more parts than this, and keep their states within the entry itself, so that the walk of the
+  // scheduler's store reads them in order. A coin's spin beside its flight takes five.
+  static constexpr std::size_t kInlineStates = 5;
 
   StepState* states() { return spilled_ ? spilled_.get() : inline_.data(); }
 
+  // A timed part under way, and the speed at which it runs.
+  struct Leaf {
+    std::uint32_t part = 0;
+    double factor = 1;
+  };
+  // A move beside a turn, or an animation beside a flight, is stepped as one.
+  static constexpr std::size_t kMostLeaves = 2;
+
+  // What every frame reads comes first, within one cache line.
   Node* node_;
-  // The plan's parts, which every frame reads, reached without going through the plan.
+  // The plan's parts, reached without going through the plan.
   const ActionPart* parts_;
-  std::shared_ptr<const ActionPlan> plan_;
-  int tag_;
-  std::array<StepState, kInlineStates> inline_{};
   std::unique_ptr<StepState[]> spilled_;
+  // The parts under way, when the next frame need step no others.
+  std::array<Leaf, kMostLeaves> leaves_{};
+  std::uint32_t leafCount_ = 0;
+  int tag_;
+  std::shared_ptr<const ActionPlan> plan_;
+  std::array<StepState, kInlineStates> inline_{};
 };
 
 }  // namespace parlour

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ActionSteps.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 
@@ -101,7 +102,12 @@ void Scheduler::update(double seconds) {
   walking_ = true;
   for (Stored& stored : actions_) {
     RunningAction& action = stored.action;
-    if (!action.stopped() && action.node().onStage()) action.advance(seconds);
+    try {
+      if (!action.stopped() && action.node().onStage() && !action.advanceUnderWay(seconds)) action.advance(seconds);
+    } catch (const std::exception& error) {
+      logError("an action failed: {}", error.what());
+      action.stop();
+    }
     if (action.stopped() && !action.released()) retire(stored);
   }
   for (std::size_t index = 0; index < callCount; ++index) calls_[index]->advance(seconds);

@@ -138,6 +138,34 @@ TEST_F(Actions, LeftOverTimeCrossesTheStepsOfASequenceAndEachRunKeepsItsOwnProgr
   EXPECT_EQ(second->position(), Vec2(100, 100));
 }
 
+// Between the frames that start or end a part, only the parts under way are stepped. They see the shares that stepping
+// their holders would give them, each member of a spawn at its own speed, and the frame that ends one carries on.
+TEST_F(Actions, ThePartsUnderWayOfASpawnSeeTheSharesTheirHoldersWouldGiveThem) {
+  std::vector<float> slow, fast;
+  std::vector<int> endedAt;
+  int frame = 0;
+  Node* node = ui->add();
+  node->runAction(act::sequence({act::spawn({act::tween(0.3, [&](float share) { slow.push_back(share); }),
+                                             act::speed(act::tween(0.4, [&](float share) { fast.push_back(share); }), 2)}),
+                                 act::call([&] { endedAt.push_back(frame); })}));
+  constexpr double kFrame = 0.07;
+  for (frame = 1; frame <= 6; ++frame) screen.update(kFrame);
+
+  const auto shares = [](double duration, double factor, int frames) {
+    std::vector<float> expected;
+    double spent = 0;
+    for (int count = 0; count < frames; ++count) {
+      spent += kFrame * factor;
+      expected.push_back(spent >= duration - kTimeTolerance ? 1 : static_cast<float>(spent / duration));
+    }
+    return expected;
+  };
+  EXPECT_EQ(slow, shares(0.3, 1, 5));
+  EXPECT_EQ(fast, shares(0.4, 2, 3));
+  EXPECT_EQ(endedAt, std::vector{5});
+  EXPECT_FALSE(node->hasActions());
+}
+
 TEST_F(Actions, ANodeRemovedInsideItsOwnActionStopsThereAndOthersGoOn) {
   int lateCalls = 0;
   Node* leaving = ui->add();

@@ -1,0 +1,209 @@
+#pragma once
+
+// How a running action is stepped: the flat form of a plan, and the stepper that walks it. The scheduler steps the
+// parts under way from here, without a call, so that a frame of an action that neither starts nor ends a part stays a
+// few dozen instructions.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Action.h"
+#include "engine/Node.h"
+#include "engine/Scheduler.h"
+#include "engine/widgets/Sprite.h"
+
+namespace parlour {
+
+enum class ActionKind : std::uint8_t {
+  Delay,
+  // Instant ones.
+  Call,
+  CallWith,
+  Show,
+  Hide,
+  Remove,
+  // Timed ones that look at the node when they start.
+  MoveTo,
+  MoveBy,
+  Bezier,
+  Scale,
+  Rotate,
+  Opacity,
+  Tint,
+  Tween,
+  Animate,
+  // Those that hold others.
+  Sequence,
+  Spawn,
+  Speed,
+};
+
+inline constexpr std::uint32_t kNoIndex = UINT32_MAX;
+
+struct ActionPart {
+  ActionKind kind = ActionKind::Delay;
+  // Rotate: by, not to. Sequence: rounds, or kEndless.
+  bool relative = false;
+  std::int32_t rounds = 1;
+  double duration = 0;
+  // Speed: the factor.
+  double factor = 1;
+  float (*plainEase)(float) = nullptr;
+  // Into `eases`, and by kind into `calls`, `tweens` or `pictures`. A holder's members follow it, each after the
+  // parts of the one before, and `count` is their number.
+  std::uint32_t ease = kNoIndex;
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+  // The parts of its subtree, itself among them.
+  std::uint32_t size = 1;
+  // Its own step state, and how many states its whole subtree uses from there.
+  std::uint32_t state = 0;
+  std::uint32_t states = 1;
+  // A move's target, offset or first control point, and the others of a curve; a jump's height and count.
+  Vec2 point, control1, control2;
+  float height = 0;
+  std::int32_t jumps = 0;
+  Color color;
+};
+
+// What an action does, laid out flat: its parts in one array, each before its members, and the rarer things that parts
+// refer to (closures, eases that are no plain function, pictures) in arrays beside it. Parts index the step states of
+// the run, so that a run walks a few cache lines in order and calls no closure it does not need.
+struct ActionPlan {
+  using Kind = ActionKind;
+  static constexpr std::int32_t kEndless = -1;
+
+  using Part = ActionPart;
+
+  std::vector<Part> parts;
+  std::vector<Ease> eases;
+  std::vector<std::function<void()>> calls;
+  std::vector<std::function<void(Node&)>> nodeCalls;
+  std::vector<std::function<void(float)>> tweens;
+  std::vector<FrameHandle> pictures;
+  std::vector<std::string> pictureNames;
+
+  std::uint32_t stateCount() const { return parts.empty() ? 0 : parts.front().states; }
+};
+
+// Runs the parts of one plan over the states of one run.
+class ActionStepper {
+ public:
+  using Kind = ActionKind;
+  using Part = ActionPart;
+
+  explicit ActionStepper(RunningAction& run) : run_(run), parts_(run.parts_), states_(run.states()) {}
+
+  // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
+  std::optional<double> advance(std::uint32_t index, double seconds);
+
+  // Notes the timed parts that the next frame would reach, when they are no more than a run keeps, have all begun, and
+  // are reached through sequences, spawns and at most one change of speed. Until one of them ends, a frame needs to
+  // step only them.
+  void noteLeaves();
+
+  // Steps the leaves as their holders would, unless this frame ends one of them; then the holders must carry on.
+  [[gnu::always_inline]] bool stepLeaves(double seconds) {
+    const auto& [firstIndex, firstFactor] = run_.leaves_[0];
+    const Part& first = parts_[firstIndex];
+    StepState& firstState = states_[first.state];
+    const double firstElapsed = firstState.elapsed + seconds * firstFactor;
+    if (firstElapsed >= first.duration - kTimeTolerance) return false;
+    if (run_.leafCount_ == 1) {
+      firstState.elapsed = firstElapsed;
+      apply(first, firstState, run_.node(), easedShare(first, firstState));
+      return true;
+    }
+    const auto& [secondIndex, secondFactor] = run_.leaves_[1];
+    const Part& second = parts_[secondIndex];
+    StepState& secondState = states_[second.state];
+    const double secondElapsed = secondState.elapsed + seconds * secondFactor;
+    if (secondElapsed >= second.duration - kTimeTolerance) return false;
+    firstState.elapsed = firstElapsed;
+    apply(first, firstState, run_.node(), easedShare(first, firstState));
+    if (run_.stopped()) return true;
+    secondState.elapsed = secondElapsed;
+    apply(second, secondState, run_.node(), easedShare(second, secondState));
+    return true;
+  }
+
+ private:
+  // The states of a part and all below it, as they are before it starts.
+  void reset(std::uint32_t index) {
+    const Part& part = parts_[index];
+    std::fill_n(states_ + part.state, part.states, StepState{});
+  }
+
+  std::optional<double> advanceSequence(std::uint32_t index, const Part& part, StepState& state, double seconds);
+  std::optional<double> advanceSpawn(std::uint32_t index, const Part& part, double seconds);
+  std::optional<double> advanceTimed(const Part& part, StepState& state, double seconds);
+  // Looks at the node when the action reaches it.
+  void begin(const Part& part, StepState& state, Node& node);
+
+  float easedShare(const Part& part, const StepState& state) const {
+    const auto share = static_cast<float>(state.elapsed / part.duration);
+    if (part.plainEase) return part.plainEase(share);
+    return part.ease == kNoIndex ? share : plan().eases[part.ease](share);
+  }
+
+  static Vec2 hop(float share, float height, int jumps) {
+    if (jumps == 0) return {};
+    const float withinJump = std::fmod(share * static_cast<float>(jumps), 1.f);
+    return {0, height * 4 * withinJump * (1 - withinJump)};
+  }
+
+  static Vec2 bezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float share) {
+    const Vec2 middle = mix(control1, control2, share);
+    return mix(mix(mix(start, control1, share), middle, share), mix(middle, mix(control2, end, share), share), share);
+  }
+
+  // Follows a way that is given relative to the start. Whatever else moves the node meanwhile adds to it.
+  static void travel(StepState& state, Node& node, Vec2 way) {
+    state.drift += node.position() - state.last;
+    state.last = way + state.drift;
+    node.setPosition(state.last);
+  }
+
+  [[gnu::always_inline]] void apply(const Part& part, StepState& state, Node& node, float share) {
+    switch (part.kind) {
+      case Kind::MoveTo:
+        return travel(state, node, mix(state.start, part.point, share) + hop(share, part.height, part.jumps));
+      case Kind::MoveBy:
+        return travel(state, node, state.start + part.point * share + hop(share, part.height, part.jumps));
+      case Kind::Bezier:
+        return travel(state, node, bezier(state.start, part.control1, part.control2, part.point, share));
+      case Kind::Scale: return node.setScale(mix(state.start, state.last, share));
+      case Kind::Rotate: return node.setRotation(mix(state.start.x, state.last.x, share));
+      case Kind::Opacity:
+        return node.setOpacity(static_cast<int>(std::lround(mix(state.start.x, state.last.x, share))));
+      case Kind::Tint: return node.setColor(mix(state.from, part.color, share));
+      case Kind::Tween: return plan().tweens[part.first](share);
+      case Kind::Animate: {
+        if (part.count == 0) return;
+        const auto index = static_cast<std::uint32_t>(share * static_cast<float>(part.count));
+        return static_cast<Sprite&>(node).setImage(plan().pictures[part.first + std::min(index, part.count - 1)]);
+      }
+      default: return;
+    }
+  }
+
+  // Reached through the run only for the rarer things that parts refer to.
+  const ActionPlan& plan() const { return *run_.plan_; }
+
+  RunningAction& run_;
+  const Part* parts_;
+  StepState* states_;
+};
+
+static_assert(sizeof(StepState) <= 48, "the states of a run are read every frame");
+
+// What a part throws, the caller catches.
+inline bool RunningAction::advanceUnderWay(double seconds) {
+  return leafCount_ > 0 && ActionStepper(*this).stepLeaves(seconds);
+}
+
+}  // namespace parlour
