@@ -11,8 +11,7 @@ void Sprite::setImage(std::string_view image) {
   setSizing(sizing_);
 }
 
-void Sprite::setImage(const FrameHandle& image) {
-  if (image.frame == frame_ && frame_) return;
+void Sprite::changeImage(const FrameHandle& image) {
   frame_ = image.frame;
   image_ = image.name;
   setSizing(sizing_);

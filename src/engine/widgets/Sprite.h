@@ -21,7 +21,9 @@ class Sprite : public Widget {
   void setImage(std::string_view image);
   void setImage(std::string_view image, Sizing sizing);
   // Compares the frame, not the name.
-  void setImage(const FrameHandle& image);
+  void setImage(const FrameHandle& image) {
+    if (image.frame != frame_ || !frame_) changeImage(image);
+  }
   void setSizing(Sizing sizing);
   // Makes the sizing fixed.
   void setSize(Size size) override;
@@ -44,6 +46,8 @@ class Sprite : public Widget {
   const Frame* frame() const { return frame_; }
 
  private:
+  void changeImage(const FrameHandle& image);
+
   std::string image_;
   const Frame* frame_ = nullptr;
   Sizing sizing_ = Sizing::Natural;
