@@ -246,11 +246,12 @@ class Node : public Owner {
   Node* searchTree(std::string_view name) const;
   [[noreturn]] void throwMissingChild(std::string_view path) const;
 
+  // Beside what actions change, since the scheduler asks it of every running action's node on every frame.
+  bool onStage_ = false;
   Look look_;
   std::string name_;
   std::shared_ptr<const std::string> sourceFile_;
   Node* parent_ = nullptr;
-  bool onStage_ = false;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<ActionId> actions_;
   std::shared_ptr<TouchListener> touchListener_;
