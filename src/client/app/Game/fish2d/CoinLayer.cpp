@@ -46,17 +46,18 @@ void CoinLayer::coin_move(int type, Vec2 start, Vec2 target) {
   const int coins = type < kFirstWithoutCoins ? type % 10 + 1 : 0;
   const int spread = coins > 8 ? 140 : 60;
   Random& random = stage().random();
+  const FrameAnimation* spinning = findAnimation("CoinMove1");
   for (int index = 0; index < coins; ++index) {
     Sprite* coin = m_coinPool.createObject(*this);
     coin->setScale(inRange(type, 18, 25) ? 1.4f : 1.2f);
     coin->setPosition(start + Vec2{random.between(-spread, spread), random.between(-20, 20)});
-    loopAnimation(*coin, findAnimation("CoinMove1"));
-    coin->runAction(flightOf(index, target));
+    if (spinning) coin->setImage(spinning->frames.front());
+    coin->runAction(flightOf(index, target, spinning));
   }
 }
 
-// Coins of one place in their burst that fly to one cannon share one action, made once.
-const Action& CoinLayer::flightOf(int index, Vec2 target) {
+// Coins of one place in their burst that fly to one cannon share one action, made once: they spin as they fly.
+const Action& CoinLayer::flightOf(int index, Vec2 target, const FrameAnimation* spinning) {
   const auto made = flights_.find({index, target.x, target.y});
   if (made != flights_.end()) return made->second;
   Action flight = act::sequence({
@@ -66,6 +67,7 @@ const Action& CoinLayer::flightOf(int index, Vec2 target) {
       act::jumpTo(0.9, target, 120, 1, ease::sineIn),
       act::callWith([this](Node& coin) { m_coinPool.destroyObject(dynamic_cast<Sprite*>(&coin)); }),
   });
+  if (spinning) flight = act::spawn({stage().resources().looping(*spinning, 1), flight});
   return flights_.emplace(std::tuple{index, target.x, target.y}, std::move(flight)).first->second;
 }
 

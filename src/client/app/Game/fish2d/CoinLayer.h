@@ -27,7 +27,7 @@ class CoinLayer : public Node {
 
  private:
   void coin_move(int type, Vec2 start, Vec2 target);
-  const Action& flightOf(int index, Vec2 target);
+  const Action& flightOf(int index, Vec2 target, const FrameAnimation* spinning);
   void coin_label(Vec2 point, Gold gold);
   void big_fish_flash(int chair, Vec2 point, const Catch& spoils);
   void playParticles(int type, bool dies, Vec2 point);
