@@ -127,7 +127,8 @@ void ActionStepper::noteLeaves() {
   if (!note(note, 0, 1, false)) count = 0;
 }
 
-std::optional<double> ActionStepper::advanceSequence(std::uint32_t index, const Part& part, StepState& state, double seconds) {
+std::optional<double> ActionStepper::advanceSequence(std::uint32_t index, const Part& part, StepState& state,
+                                                     double seconds) {
   if (!std::exchange(state.begun, true)) {
     state.rounds = part.rounds;
     state.step = index + 1;
@@ -208,9 +209,7 @@ void ActionStepper::begin(const Part& part, StepState& state, Node& node) {
       state.start.x = static_cast<float>(node.opacity());
       state.last.x = part.point.x;
       break;
-    case Kind::Tint:
-      state.from = node.color();
-      break;
+    case Kind::Tint: state.from = node.color(); break;
     case Kind::Animate:
       // Checked once here, so that each frame may take the node for what it is.
       if (part.count > 0) static_cast<void>(dynamic_cast<Sprite&>(node));

@@ -145,9 +145,10 @@ TEST_F(Actions, ThePartsUnderWayOfASpawnSeeTheSharesTheirHoldersWouldGiveThem) {
   std::vector<int> endedAt;
   int frame = 0;
   Node* node = ui->add();
-  node->runAction(act::sequence({act::spawn({act::tween(0.3, [&](float share) { slow.push_back(share); }),
-                                             act::speed(act::tween(0.4, [&](float share) { fast.push_back(share); }), 2)}),
-                                 act::call([&] { endedAt.push_back(frame); })}));
+  node->runAction(
+      act::sequence({act::spawn({act::tween(0.3, [&](float share) { slow.push_back(share); }),
+                                 act::speed(act::tween(0.4, [&](float share) { fast.push_back(share); }), 2)}),
+                     act::call([&] { endedAt.push_back(frame); })}));
   constexpr double kFrame = 0.07;
   for (frame = 1; frame <= 6; ++frame) screen.update(kFrame);
 
