@@ -213,6 +213,7 @@ void ActionStepper::begin(const Part& part, StepState& state, Node& node) {
     case Kind::Animate:
       // Checked once here, so that each frame may take the node for what it is.
       if (part.count > 0) static_cast<void>(dynamic_cast<Sprite&>(node));
+      state.step = kNoIndex;
       break;
     default: break;
   }

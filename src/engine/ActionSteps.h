@@ -184,8 +184,10 @@ class ActionStepper {
       case Kind::Tween: return plan().tweens[part.first](share);
       case Kind::Animate: {
         if (part.count == 0) return;
-        const auto index = static_cast<std::uint32_t>(share * static_cast<float>(part.count));
-        return static_cast<Sprite&>(node).setImage(plan().pictures[part.first + std::min(index, part.count - 1)]);
+        // A picture is put up when the animation reaches it, so that the frames between leave the sprite unread.
+        const auto index = std::min(static_cast<std::uint32_t>(share * static_cast<float>(part.count)), part.count - 1);
+        if (std::exchange(state.step, index) == index) return;
+        return static_cast<Sprite&>(node).setImage(plan().pictures[part.first + index]);
       }
       default: return;
     }
