@@ -65,7 +65,8 @@ class Scheduler {
     std::uint32_t generation = 0;
     bool started = false;
   };
-  struct Stored {
+  // Starts a cache line, so that the head of the action, which every frame reads, lies within one.
+  struct alignas(64) Stored {
     RunningAction action;
     std::uint32_t entry;
   };
