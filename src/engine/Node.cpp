@@ -247,6 +247,8 @@ void Node::visit(DrawList& list, const Brush& inherited) {
 }
 
 void Node::drawTree(DrawList& list, const Brush& inherited) {
+  // A leaf that changes nothing of the brush draws with it as it came.
+  if (children_.empty() && look_.color == kWhite && !look_.grey && !inherited.additive) return draw(list, inherited);
   const Color color = look_.color == kWhite ? inherited.color : inherited.color * look_.color;
   const Brush brush{inherited.transform, color, inherited.grey || look_.grey};
   if (children_.empty()) return draw(list, brush);
