@@ -241,7 +241,8 @@ void Node::followTouch(TouchPhase phase, const Touch& touch) {
   if (handler) handler(touch);
 }
 
-void Node::visit(DrawList& list, const Brush& inherited) {
+// Every node of every frame comes here, so the node's own transform is composed in place.
+[[gnu::flatten]] void Node::visit(DrawList& list, const Brush& inherited) {
   if (inherited.color.a == 0 || (opacity() == 0 && look_.cascadeOpacity)) return;
   drawTree(list, {inherited.transform * localTransform(), inherited.color, inherited.grey});
 }
