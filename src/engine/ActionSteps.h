@@ -203,8 +203,8 @@ class ActionStepper {
 
 static_assert(sizeof(StepState) <= 48, "the states of a run are read every frame");
 
-// What a part throws, the caller catches.
-inline bool RunningAction::advanceUnderWay(double seconds) {
+// What a part throws, the caller catches. In the scheduler's walk itself, which then saves no registers for it.
+[[gnu::always_inline]] inline bool RunningAction::advanceUnderWay(double seconds) {
   return leafCount_ > 0 && ActionStepper(*this).stepLeaves(seconds);
 }
 

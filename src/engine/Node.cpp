@@ -241,12 +241,15 @@ void Node::followTouch(TouchPhase phase, const Touch& touch) {
   if (handler) handler(touch);
 }
 
-void Node::visit(DrawList& list, const Brush& inherited) {
+// Every node of every frame comes here, so the node's own transform is composed in place.
+[[gnu::flatten]] void Node::visit(DrawList& list, const Brush& inherited) {
   if (inherited.color.a == 0 || (opacity() == 0 && look_.cascadeOpacity)) return;
   drawTree(list, {inherited.transform * localTransform(), inherited.color, inherited.grey});
 }
 
 void Node::drawTree(DrawList& list, const Brush& inherited) {
+  // A leaf that changes nothing of the brush draws with it as it came.
+  if (children_.empty() && look_.color == kWhite && !look_.grey && !inherited.additive) return draw(list, inherited);
   const Color color = look_.color == kWhite ? inherited.color : inherited.color * look_.color;
   const Brush brush{inherited.transform, color, inherited.grey || look_.grey};
   if (children_.empty()) return draw(list, brush);

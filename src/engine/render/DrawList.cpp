@@ -6,7 +6,7 @@
 namespace parlour {
 namespace {
 
-Color premultiplied(const Brush& brush) {
+inline Color premultiplied(const Brush& brush) {
   const std::uint8_t alpha = brush.color.a;
   if (alpha == 255 && !brush.grey && !brush.additive) return brush.color;
   Color color = (brush.grey ? brush.color.greyed() : brush.color) * Color{alpha, alpha, alpha, 255};
@@ -82,9 +82,10 @@ void DrawList::fill(Brush brush, const Rect& box, Color color) {
 }
 
 DrawList::Vertices* DrawList::verticesFor(const Brush& brush, const Frame& frame, const Rect& box) {
-  const Rect area = brush.transform.bounds(box);
-  if (brush.color.a == 0 || area.empty() || !inSight(area)) return nullptr;
-  const Rect shown = area.intersection(clips_.back());
+  if (brush.color.a == 0) return nullptr;
+  const Rect& clip = clips_.back();
+  // Empty too when the box is empty or lies wholly outside the clip, also where it only touches the clip's edge.
+  const Rect shown = brush.transform.bounds(box).intersection(clip);
   if (shown.empty()) return nullptr;
   // Live textures are white, so the vertex colour alone greys them.
   const bool fromFile = frame.texture->pixels.empty();
@@ -93,7 +94,10 @@ DrawList::Vertices* DrawList::verticesFor(const Brush& brush, const Frame& frame
   // more than the command does; a quad that the batch takes leaves the cells as they are.
   if (used_ == firstOpen_ + 1) {
     Batch& open = batches_[firstOpen_];
-    if (open.source == source && open.clip == clips_.back()) return &open.vertices;
+    if (open.source.texture == source.texture && open.source.grey == source.grey &&
+        open.source.maskThreshold == source.maskThreshold && open.clip == clip) {
+      return &open.vertices;
+    }
   }
   return &batchFor(source, shown).vertices;
 }

@@ -34,11 +34,15 @@ void Sprite::setSize(Size size) {
 
 void Sprite::drawFrame(DrawList& list, const Brush& brush, const Frame* frame) const {
   if (!frame) return;
-  const Brush own{brush.transform, brush.color, brush.grey, additive_};
+  if (brush.additive != additive_) {
+    Brush own = brush;
+    own.additive = additive_;
+    return drawFrame(list, own, frame);
+  }
   const Rect box{flippedX_ ? width() : 0, flippedY_ ? height() : 0, flippedX_ ? -width() : width(),
                  flippedY_ ? -height() : height()};
   const auto& borders = slice_ ? slice_ : frame->slice;
-  borders&& size() != frame->size ? list.sliced(own, *frame, box, *borders) : list.picture(own, *frame, box);
+  borders&& size() != frame->size ? list.sliced(brush, *frame, box, *borders) : list.picture(brush, *frame, box);
 }
 
 }  // namespace parlour
