@@ -65,7 +65,9 @@ void DrawList::picture(const Brush& brush, const Frame& frame, const Rect& box) 
         std::min(upper, clip.top()) > std::max(bottom, clip.y))) {
     return;
   }
-  Vertices& vertices = verticesFor(brush, frame, {low, bottom, high - low, upper - bottom});
+  // Neither grey nor a mask, a source is its texture, which the lone open batch most often draws.
+  const bool plain = !brush.grey && maskThreshold_ < 0 && lone_ && lone_->source == Source{frame.texture};
+  Vertices& vertices = plain ? lone_->vertices : verticesFor(brush, frame, {low, bottom, high - low, upper - bottom});
   const Color color = premultiplied(brush);
   const float uRight = frame.uv.x + frame.uv.width, vBottom = frame.uv.y + frame.uv.height;
   Vertex* vertex = vertices.extend(4);
