@@ -6,12 +6,15 @@
 namespace parlour {
 namespace {
 
-inline Color premultiplied(const Brush& brush) {
+[[gnu::noinline]] Color blended(const Brush& brush) {
   const std::uint8_t alpha = brush.color.a;
-  if (alpha == 255 && !brush.grey && !brush.additive) return brush.color;
   Color color = (brush.grey ? brush.color.greyed() : brush.color) * Color{alpha, alpha, alpha, 255};
   if (brush.additive) color.a = 0;
   return color;
+}
+
+inline Color premultiplied(const Brush& brush) {
+  return brush.color.a == 255 && !brush.grey && !brush.additive ? brush.color : blended(brush);
 }
 
 // The four edges of three bands along one axis. The outer bands shrink only when there is no room for both.
@@ -33,23 +36,45 @@ void DrawList::begin(Size frame, float density) {
   density_ = density;
   clips_ = {{0, 0, frame.width, frame.height}};
   used_ = firstOpen_ = 0;
+  lone_ = nullptr;
   columns_ = static_cast<int>(frame.width) / kCellSize + 1;
   lastBatchIn_.assign(columns_ * (static_cast<std::size_t>(frame.height) / kCellSize + 1), 0);
 }
 
-// The same as a quad with the corners of the box, written out so that nothing is multiplied by 0 or 1.
+// The same as a quad with the corners of the box, written out so that each product is taken once, nothing is multiplied
+// by 0 or 1, and the corners give the box on the frame.
 void DrawList::picture(const Brush& brush, const Frame& frame, const Rect& box) {
-  Vertices* vertices = verticesFor(brush, frame, box);
-  if (!vertices) return;
-  const Color color = premultiplied(brush);
+  if (brush.color.a == 0) return;
   const Transform& transform = brush.transform;
   const float right = box.x + box.width, top = box.y + box.height;
+  const float aLeft = transform.a * box.x, aRight = transform.a * right, bLeft = transform.b * box.x,
+              bRight = transform.b * right;
+  const float cBottom = transform.c * box.y, cTop = transform.c * top, dBottom = transform.d * box.y,
+              dTop = transform.d * top;
+  const Vec2 corners[] = {{aLeft + cBottom + transform.tx, bLeft + dBottom + transform.ty},
+                          {aRight + cBottom + transform.tx, bRight + dBottom + transform.ty},
+                          {aRight + cTop + transform.tx, bRight + dTop + transform.ty},
+                          {aLeft + cTop + transform.tx, bLeft + dTop + transform.ty}};
+  const float low = std::min(std::min(corners[0].x, corners[1].x), std::min(corners[2].x, corners[3].x));
+  const float high = std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x));
+  const float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
+  const float upper = std::max(std::max(corners[0].y, corners[1].y), std::max(corners[2].y, corners[3].y));
+  const Rect& clip = clips_.back();
+  // Nothing when the box lies wholly outside the clip, also where it only touches the clip's edge.
+  if (!(std::min(high, clip.right()) > std::max(low, clip.x) &&
+        std::min(upper, clip.top()) > std::max(bottom, clip.y))) {
+    return;
+  }
+  // Neither grey nor a mask, a source is its texture, which the lone open batch most often draws.
+  const bool plain = !brush.grey && maskThreshold_ < 0 && lone_ && lone_->source == Source{frame.texture};
+  Vertices& vertices = plain ? lone_->vertices : verticesFor(brush, frame, {low, bottom, high - low, upper - bottom});
+  const Color color = premultiplied(brush);
   const float uRight = frame.uv.x + frame.uv.width, vBottom = frame.uv.y + frame.uv.height;
-  Vertex* vertex = vertices->extend(4);
-  vertex[0] = {transform.apply({box.x, box.y}), color, {frame.uv.x, vBottom}};
-  vertex[1] = {transform.apply({right, box.y}), color, {uRight, vBottom}};
-  vertex[2] = {transform.apply({right, top}), color, {uRight, frame.uv.y}};
-  vertex[3] = {transform.apply({box.x, top}), color, {frame.uv.x, frame.uv.y}};
+  Vertex* vertex = vertices.extend(4);
+  vertex[0] = {corners[0], color, {frame.uv.x, vBottom}};
+  vertex[1] = {corners[1], color, {uRight, vBottom}};
+  vertex[2] = {corners[2], color, {uRight, frame.uv.y}};
+  vertex[3] = {corners[3], color, {frame.uv.x, frame.uv.y}};
 }
 
 void DrawList::triangle(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 3>& corners) {
@@ -81,32 +106,21 @@ void DrawList::fill(Brush brush, const Rect& box, Color color) {
   picture(brush, solid_, box);
 }
 
-DrawList::Vertices* DrawList::verticesFor(const Brush& brush, const Frame& frame, const Rect& box) {
-  if (brush.color.a == 0) return nullptr;
-  const Rect& clip = clips_.back();
-  // Empty too when the box is empty or lies wholly outside the clip, also where it only touches the clip's edge.
-  const Rect shown = brush.transform.bounds(box).intersection(clip);
-  if (shown.empty()) return nullptr;
-  // Live textures are white, so the vertex colour alone greys them.
-  const bool fromFile = frame.texture->pixels.empty();
+DrawList::Vertices& DrawList::verticesFor(const Brush& brush, const Frame& frame, const Rect& bounds) {
+  // Live textures are white, so the vertex colour alone greys them. Neither grey nor a mask, a source is its texture.
+  const bool fromFile = (brush.grey || maskThreshold_ >= 0) && frame.texture->pixels.empty();
   const Source source{frame.texture, fromFile && brush.grey, fromFile ? maskThreshold_ : -1};
-  // While the batches since the last command are one, every cell holds that batch or an earlier one, which counts no
-  // more than the command does; a quad that the batch takes leaves the cells as they are.
-  if (used_ == firstOpen_ + 1) {
-    Batch& open = batches_[firstOpen_];
-    if (open.source.texture == source.texture && open.source.grey == source.grey &&
-        open.source.maskThreshold == source.maskThreshold && open.clip == clip) {
-      return &open.vertices;
-    }
-  }
-  return &batchFor(source, shown).vertices;
+  if (lone_ && lone_->source == source) return lone_->vertices;
+  return batchFor(source, bounds.intersection(clips_.back())).vertices;
 }
 
 void DrawList::quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners) {
-  Vertices* vertices = verticesFor(brush, frame, box);
-  if (!vertices) return;
+  if (brush.color.a == 0) return;
+  // Empty too when the box is empty or lies wholly outside the clip, also where it only touches the clip's edge.
+  const Rect bounds = brush.transform.bounds(box);
+  if (bounds.intersection(clips_.back()).empty()) return;
   const Color color = premultiplied(brush);
-  Vertex* vertex = vertices->extend(corners.size());
+  Vertex* vertex = verticesFor(brush, frame, bounds).extend(corners.size());
   for (const Vec2 corner : corners) {
     *vertex++ = {brush.transform.apply({box.x + corner.x * box.width, box.y + corner.y * box.height}),
                  color,
@@ -128,10 +142,14 @@ DrawList::Batch& DrawList::batchFor(const Source& source, const Rect& area) {
   while (index < used_ && !(batches_[index].source == source && batches_[index].clip == clips_.back())) ++index;
   if (index == used_) append(Command::Draw, source);
   forEachCell([index](std::uint32_t& last) { last = static_cast<std::uint32_t>(index); });
+  // While the batches since the last command are one, every cell holds that batch or an earlier one, which counts no
+  // more than the command does; a quad that the batch takes leaves the cells as they are.
+  lone_ = used_ == firstOpen_ + 1 ? &batches_[firstOpen_] : nullptr;
   return batches_[index];
 }
 
 DrawList::Batch& DrawList::append(Command command, const Source& source) {
+  lone_ = nullptr;
   if (used_ == batches_.size()) batches_.emplace_back();
   Batch& batch = batches_[used_++];
   batch.command = command;
@@ -146,7 +164,15 @@ void DrawList::command(Command command) {
   firstOpen_ = used_;
 }
 
-void DrawList::pushClip(const Rect& pixels) { clips_.push_back(clips_.back().intersection(pixels)); }
+void DrawList::pushClip(const Rect& pixels) {
+  clips_.push_back(clips_.back().intersection(pixels));
+  lone_ = nullptr;
+}
+
+void DrawList::popClip() {
+  clips_.pop_back();
+  lone_ = nullptr;
+}
 
 void DrawList::beginStencil(float alphaThreshold) {
   command(Command::BeginStencil);

@@ -58,13 +58,16 @@ class DrawList {
     void clear() { size_ = 0; }
     // The next `count`, for the caller to write.
     Vertex* extend(std::size_t count) {
-      if (size_ + count > store_.size()) store_.resize(std::max(2 * store_.size(), size_ + count));
+      if (size_ + count > store_.size()) [[unlikely]]
+        grow(count);
       Vertex* added = store_.data() + size_;
       size_ += count;
       return added;
     }
 
    private:
+    [[gnu::noinline]] void grow(std::size_t count) { store_.resize(std::max(2 * store_.size(), size_ + count)); }
+
     std::vector<Vertex> store_;
     std::size_t size_ = 0;
   };
@@ -80,6 +83,8 @@ class DrawList {
 
   // `solid` is a white frame, from which plain colours are drawn.
   explicit DrawList(const Frame& solid) : solid_(solid) {}
+  DrawList(const DrawList&) = delete;
+  DrawList& operator=(const DrawList&) = delete;
 
   void begin(Size frame, float density);
   // Pixels to a point.
@@ -95,7 +100,7 @@ class DrawList {
   void fill(Brush brush, const Rect& box, Color color);
 
   void pushClip(const Rect& pixels);
-  void popClip() { clips_.pop_back(); }
+  void popClip();
   bool inSight(const Rect& pixels) const { return pixels.intersects(clips_.back()); }
 
   // What is drawn after the first is cut by what is drawn after the second.
@@ -109,8 +114,8 @@ class DrawList {
   static constexpr int kCellSize = 32;
 
   void quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners);
-  // The vertices of the batch that takes a quad, or null when the quad would not be seen.
-  Vertices* verticesFor(const Brush& brush, const Frame& frame, const Rect& box);
+  // The vertices of the batch that takes a quad seen within `bounds` on the frame.
+  Vertices& verticesFor(const Brush& brush, const Frame& frame, const Rect& bounds);
   Batch& batchFor(const Source& source, const Rect& area);
   Batch& append(Command command, const Source& source);
   void command(Command command);
@@ -123,6 +128,9 @@ class DrawList {
   std::vector<Batch> batches_;
   std::size_t used_ = 0;
   std::size_t firstOpen_ = 0;
+  // The one batch since the last command while the clip is the one it was found under, which takes every quad of its
+  // source; null when that is unknown.
+  Batch* lone_ = nullptr;
   // For each cell of the frame, the last batch that draws there.
   std::vector<std::uint32_t> lastBatchIn_;
   int columns_ = 0;

@@ -32,6 +32,15 @@ void Sprite::setSize(Size size) {
   Widget::setSize(size);
 }
 
+// Most sprites show their whole picture upright, as it is.
+void Sprite::draw(DrawList& list, const Brush& brush) {
+  if (frame_ && !flippedX_ && !flippedY_ && brush.additive == additive_ && !slice_ && !frame_->slice) {
+    list.picture(brush, *frame_, bounds());
+  } else {
+    drawFrame(list, brush, frame_);
+  }
+}
+
 void Sprite::drawFrame(DrawList& list, const Brush& brush, const Frame* frame) const {
   if (!frame) return;
   if (brush.additive != additive_) {

@@ -41,7 +41,7 @@ class Sprite : public Widget {
 
  protected:
   std::unique_ptr<Node> copy() const override { return std::make_unique<Sprite>(*this); }
-  void draw(DrawList& list, const Brush& brush) override { drawFrame(list, brush, frame_); }
+  void draw(DrawList& list, const Brush& brush) override;
   void drawFrame(DrawList& list, const Brush& brush, const Frame* frame) const;
   const Frame* frame() const { return frame_; }
 
