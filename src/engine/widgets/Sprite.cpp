@@ -4,16 +4,24 @@
 
 namespace parlour {
 
+const std::string& Sprite::image() const {
+  if (namedByFrame_) image_ = frame_->name;
+  namedByFrame_ = false;
+  return image_;
+}
+
 void Sprite::setImage(std::string_view image) {
-  if (image == image_ && frame_) return;
+  if (image == name() && frame_) return;
   frame_ = frameOrNone(image);
+  namedByFrame_ = false;
   image_ = image;
   setSizing(sizing_);
 }
 
 void Sprite::changeImage(const FrameHandle& image) {
   frame_ = image.frame;
-  image_ = image.name;
+  namedByFrame_ = frame_ && frame_->name == image.name;
+  if (!namedByFrame_) image_ = image.name;
   setSizing(sizing_);
 }
 
