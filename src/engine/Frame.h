@@ -35,7 +35,7 @@ struct Frame {
 };
 
 // A picture looked up by name once, to be shown again and again without another look-up. The frame is null when there
-// is no such picture.
+// is no such picture, and otherwise the one that the resources give for the name.
 struct FrameHandle {
   const Frame* frame = nullptr;
   std::string_view name;

@@ -20,7 +20,8 @@ void Sprite::setImage(std::string_view image) {
 
 void Sprite::changeImage(const FrameHandle& image) {
   frame_ = image.frame;
-  namedByFrame_ = frame_ && frame_->name == image.name;
+  // The handle's frame was found by its name, under that name or under it without "res/": the lengths tell which.
+  namedByFrame_ = frame_ && frame_->name.size() == image.name.size();
   if (!namedByFrame_) image_ = image.name;
   setSizing(sizing_);
 }
