@@ -30,10 +30,12 @@ struct Frame {
   Size size;
   // The borders that keep their size when the frame is stretched.
   std::optional<Insets> slice;
+  // The name that the resources know it by, which lives as long as they do. Empty for a frame made elsewhere.
+  std::string_view name;
 };
 
 // A picture looked up by name once, to be shown again and again without another look-up. The frame is null when there
-// is no such picture.
+// is no such picture, and otherwise the one that the resources give for the name.
 struct FrameHandle {
   const Frame* frame = nullptr;
   std::string_view name;

@@ -125,7 +125,9 @@ const Texture* Resources::readSheet(const std::string& base, bool announce) {
   }
   const Texture& texture = textures_.emplace_back(Texture{*file, size->first, size->second, {}, 0, density});
   for (const auto& [name, entry] : list["frames"].members()) {
-    frames_.try_emplace(name, readFrame(entry, texture, density));
+    if (const auto [added, fresh] = frames_.try_emplace(name, readFrame(entry, texture, density)); fresh) {
+      added->second.name = added->first;
+    }
   }
   if (announce && onRead_) onRead_(texture);
   return &texture;
@@ -173,7 +175,9 @@ const Frame* Resources::loadPicture(std::string_view name) {
   if (!size) return nullptr;
   const Texture& texture = textures_.emplace_back(Texture{*file, size->first, size->second});
   if (onRead_) onRead_(texture);
-  return &frames_.emplace(name, Frame{&texture, {0, 0, 1, 1}, {texture.width, texture.height}}).first->second;
+  const auto added = frames_.emplace(name, Frame{&texture, {0, 0, 1, 1}, {texture.width, texture.height}}).first;
+  added->second.name = added->first;
+  return &added->second;
 }
 
 const Resources::ByName<std::string>& Resources::frameIndex() {

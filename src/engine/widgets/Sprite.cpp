@@ -4,16 +4,25 @@
 
 namespace parlour {
 
+const std::string& Sprite::image() const {
+  if (namedByFrame_) image_ = frame_->name;
+  namedByFrame_ = false;
+  return image_;
+}
+
 void Sprite::setImage(std::string_view image) {
-  if (image == image_ && frame_) return;
+  if (image == name() && frame_) return;
   frame_ = frameOrNone(image);
+  namedByFrame_ = false;
   image_ = image;
   setSizing(sizing_);
 }
 
 void Sprite::changeImage(const FrameHandle& image) {
   frame_ = image.frame;
-  image_ = image.name;
+  // The handle's frame was found by its name, under that name or under it without "res/": the lengths tell which.
+  namedByFrame_ = frame_ && frame_->name.size() == image.name.size();
+  if (!namedByFrame_) image_ = image.name;
   setSizing(sizing_);
 }
 

@@ -16,7 +16,7 @@ class Sprite : public Widget {
   Sprite() = default;
   explicit Sprite(std::string_view image) { setImage(image); }
 
-  const std::string& image() const { return image_; }
+  const std::string& image() const;
   // An empty name shows nothing.
   void setImage(std::string_view image);
   void setImage(std::string_view image, Sizing sizing);
@@ -48,8 +48,13 @@ class Sprite : public Widget {
  private:
   void changeImage(const FrameHandle& image);
 
-  std::string image_;
+  std::string_view name() const { return namedByFrame_ ? frame_->name : std::string_view(image_); }
+
+  // A change of frame by handle keeps the frame's own name, which lives in the resources, and copies it only when
+  // asked for the name.
+  mutable std::string image_;
   const Frame* frame_ = nullptr;
+  mutable bool namedByFrame_ = false;
   Sizing sizing_ = Sizing::Natural;
   std::optional<Insets> slice_;
   bool flippedX_ = false;

@@ -16,14 +16,23 @@ double travelTime(Vec2 from, Vec2 to, float speed) { return divideOr((to - from)
 
 float shareOf(double part, double whole) { return static_cast<float>(divideOr(part, whole)); }
 
-void placeWithShadow(FisModel& fish, Vec2 position) {
-  fish.node_->setPosition(toScreen(position));
-  if (fish.shadow_) fish.shadow_->setPosition(toScreen(position) + kShadowOffset);
+// The nodes of a fish, looked up once for a step.
+struct Nodes {
+  FishNode* node;
+  FishNode* shadow;
+  Sprite* effect;
+
+  explicit Nodes(const FisModel& fish) : node(&*fish.node_), shadow(fish.shadow_.get()), effect(fish.effect_.get()) {}
+};
+
+void placeWithShadow(const Nodes& nodes, Vec2 position) {
+  nodes.node->setPosition(toScreen(position));
+  if (nodes.shadow) nodes.shadow->setPosition(toScreen(position) + kShadowOffset);
 }
 
-void turnWithShadow(FisModel& fish, float rotation, bool facesLeft) {
+void turnWithShadow(const FisModel& fish, const Nodes& nodes, float rotation, bool facesLeft) {
   const bool upright = isNeedGoStraightBird(fish.type_);
-  for (FishNode* node : {fish.node_.get(), fish.shadow_.get()}) {
+  for (FishNode* node : {nodes.node, nodes.shadow}) {
     if (!node) continue;
     node->setRotation(upright ? kUpright : rotation);
     if (upright) node->setFlippedX(facesLeft);
@@ -32,23 +41,23 @@ void turnWithShadow(FisModel& fish, float rotation, bool facesLeft) {
 
 void turnOneDegree(Node& node) { node.setRotation(node.rotation() + 1); }
 
-void spinEffect(FisModel& fish) {
-  if (!fish.effect_) return;
-  fish.effect_->setPosition(fish.node_->position());
-  turnOneDegree(*fish.effect_);
+void spinEffect(const Nodes& nodes) {
+  if (!nodes.effect) return;
+  nodes.effect->setPosition(nodes.node->position());
+  turnOneDegree(*nodes.effect);
 }
 
-void carryEffect(FisModel& fish, float ringRotation) {
-  if (!fish.effect_) return;
+void carryEffect(const FisModel& fish, const Nodes& nodes, float ringRotation) {
+  if (!nodes.effect) return;
   if (fish.type_ == BIRD_TYPE_INGOT) {
-    fish.effect_->setPosition(ingotBadgePlace(fish.node_->position(), fish.node_->rotation()));
-    fish.effect_->setRotation(fish.node_->rotation() + 90);
+    nodes.effect->setPosition(ingotBadgePlace(nodes.node->position(), nodes.node->rotation()));
+    nodes.effect->setRotation(nodes.node->rotation() + 90);
   } else if (isSpecialRoundBird(fish.type_)) {
-    fish.effect_->setPosition(fish.node_->position());
-    fish.effect_->setRotation(ringRotation);
-    for (Node* member : fish.effect_->children()) turnOneDegree(*member);
+    nodes.effect->setPosition(nodes.node->position());
+    nodes.effect->setRotation(ringRotation);
+    for (Node* member : nodes.effect->children()) turnOneDegree(*member);
   } else {
-    spinEffect(fish);
+    spinEffect(nodes);
   }
 }
 
@@ -89,7 +98,7 @@ Vec2 ingotBadgePlace(Vec2 center, float rotation) { return center + directionOf(
 void Action_Bird_Move::move_angle(FisModel& fish, Vec2 position) {
   const Vec2 last = std::exchange(m_ptLast, position);
   const float heading = headingOf(position - last);
-  turnWithShadow(fish, heading, last.x >= position.x);
+  turnWithShadow(fish, Nodes(fish), heading, last.x >= position.x);
   if (fish.effect_) fish.effect_->setRotation(heading);
 }
 
@@ -108,11 +117,12 @@ void Action_Move_Point::step(FisModel& fish, float seconds) {
   elapsed_ += seconds * bird_speed_;
   const Move_Point point = pointAlong(move_points_, elapsed_ / BIRD_FRAME_SPEED);
   const float rotation = keepsItsRotation(fish) ? 0 : 360 - point.angle_;
-  const bool facesLeft = isReverseAtGoStraightBird(fish.node_->position(), point.position_);
-  placeWithShadow(fish, point.position_);
-  turnWithShadow(fish, rotation, facesLeft);
-  carryEffect(fish, rotation);
-  fish.node_->setVisible(!isDone());
+  const Nodes nodes(fish);
+  const bool facesLeft = isReverseAtGoStraightBird(nodes.node->position(), point.position_);
+  placeWithShadow(nodes, point.position_);
+  turnWithShadow(fish, nodes, rotation, facesLeft);
+  carryEffect(fish, nodes, rotation);
+  nodes.node->setVisible(!isDone());
 }
 
 Action_Bird_Move_Linear::Action_Bird_Move_Linear(float speed, Vec2 start, Vec2 end)
@@ -121,8 +131,9 @@ Action_Bird_Move_Linear::Action_Bird_Move_Linear(float speed, Vec2 start, Vec2 e
 void Action_Bird_Move_Linear::step(FisModel& fish, float seconds) {
   elapsed_ += seconds;
   const Vec2 position = mix(start_, end_, shareOf(elapsed_, duration_));
-  placeWithShadow(fish, position);
-  carryEffect(fish, headingOf(std::exchange(lastStep_, position - m_ptLast)));
+  const Nodes nodes(fish);
+  placeWithShadow(nodes, position);
+  carryEffect(fish, nodes, headingOf(std::exchange(lastStep_, position - m_ptLast)));
   settleHeading(fish, position);
 }
 
@@ -140,13 +151,14 @@ void Action_Bird_Round_Move::step(FisModel& fish, float seconds) {
   const Vec2 wayOut = unit(circle_.start_angle_ + toRadians(90)) * (bird_speed_ * share / 4);
   const Vec2 position =
       circling ? circle_.center_ + unit(angle) * circle_.radius_ : toNetPoint(fish.node_->position()) + wayOut;
-  placeWithShadow(fish, position);
-  spinEffect(fish);
+  const Nodes nodes(fish);
+  placeWithShadow(nodes, position);
+  spinEffect(nodes);
   if (!circling || circle_.radius_ != 0) return move_angle(fish, position);
 
-  fish.node_->setRotation(toDegrees(angle));
-  if (fish.shadow_) fish.shadow_->setRotation(toDegrees(angle));
-  spinEffect(fish);
+  nodes.node->setRotation(toDegrees(angle));
+  if (nodes.shadow) nodes.shadow->setRotation(toDegrees(angle));
+  spinEffect(nodes);
 }
 
 Action_Bird_Move_Pause_Linear::Action_Bird_Move_Pause_Linear(float speed, float pauseTime, Vec2 start, Vec2 pause,

@@ -29,7 +29,9 @@ float fittedEffectScale(int type, Size fish, Size effect) {
 }  // namespace
 
 FishLayer::FishLayer(GameFrame& table, const FishPathManager& paths, std::function<void(int)> onForgotten)
-    : table_(table), paths_(paths), onForgotten_(std::move(onForgotten)) {}
+    : table_(table), paths_(paths), onForgotten_(std::move(onForgotten)) {
+  everyFrame([this](float seconds) { swimmers_.step(seconds); });
+}
 
 void FishLayer::sendFish(const FisModel& record, std::unique_ptr<Action_Bird_Move> move) {
   if (const FishRecord namesake = table_.findFish(record.id_)) fishDead(namesake, true);
@@ -39,7 +41,8 @@ void FishLayer::sendFish(const FisModel& record, std::unique_ptr<Action_Bird_Mov
   createBody(*fish, onPath);
   createEffect(*fish, onPath);
   if (fish->type_ == BIRD_TYPE_RED) fish->node_->setRed();
-  fish->node_->swim(fish, onPath ? pathMoveOf(*fish) : std::move(move), [this, fish] { fishDead(fish, true); });
+  fish->node_->swim(swimmers_, fish, onPath ? pathMoveOf(*fish) : std::move(move),
+                    [this, fish] { fishDead(fish, true); });
   FishIndex::noteChange();
 }
 

@@ -40,6 +40,8 @@ class FishLayer : public Node {
 
   GameFrame& table_;
   const FishPathManager& paths_;
+  // Before the nodes, which leave it as they go.
+  Swimmers swimmers_;
   std::function<void(int)> onForgotten_;
   float m_WorldScaleRate = 1;
   Node* batch_node1_ = add();

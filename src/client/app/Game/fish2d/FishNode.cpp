@@ -85,11 +85,49 @@ void FishNode::setRed() {
   setColor(kRed);
 }
 
-void FishNode::swim(FishRecord fish, std::unique_ptr<Action_Bird_Move> move, std::function<void()> onGone) {
+Swimmers::~Swimmers() {
+  for (FishNode* node : nodes_) {
+    if (node) node->swimmers_ = nullptr;
+  }
+}
+
+void Swimmers::add(FishNode& node) {
+  if (node.swimmers_ == this) return;
+  node.unScheduleFish();
+  node.swimmers_ = this;
+  node.swimmerPlace_ = nodes_.size();
+  nodes_.push_back(&node);
+}
+
+void Swimmers::drop(FishNode& node) {
+  nodes_[node.swimmerPlace_] = nullptr;
+  node.swimmers_ = nullptr;
+  ++gaps_;
+}
+
+void Swimmers::step(float seconds) {
+  for (std::size_t place = 0, count = nodes_.size(); place < count; ++place) {
+    FishNode* node = nodes_[place];
+    if (node && node->onStage()) runProtected("a fish's move", [&] { node->update(seconds); });
+  }
+  // Closes the gaps of those that have stopped once they are many, keeping the order.
+  if (gaps_ <= nodes_.size() / 4) return;
+  std::size_t kept = 0;
+  for (FishNode* node : nodes_) {
+    if (!node) continue;
+    node->swimmerPlace_ = kept;
+    nodes_[kept++] = node;
+  }
+  nodes_.resize(kept);
+  gaps_ = 0;
+}
+
+void FishNode::swim(Swimmers& swimmers, FishRecord fish, std::unique_ptr<Action_Bird_Move> move,
+                    std::function<void()> onGone) {
   mFishModel = std::move(fish);
   mFishMove = std::move(move);
   onGone_ = std::move(onGone);
-  if (!m_schedule.active()) m_schedule = everyFrame([this](float seconds) { update(seconds); });
+  swimmers.add(*this);
 }
 
 void FishNode::setMoveSpeed(float speed) {

@@ -6,10 +6,36 @@
 
 namespace parlour::fish {
 
+class FishNode;
+
+// The fish whose moves a layer steps, in one walk a frame in the order they started to swim. A crowded table has
+// hundreds of them, and a timer each would scatter their steps over as many callbacks. The nodes must outlive it, or
+// leave it first.
+class Swimmers {
+ public:
+  Swimmers() = default;
+  Swimmers(const Swimmers&) = delete;
+  Swimmers& operator=(const Swimmers&) = delete;
+  ~Swimmers();
+
+  // Steps the fish on the stage. Those that start during the walk are first stepped in the next one.
+  void step(float seconds);
+
+ private:
+  friend class FishNode;
+
+  void add(FishNode& node);
+  void drop(FishNode& node);
+
+  std::vector<FishNode*> nodes_;
+  std::size_t gaps_ = 0;
+};
+
 // The picture of a fish, or of its shadow. The main node of a fish also steps its move.
 class FishNode : public Sprite {
  public:
   explicit FishNode(int artType);
+  ~FishNode() override { unScheduleFish(); }
 
   // Makes a node from a pool as good as new.
   virtual void reset();
@@ -19,9 +45,11 @@ class FishNode : public Sprite {
   virtual void setHitRed(double seconds);
   void setRed();
 
-  // Moves the fish once its delay has passed. `onGone` runs shortly after the move has ended.
-  void swim(FishRecord fish, std::unique_ptr<Action_Bird_Move> move, std::function<void()> onGone);
-  void unScheduleFish() { m_schedule.cancel(); }
+  // Moves the fish, stepped by `swimmers`, once its delay has passed. `onGone` runs shortly after the move has ended.
+  void swim(Swimmers& swimmers, FishRecord fish, std::unique_ptr<Action_Bird_Move> move, std::function<void()> onGone);
+  void unScheduleFish() {
+    if (swimmers_) swimmers_->drop(*this);
+  }
   void pauseFish(bool paused) { mIsPause = paused; }
   void setMoveSpeed(float speed);
 
@@ -55,7 +83,11 @@ class FishNode : public Sprite {
   double waited_ = 0;
   bool mIsPause = false;
   std::bitset<GAME_PLAYER> mLock;
-  Timer m_schedule;
+  // Where it is among the swimmers, while it swims.
+  Swimmers* swimmers_ = nullptr;
+  std::size_t swimmerPlace_ = 0;
+
+  friend class Swimmers;
 };
 
 // A ring of one to five fish of one kind that move as one.

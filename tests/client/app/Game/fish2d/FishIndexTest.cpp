@@ -15,11 +15,12 @@ TEST(FishIndex, FindsTheSameFishAsAWalkOfTheBooks) {
   Stage screen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
   Random& random = screen.random();
   GameFrame table;
+  Swimmers swimmers;
   std::vector<FishNode*> nodes;
   for (int id = 1; id <= 600; ++id) {
     auto record = std::make_shared<FisModel>(FisModel{.id_ = id, .type_ = random.between(0, 15)});
     auto* node = screen.uiNode()->add<FishNode>(record->type_);
-    node->swim(record, std::make_unique<Action_Bird_Move_Linear>(1.f, Vec2(), Vec2(1, 1)), {});
+    node->swim(swimmers, record, std::make_unique<Action_Bird_Move_Linear>(1.f, Vec2(), Vec2(1, 1)), {});
     record->node_ = node;
     record->live_ = random.between(0, 9) != 0;
     table.m_InViewFishs[id] = record;
