@@ -91,40 +91,17 @@ std::optional<double> ActionStepper::advance(std::uint32_t index, double seconds
     case Kind::Sequence: return advanceSequence(index, part, state, seconds);
     case Kind::Spawn: return advanceSpawn(index, part, seconds);
     case Kind::Speed: {
+      // Nested factors are applied one after the other, and their product could round otherwise.
+      const bool wasScaled = std::exchange(scaled_, true);
+      if (wasScaled) leavesKnown_ = false;
+      const double outer = std::exchange(factor_, part.factor);
       const auto left = advance(index + 1, seconds * part.factor);
+      factor_ = outer;
+      scaled_ = wasScaled;
       return left && part.factor > 0 ? *left / part.factor : left;
     }
     default: return advanceTimed(part, state, seconds);
   }
-}
-
-void ActionStepper::noteLeaves() {
-  auto& leaves = run_.leaves_;
-  std::uint32_t& count = run_.leafCount_;
-  count = 0;
-  // Nested factors are applied one after the other, and their product could round otherwise.
-  const auto note = [&](const auto& self, std::uint32_t index, double factor, bool scaled) -> bool {
-    const Part& part = parts_[index];
-    const StepState& state = states_[part.state];
-    switch (part.kind) {
-      case Kind::Sequence: return state.begun && state.rounds != 0 && self(self, state.step, factor, scaled);
-      case Kind::Spawn: {
-        bool any = false;
-        for (std::uint32_t member = index + 1; member < index + part.size; member += parts_[member].size) {
-          if (states_[parts_[member].state].finished) continue;
-          if (!self(self, member, factor, scaled)) return false;
-          any = true;
-        }
-        return any;
-      }
-      case Kind::Speed: return !scaled && self(self, index + 1, part.factor, true);
-      default:
-        if (!state.begun || count == leaves.size()) return false;
-        leaves[count++] = {index, factor};
-        return true;
-    }
-  };
-  if (!note(note, 0, 1, false)) count = 0;
 }
 
 std::optional<double> ActionStepper::advanceSequence(std::uint32_t index, const Part& part, StepState& state,
@@ -146,7 +123,9 @@ std::optional<double> ActionStepper::advanceSequence(std::uint32_t index, const 
     if (state.rounds != ActionPlan::kEndless) {
       --state.rounds;
     } else if (seconds <= 0 || std::exchange(atRoundStart, seconds) == seconds) {
-      return std::nullopt;  // An endless round that takes no time would never give the frame back.
+      // An endless round that takes no time would never give the frame back. Nothing of it is under way.
+      leavesKnown_ = false;
+      return std::nullopt;
     }
   }
   return seconds;
@@ -180,7 +159,9 @@ std::optional<double> ActionStepper::advanceTimed(const Part& part, StepState& s
   state.elapsed += seconds;
   const bool finished = state.elapsed >= part.duration - kTimeTolerance;
   apply(part, state, node, finished ? 1 : easedShare(part, state));
-  return finished ? std::optional(std::max(state.elapsed - part.duration, 0.0)) : std::nullopt;
+  if (finished) return std::max(state.elapsed - part.duration, 0.0);
+  noteUnderWay(part);
+  return std::nullopt;
 }
 
 void ActionStepper::begin(const Part& part, StepState& state, Node& node) {
@@ -211,8 +192,8 @@ void ActionStepper::begin(const Part& part, StepState& state, Node& node) {
       break;
     case Kind::Tint: state.from = node.color(); break;
     case Kind::Animate:
-      // Checked once here, so that each frame may take the node for what it is.
-      if (part.count > 0) static_cast<void>(dynamic_cast<Sprite&>(node));
+      // Checked once for the run, so that each frame may take the node for what it is.
+      if (part.count > 0 && !std::exchange(run_.showsPictures_, true)) static_cast<void>(dynamic_cast<Sprite&>(node));
       state.step = kNoIndex;
       break;
     default: break;
@@ -230,7 +211,7 @@ void RunningAction::advance(double seconds) {
     ActionStepper stepper(*this);
     leafCount_ = 0;
     finished = stepper.advance(0, seconds).has_value();
-    if (!finished && !stopped()) stepper.noteLeaves();
+    if (finished || stopped() || !stepper.leavesKnown()) leafCount_ = 0;
   });
   if (finished) stop();
 }

@@ -136,7 +136,9 @@ class RunningAction {
   std::unique_ptr<StepState[]> spilled_;
   // The parts under way, when the next frame need step no others.
   std::array<Leaf, kMostLeaves> leaves_{};
-  std::uint32_t leafCount_ = 0;
+  std::uint8_t leafCount_ = 0;
+  // Whether the node has been found to be a sprite, as frame animations need.
+  bool showsPictures_ = false;
   int tag_;
   std::shared_ptr<const ActionPlan> plan_;
   std::array<StepState, kInlineStates> inline_{};

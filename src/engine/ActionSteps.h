@@ -101,10 +101,9 @@ class ActionStepper {
   // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
   std::optional<double> advance(std::uint32_t index, double seconds);
 
-  // Notes the timed parts that the next frame would reach, when they are no more than a run keeps, have all begun, and
-  // are reached through sequences, spawns and at most one change of speed. Until one of them ends, a frame needs to
-  // step only them.
-  void noteLeaves();
+  // Whether the walk of `advance` left under way only the timed parts that it noted: no more than a run keeps, reached
+  // through sequences, spawns and at most one change of speed. Until one of them ends, a frame needs to step only them.
+  bool leavesKnown() const { return leavesKnown_; }
 
   // Steps the leaves as their holders would, unless this frame ends one of them; then the holders must carry on.
   [[gnu::always_inline]] bool stepLeaves(double seconds) {
@@ -143,6 +142,14 @@ class ActionStepper {
   std::optional<double> advanceTimed(const Part& part, StepState& state, double seconds);
   // Looks at the node when the action reaches it.
   void begin(const Part& part, StepState& state, Node& node);
+  // A timed part that this frame leaves under way.
+  void noteUnderWay(const Part& part) {
+    if (run_.leafCount_ == run_.leaves_.size()) {
+      leavesKnown_ = false;
+      return;
+    }
+    run_.leaves_[run_.leafCount_++] = {static_cast<std::uint32_t>(&part - parts_), factor_};
+  }
 
   float easedShare(const Part& part, const StepState& state) const {
     const auto share = static_cast<float>(state.elapsed / part.duration);
@@ -199,6 +206,10 @@ class ActionStepper {
   RunningAction& run_;
   const Part* parts_;
   StepState* states_;
+  // The speed of the parts being walked, and whether one has been met on the way down.
+  double factor_ = 1;
+  bool scaled_ = false;
+  bool leavesKnown_ = true;
 };
 
 static_assert(sizeof(StepState) <= 48, "the states of a run are read every frame");
