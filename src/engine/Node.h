@@ -226,12 +226,14 @@ class Node : public Owner {
   friend class Stage;
   friend class TouchDispatcher;
 
+  // What a frame's moves change comes first, so that it shares a cache line with `onStage_` as often as can be.
   struct Look {
-    Vec2 position, anchor, scale{1, 1}, skew, childOffset;
+    Vec2 position, skew;
     Size size;
+    bool visible = true, grey = false, clipping = false, cascadeOpacity = true, cascadeColor = false;
+    Vec2 anchor, scale{1, 1}, childOffset;
     Color color;
     int zOrder = 0, tag = kNoTag;
-    bool visible = true, grey = false, clipping = false, cascadeOpacity = true, cascadeColor = false;
   };
 
   void adopt(std::unique_ptr<Node> child);

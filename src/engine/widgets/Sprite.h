@@ -50,16 +50,17 @@ class Sprite : public Widget {
 
   std::string_view name() const { return namedByFrame_ ? frame_->name : std::string_view(image_); }
 
-  // A change of frame by handle keeps the frame's own name, which lives in the resources, and copies it only when
-  // asked for the name.
-  mutable std::string image_;
+  // What an animation's frames and the drawing read come first, the name last.
   const Frame* frame_ = nullptr;
   mutable bool namedByFrame_ = false;
-  Sizing sizing_ = Sizing::Natural;
-  std::optional<Insets> slice_;
   bool flippedX_ = false;
   bool flippedY_ = false;
   bool additive_ = false;
+  Sizing sizing_ = Sizing::Natural;
+  std::optional<Insets> slice_;
+  // A change of frame by handle keeps the frame's own name, which lives in the resources, and copies it only when
+  // asked for the name.
+  mutable std::string image_;
 };
 
 // What layouts call an image.

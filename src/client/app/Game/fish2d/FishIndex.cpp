@@ -4,15 +4,14 @@
 
 namespace parlour::fish {
 
-std::pair<int, int> FishIndex::cellOf(Vec2 point) {
-  const auto clamped = [](float value, int cells) {
-    return std::clamp(static_cast<int>(std::floor(value / kCell)), 0, cells - 1);
-  };
-  return {clamped(point.x, kColumns), clamped(point.y, kRows)};
-}
-
 void FishIndex::refresh(const std::map<int, FishRecord>& books) {
-  if (builtAt_ == changes_ && builtFor_ == &books && builtSize_ == books.size()) return;
+  const bool sameBooks = builtFor_ == &books && builtSize_ == books.size();
+  if (builtAt_ == changes_ && sameBooks) return;
+  if (listedAt_ != booksChanges_ || !sameBooks) {
+    listedAt_ = booksChanges_;
+    listed_.clear();
+    for (const auto& [id, fish] : books) listed_.push_back(fish.get());
+  }
   builtAt_ = changes_;
   builtFor_ = &books;
   builtSize_ = books.size();
@@ -21,11 +20,11 @@ void FishIndex::refresh(const std::map<int, FishRecord>& books) {
   unsorted_.clear();
   cells_.clear();
   std::uint32_t order = 0;
-  for (const auto& [id, fish] : books) {
+  for (FisModel* fish : listed_) {
     const FishNode* node = fish->node_.get();
     ++order;
     if (!node || !kField.contains(node->getScenePostion())) continue;
-    unsorted_.push_back({fish.get(), node->getScenePostion(), order});
+    unsorted_.push_back({fish, node->getScenePostion(), order});
     const auto [column, row] = cellOf(unsorted_.back().middle);
     cells_.push_back(static_cast<std::uint32_t>(row * kColumns + column));
   }

@@ -37,8 +37,13 @@ class FishIndex {
     return nullptr;
   }
 
-  // Called on any change of a fish's place and of the books; counts them all, of every table.
+  // Called on any change of a fish's place; counts them all, of every table.
   static void noteChange() { ++changes_; }
+  // Called on any change of the books, of every table.
+  static void noteBooksChange() {
+    ++booksChanges_;
+    ++changes_;
+  }
 
  private:
   static constexpr float kCell = 100;
@@ -53,13 +58,20 @@ class FishIndex {
   };
 
   // Clamped to the field, which holds every fish indexed.
-  static std::pair<int, int> cellOf(Vec2 point);
+  static std::pair<int, int> cellOf(Vec2 point) {
+    const auto clamped = [](float value, int cells) {
+      return std::clamp(static_cast<int>(std::floor(value / kCell)), 0, cells - 1);
+    };
+    return {clamped(point.x, kColumns), clamped(point.y, kRows)};
+  }
   void refresh(const std::map<int, FishRecord>& books);
 
-  static inline std::uint64_t changes_ = 0;
-  std::uint64_t builtAt_ = UINT64_MAX;
+  static inline std::uint64_t changes_ = 0, booksChanges_ = 0;
+  std::uint64_t builtAt_ = UINT64_MAX, listedAt_ = UINT64_MAX;
   const void* builtFor_ = nullptr;
   std::size_t builtSize_ = 0;
+  // The books in their order, kept while they stay the same, so that a frame's rebuild walks no tree.
+  std::vector<FisModel*> listed_;
   // Entries by cell, row after row, in the books' order within each cell; a cell's run starts at `starts_[cell]`.
   std::vector<Entry> entries_, unsorted_;
   std::vector<std::uint32_t> starts_, cells_, filled_, near_;

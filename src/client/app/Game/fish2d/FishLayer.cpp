@@ -43,7 +43,7 @@ void FishLayer::sendFish(const FisModel& record, std::unique_ptr<Action_Bird_Mov
   if (fish->type_ == BIRD_TYPE_RED) fish->node_->setRed();
   fish->node_->swim(swimmers_, fish, onPath ? pathMoveOf(*fish) : std::move(move),
                     [this, fish] { fishDead(fish, true); });
-  FishIndex::noteChange();
+  FishIndex::noteBooksChange();
 }
 
 ObjectPool<FishNode>& FishLayer::poolOf(const FisModel& fish) {
@@ -134,7 +134,7 @@ void FishLayer::destoryFish(const FisModel& fish) {
   if (id <= 0) return;
   onForgotten_(id);
   table_.m_InViewFishs.erase(id);
-  FishIndex::noteChange();
+  FishIndex::noteBooksChange();
 }
 
 void FishLayer::setDingFish(bool frozen) {

@@ -75,13 +75,14 @@ class FishNode : public Sprite {
   void update(float seconds);
   void hillAndDestory();
 
-  int mType;
-  Size mBirdSize;
+  // What each frame's step reads comes first.
   FishRecord mFishModel;
   std::unique_ptr<Action_Bird_Move> mFishMove;
-  std::function<void()> onGone_;
   double waited_ = 0;
   bool mIsPause = false;
+  int mType;
+  Size mBirdSize;
+  std::function<void()> onGone_;
   std::bitset<GAME_PLAYER> mLock;
   // Where it is among the swimmers, while it swims.
   Swimmers* swimmers_ = nullptr;

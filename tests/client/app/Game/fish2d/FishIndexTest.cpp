@@ -10,7 +10,8 @@ namespace {
 constexpr float kReach = 100;
 constexpr float kRadius = 10;
 
-// Random crowds, on the field and off it, some hidden and some dead, against a walk of all the books in their order.
+// Random crowds, on the field and off it, some hidden and some dead, against a walk of all the books in their order,
+// which change between the crowds.
 TEST(FishIndex, FindsTheSameFishAsAWalkOfTheBooks) {
   Stage screen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
   Random& random = screen.random();
@@ -42,6 +43,13 @@ TEST(FishIndex, FindsTheSameFishAsAWalkOfTheBooks) {
 
   int hits = 0;
   for (int scene = 0; scene < 20; ++scene) {
+    // A fish leaves the books and another takes its node, so that their count stays.
+    const auto leaving = std::next(table.m_InViewFishs.begin(), random.between(0, 599));
+    auto arriving = std::make_shared<FisModel>(*leaving->second);
+    arriving->id_ = 1000 + scene;
+    table.m_InViewFishs.erase(leaving);
+    table.m_InViewFishs[arriving->id_] = arriving;
+    FishIndex::noteBooksChange();
     for (FishNode* node : nodes) {
       node->setPosition(somewhere());
       node->setRotation(random.real(0, 360));
