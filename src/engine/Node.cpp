@@ -257,6 +257,11 @@ void Node::followTouch(TouchPhase phase, const Touch& touch) {
 void Node::drawTree(DrawList& list, const Brush& inherited) {
   // A leaf that changes nothing of the brush draws with it as it came.
   if (children_.empty() && isWhite(look_.color) && !look_.grey && !inherited.additive) return draw(list, inherited);
+  drawWithChildren(list, inherited);
+}
+
+// Apart, so that a leaf's visit keeps little of its own.
+[[gnu::noinline]] void Node::drawWithChildren(DrawList& list, const Brush& inherited) {
   const Color color = isWhite(look_.color) ? inherited.color : inherited.color * look_.color;
   const Brush brush{inherited.transform, color, inherited.grey || look_.grey};
   if (children_.empty()) return draw(list, brush);
