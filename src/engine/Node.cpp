@@ -3,11 +3,18 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/Stage.h"
 #include "engine/render/DrawList.h"
 
 namespace parlour {
+namespace {
+
+// One compare of the four channels.
+bool isWhite(Color color) { return std::bit_cast<std::uint32_t>(color) == std::bit_cast<std::uint32_t>(kWhite); }
+
+}  // namespace
 
 Node::Node(const Node& other) : Owner(), look_(other.look_), name_(other.name_), sourceFile_(other.sourceFile_) {}
 
@@ -249,8 +256,13 @@ void Node::followTouch(TouchPhase phase, const Touch& touch) {
 
 void Node::drawTree(DrawList& list, const Brush& inherited) {
   // A leaf that changes nothing of the brush draws with it as it came.
-  if (children_.empty() && look_.color == kWhite && !look_.grey && !inherited.additive) return draw(list, inherited);
-  const Color color = look_.color == kWhite ? inherited.color : inherited.color * look_.color;
+  if (children_.empty() && isWhite(look_.color) && !look_.grey && !inherited.additive) return draw(list, inherited);
+  drawWithChildren(list, inherited);
+}
+
+// Apart, so that a leaf's visit keeps little of its own.
+[[gnu::noinline]] void Node::drawWithChildren(DrawList& list, const Brush& inherited) {
+  const Color color = isWhite(look_.color) ? inherited.color : inherited.color * look_.color;
   const Brush brush{inherited.transform, color, inherited.grey || look_.grey};
   if (children_.empty()) return draw(list, brush);
 

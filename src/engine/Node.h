@@ -243,6 +243,7 @@ class Node : public Owner {
   void setOnStage(bool onStage);
   void retire();
   Transform localTransform() const;
+  void drawWithChildren(DrawList& list, const Brush& inherited);
   Node* followPath(std::string_view path) const;
   Node* taggedChild(int tag) const;
   Node* searchTree(std::string_view name) const;

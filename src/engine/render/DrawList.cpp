@@ -51,10 +51,28 @@ void DrawList::picture(const Brush& brush, const Frame& frame, const Rect& box) 
               bRight = transform.b * right;
   const float cBottom = transform.c * box.y, cTop = transform.c * top, dBottom = transform.d * box.y,
               dTop = transform.d * top;
-  const Vec2 corners[] = {{aLeft + cBottom + transform.tx, bLeft + dBottom + transform.ty},
-                          {aRight + cBottom + transform.tx, bRight + dBottom + transform.ty},
-                          {aRight + cTop + transform.tx, bRight + dTop + transform.ty},
-                          {aLeft + cTop + transform.tx, bLeft + dTop + transform.ty}};
+  framedQuad(brush, frame,
+             {{{aLeft + cBottom + transform.tx, bLeft + dBottom + transform.ty},
+               {aRight + cBottom + transform.tx, bRight + dBottom + transform.ty},
+               {aRight + cTop + transform.tx, bRight + dTop + transform.ty},
+               {aLeft + cTop + transform.tx, bLeft + dTop + transform.ty}}});
+}
+
+// A box from the origin has no products with its left or bottom edge.
+void DrawList::picture(const Brush& brush, const Frame& frame, Size size) {
+  if (brush.color.a == 0) return;
+  const Transform& transform = brush.transform;
+  const float aRight = transform.a * size.width, bRight = transform.b * size.width;
+  const float cTop = transform.c * size.height, dTop = transform.d * size.height;
+  framedQuad(brush, frame,
+             {{{transform.tx, transform.ty},
+               {aRight + transform.tx, bRight + transform.ty},
+               {aRight + cTop + transform.tx, bRight + dTop + transform.ty},
+               {cTop + transform.tx, dTop + transform.ty}}});
+}
+
+[[gnu::always_inline]] inline void DrawList::framedQuad(const Brush& brush, const Frame& frame,
+                                                        const std::array<Vec2, 4>& corners) {
   const float low = std::min(std::min(corners[0].x, corners[1].x), std::min(corners[2].x, corners[3].x));
   const float high = std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x));
   const float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));

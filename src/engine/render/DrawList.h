@@ -92,6 +92,8 @@ class DrawList {
 
   // Boxes are in the brush's space. A negative width or height mirrors.
   void picture(const Brush& brush, const Frame& frame, const Rect& box);
+  // The box from the origin to the size.
+  void picture(const Brush& brush, const Frame& frame, Size size);
   void sliced(const Brush& brush, const Frame& frame, const Rect& box, const Insets& borders);
   // Sliced if the frame has borders.
   void stretched(const Brush& brush, const Frame& frame, const Rect& box);
@@ -113,6 +115,8 @@ class DrawList {
  private:
   static constexpr int kCellSize = 32;
 
+  // Of a picture, whose four corners are already on the frame.
+  void framedQuad(const Brush& brush, const Frame& frame, const std::array<Vec2, 4>& corners);
   void quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners);
   // The vertices of the batch that takes a quad seen within `bounds` on the frame.
   Vertices& verticesFor(const Brush& brush, const Frame& frame, const Rect& bounds);

@@ -44,7 +44,7 @@ void Sprite::setSize(Size size) {
 // Most sprites show their whole picture upright, as it is.
 void Sprite::draw(DrawList& list, const Brush& brush) {
   if (frame_ && !flippedX_ && !flippedY_ && brush.additive == additive_ && !slice_ && !frame_->slice) {
-    list.picture(brush, *frame_, bounds());
+    list.picture(brush, *frame_, size());
   } else {
     drawFrame(list, brush, frame_);
   }
