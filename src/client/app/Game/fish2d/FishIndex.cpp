@@ -19,17 +19,20 @@ void FishIndex::refresh(const std::map<int, FishRecord>& books) {
   // A counting sort by cell, which keeps the books' order within each cell.
   unsorted_.clear();
   cells_.clear();
+  starts_.assign(kColumns * kRows + 1, 0);
   std::uint32_t order = 0;
   for (FisModel* fish : listed_) {
     const FishNode* node = fish->node_.get();
     ++order;
-    if (!node || !kField.contains(node->getScenePostion())) continue;
-    unsorted_.push_back({fish, node->getScenePostion(), order});
-    const auto [column, row] = cellOf(unsorted_.back().middle);
-    cells_.push_back(static_cast<std::uint32_t>(row * kColumns + column));
+    if (!node) continue;
+    const Vec2 middle = node->getScenePostion();
+    if (!kField.contains(middle)) continue;
+    unsorted_.push_back({fish, middle, order});
+    const auto [column, row] = cellOf(middle);
+    const auto cell = static_cast<std::uint32_t>(row * kColumns + column);
+    cells_.push_back(cell);
+    ++starts_[cell + 1];
   }
-  starts_.assign(kColumns * kRows + 1, 0);
-  for (const std::uint32_t cell : cells_) ++starts_[cell + 1];
   for (std::size_t cell = 1; cell < starts_.size(); ++cell) starts_[cell] += starts_[cell - 1];
   filled_.assign(starts_.begin(), starts_.end() - 1);
   entries_.resize(unsorted_.size());

@@ -57,10 +57,11 @@ class FishIndex {
     std::uint32_t order;
   };
 
-  // Clamped to the field, which holds every fish indexed.
+  // Clamped to the field, which holds every fish indexed. Below the field, truncating lands on the first cell as
+  // flooring would, and within it the two agree, so the cheaper one serves.
   static std::pair<int, int> cellOf(Vec2 point) {
     const auto clamped = [](float value, int cells) {
-      return std::clamp(static_cast<int>(std::floor(value / kCell)), 0, cells - 1);
+      return std::clamp(static_cast<int>(value / kCell), 0, cells - 1);
     };
     return {clamped(point.x, kColumns), clamped(point.y, kRows)};
   }
