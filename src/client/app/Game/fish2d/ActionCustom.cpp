@@ -22,7 +22,7 @@ struct Nodes {
   FishNode* shadow;
   Sprite* effect;
 
-  explicit Nodes(const FisModel& fish) : node(&*fish.node_), shadow(fish.shadow_.get()), effect(fish.effect_.get()) {}
+  Nodes(const FisModel& fish, FishNode& node) : node(&node), shadow(fish.shadow_.get()), effect(fish.effect_.get()) {}
 };
 
 void placeWithShadow(const Nodes& nodes, Vec2 position) {
@@ -95,17 +95,17 @@ struct Wobble {
 
 Vec2 ingotBadgePlace(Vec2 center, float rotation) { return center + directionOf(toNetRotation(rotation + 90)) * 30; }
 
-void Action_Bird_Move::move_angle(FisModel& fish, Vec2 position) {
+void Action_Bird_Move::move_angle(FisModel& fish, FishNode& node, Vec2 position) {
   const Vec2 last = std::exchange(m_ptLast, position);
   const float heading = headingOf(position - last);
-  turnWithShadow(fish, Nodes(fish), heading, last.x >= position.x);
+  turnWithShadow(fish, Nodes(fish, node), heading, last.x >= position.x);
   if (fish.effect_) fish.effect_->setRotation(heading);
 }
 
-void Action_Bird_Move::settleHeading(FisModel& fish, Vec2 position) {
+void Action_Bird_Move::settleHeading(FisModel& fish, FishNode& node, Vec2 position) {
   if (m_setAngleCount < 3) {
     ++m_setAngleCount;
-    move_angle(fish, position);
+    move_angle(fish, node, position);
   }
   m_ptLast = position;
 }
@@ -113,11 +113,11 @@ void Action_Bird_Move::settleHeading(FisModel& fish, Vec2 position) {
 Action_Move_Point::Action_Move_Point(float speed, FishPath points)
     : Action_Bird_Move(BIRD_FRAME_SPEED * static_cast<double>(points.size()), speed), move_points_(std::move(points)) {}
 
-void Action_Move_Point::step(FisModel& fish, float seconds) {
+void Action_Move_Point::step(FisModel& fish, FishNode& node, float seconds) {
   elapsed_ += seconds * bird_speed_;
   const Move_Point point = pointAlong(move_points_, elapsed_ / BIRD_FRAME_SPEED);
   const float rotation = keepsItsRotation(fish) ? 0 : 360 - point.angle_;
-  const Nodes nodes(fish);
+  const Nodes nodes(fish, node);
   const bool facesLeft = isReverseAtGoStraightBird(nodes.node->position(), point.position_);
   placeWithShadow(nodes, point.position_);
   turnWithShadow(fish, nodes, rotation, facesLeft);
@@ -128,19 +128,19 @@ void Action_Move_Point::step(FisModel& fish, float seconds) {
 Action_Bird_Move_Linear::Action_Bird_Move_Linear(float speed, Vec2 start, Vec2 end)
     : Action_Bird_Move(travelTime(start, end, speed), speed), start_(start), end_(end) {}
 
-void Action_Bird_Move_Linear::step(FisModel& fish, float seconds) {
+void Action_Bird_Move_Linear::step(FisModel& fish, FishNode& node, float seconds) {
   elapsed_ += seconds;
   const Vec2 position = mix(start_, end_, shareOf(elapsed_, duration_));
-  const Nodes nodes(fish);
+  const Nodes nodes(fish, node);
   placeWithShadow(nodes, position);
   carryEffect(fish, nodes, headingOf(std::exchange(lastStep_, position - m_ptLast)));
-  settleHeading(fish, position);
+  settleHeading(fish, node, position);
 }
 
 Action_Bird_Round_Move::Action_Bird_Round_Move(float speed, const Circle& circle)
     : Action_Bird_Move(circle.rotate_duration_ + circle.move_duration_, speed), circle_(circle) {}
 
-void Action_Bird_Round_Move::step(FisModel& fish, float seconds) {
+void Action_Bird_Round_Move::step(FisModel& fish, FishNode& node, float seconds) {
   elapsed_ += seconds;
   const float share = shareOf(elapsed_, duration_);
   const auto unit = [](float radians) { return Vec2(std::cos(radians), std::sin(radians)); };
@@ -150,11 +150,11 @@ void Action_Bird_Round_Move::step(FisModel& fish, float seconds) {
   const bool circling = elapsed_ < circle_.rotate_angle_;
   const Vec2 wayOut = unit(circle_.start_angle_ + toRadians(90)) * (bird_speed_ * share / 4);
   const Vec2 position =
-      circling ? circle_.center_ + unit(angle) * circle_.radius_ : toNetPoint(fish.node_->position()) + wayOut;
-  const Nodes nodes(fish);
+      circling ? circle_.center_ + unit(angle) * circle_.radius_ : toNetPoint(node.position()) + wayOut;
+  const Nodes nodes(fish, node);
   placeWithShadow(nodes, position);
   spinEffect(nodes);
-  if (!circling || circle_.radius_ != 0) return move_angle(fish, position);
+  if (!circling || circle_.radius_ != 0) return move_angle(fish, node, position);
 
   nodes.node->setRotation(toDegrees(angle));
   if (nodes.shadow) nodes.shadow->setRotation(toDegrees(angle));
@@ -173,15 +173,15 @@ Action_Bird_Move_Pause_Linear::Action_Bird_Move_Pause_Linear(float speed, float 
   duration_ = front_time_ + pause_time_ + back_time_;
 }
 
-void Action_Bird_Move_Pause_Linear::step(FisModel& fish, float seconds) {
+void Action_Bird_Move_Pause_Linear::step(FisModel& fish, FishNode& node, float seconds) {
   elapsed_ += seconds;
   const double sinceRest = elapsed_ - front_time_ - pause_time_;
   const bool arriving = elapsed_ <= front_time_;
   if (!arriving && sinceRest <= 0) return;
   const Vec2 position = arriving ? mix(start_, pause_, shareOf(elapsed_, front_time_))
                                  : mix(pause_, end_, shareOf(sinceRest, back_time_));
-  fish.node_->setPosition(toScreen(position));
-  settleHeading(fish, position);
+  node.setPosition(toScreen(position));
+  settleHeading(fish, node, position);
 }
 
 Action Shake(Node& node, int strength) {

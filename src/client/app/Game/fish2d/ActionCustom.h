@@ -8,6 +8,8 @@
 
 namespace parlour::fish {
 
+class FishNode;
+
 // Where an ingot's badge sits beside a node that is turned by `rotation` degrees.
 Vec2 ingotBadgePlace(Vec2 center, float rotation);
 
@@ -15,8 +17,8 @@ class Action_Bird_Move {
  public:
   virtual ~Action_Bird_Move() = default;
 
-  // The fish has a node.
-  virtual void step(FisModel& fish, float seconds) = 0;
+  // `node` is the fish's own node, which steps the move.
+  virtual void step(FisModel& fish, FishNode& node, float seconds) = 0;
   bool isDone() const { return !(elapsed_ < duration_); }
   void setSpeed(float speed) { bird_speed_ = speed; }
 
@@ -24,9 +26,9 @@ class Action_Bird_Move {
   Action_Bird_Move(double duration, float speed) : duration_(duration), bird_speed_(speed) {}
 
   // Turns the fish along its way from the last position given here.
-  void move_angle(FisModel& fish, Vec2 position);
+  void move_angle(FisModel& fish, FishNode& node, Vec2 position);
   // A straight way needs that only at its start. The first heading, taken from the field's corner, is wrong.
-  void settleHeading(FisModel& fish, Vec2 position);
+  void settleHeading(FisModel& fish, FishNode& node, Vec2 position);
 
   double duration_;
   double elapsed_ = 0;
@@ -41,7 +43,7 @@ class Action_Bird_Move {
 class Action_Move_Point : public Action_Bird_Move {
  public:
   Action_Move_Point(float speed, FishPath points);
-  void step(FisModel& fish, float seconds) override;
+  void step(FisModel& fish, FishNode& node, float seconds) override;
 
  private:
   FishPath move_points_;
@@ -50,7 +52,7 @@ class Action_Move_Point : public Action_Bird_Move {
 class Action_Bird_Move_Linear : public Action_Bird_Move {
  public:
   Action_Bird_Move_Linear(float speed, Vec2 start, Vec2 end);
-  void step(FisModel& fish, float seconds) override;
+  void step(FisModel& fish, FishNode& node, float seconds) override;
 
  private:
   Vec2 start_, end_;
@@ -66,7 +68,7 @@ class Action_Bird_Round_Move : public Action_Bird_Move {
   };
 
   Action_Bird_Round_Move(float speed, const Circle& circle);
-  void step(FisModel& fish, float seconds) override;
+  void step(FisModel& fish, FishNode& node, float seconds) override;
 
  private:
   Circle circle_;
@@ -76,7 +78,7 @@ class Action_Bird_Round_Move : public Action_Bird_Move {
 class Action_Bird_Move_Pause_Linear : public Action_Bird_Move {
  public:
   Action_Bird_Move_Pause_Linear(float speed, float pauseTime, Vec2 start, Vec2 pause, Vec2 end);
-  void step(FisModel& fish, float seconds) override;
+  void step(FisModel& fish, FishNode& node, float seconds) override;
 
  private:
   Vec2 start_, pause_, end_;

@@ -139,7 +139,7 @@ void FishNode::update(float seconds) {
   waited_ += seconds;
   if (waited_ < mFishModel->path_delay_) return;
   if (mFishMove->isDone()) return hillAndDestory();
-  mFishMove->step(*mFishModel, seconds);
+  mFishMove->step(*mFishModel, *this, seconds);
   FishIndex::noteChange();
 }
 
