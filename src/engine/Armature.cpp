@@ -13,29 +13,18 @@ namespace {
 
 constexpr std::string_view kFigureName = "figure";
 
-// Sets a property to a share of the way between two keys' values.
-using Setter = std::function<void(Node&, const Json& from, const Json& to, float share)>;
+// What a track changes of its node.
+enum class Property { Position, Scale, Rotation, Opacity, Visible, Image };
 
-Vec2 between(const Json& from, const Json& to, float share) { return mix(readVec2(from), readVec2(to), share); }
-
-Setter setterOf(const std::string& property, Vec2 laidOutAt) {
-  using Key = const Json&;
-  if (property == "at" || property == "offset") {
-    return [origin = property == "at" ? Vec2() : laidOutAt](Node& node, Key from, Key to, float share) {
-      node.setPosition(origin + between(from, to, share));
-    };
-  }
-  static const std::map<std::string, Setter> setters = {
-      {"scale", [](Node& node, Key from, Key to, float share) { node.setScale(between(from, to, share)); }},
-      {"rotation", [](Node& node, Key from, Key to, float share) { node.setRotation(between(from, to, share).x); }},
-      {"opacity",
-       [](Node& node, Key from, Key to, float share) { node.setOpacity(std::lround(between(from, to, share).x)); }},
-      {"visible", [](Node& node, Key from, Key, float) { node.setVisible(from.boolean(from.number() != 0)); }},
-      {"image", [](Node& node, Key from, Key, float) { dynamic_cast<Sprite&>(node).setImage(from.text()); }},
+Property propertyOf(const std::string& name) {
+  static const std::map<std::string, Property, std::less<>> properties = {
+      {"at", Property::Position},       {"offset", Property::Position}, {"scale", Property::Scale},
+      {"rotation", Property::Rotation}, {"opacity", Property::Opacity}, {"visible", Property::Visible},
+      {"image", Property::Image},
   };
-  const auto setter = setters.find(property);
-  if (setter == setters.end()) throw std::runtime_error("unknown property " + property);
-  return setter->second;
+  const auto property = properties.find(name);
+  if (property == properties.end()) throw std::runtime_error("unknown property " + name);
+  return property->second;
 }
 
 // What puts back all that a movement can change of a node.
@@ -54,26 +43,44 @@ std::function<void()> restorerOf(Node& node) {
 
 }  // namespace
 
-// The keys of one property of one node.
+// The keys of one property of one node. Their values are read from the file once, when the track is made, since
+// every net on the table poses its tracks on every frame.
 struct Armature::Track {
   struct Key {
     double time;
-    const Json* value;
+    Vec2 value;
+    const Json* raw;
     Ease ease;
   };
 
   Handle<Node> node;
-  Setter set;
+  Property property;
+  // What a position is measured from.
+  Vec2 origin;
   std::function<void()> restore;
   std::vector<Key> keys;
 
   void pose(double time) const {
-    if (!node || keys.empty()) return;
+    Node* target = node.get();
+    if (!target || keys.empty()) return;
     const auto next = std::ranges::upper_bound(keys, time + kTimeTolerance, {}, &Key::time);
     const Key& from = next == keys.begin() ? *next : next[-1];
     const Key& to = next == keys.end() ? from : *next;
     const auto share = to.time > from.time ? static_cast<float>((time - from.time) / (to.time - from.time)) : 0.f;
-    set(*node, *from.value, *to.value, to.ease ? to.ease(std::max(share, 0.f)) : share);
+    set(*target, from, to, to.ease ? to.ease(std::max(share, 0.f)) : share);
+  }
+
+  // Sets the property to a share of the way between two keys' values.
+  void set(Node& target, const Key& from, const Key& to, float share) const {
+    switch (property) {
+      case Property::Position: return target.setPosition(origin + mix(from.value, to.value, share));
+      case Property::Scale: return target.setScale(mix(from.value, to.value, share));
+      case Property::Rotation: return target.setRotation(mix(from.value, to.value, share).x);
+      case Property::Opacity:
+        return target.setOpacity(static_cast<int>(std::lround(mix(from.value, to.value, share).x)));
+      case Property::Visible: return target.setVisible(from.raw->boolean(from.raw->number() != 0));
+      case Property::Image: return dynamic_cast<Sprite&>(target).setImage(from.raw->text());
+    }
   }
 };
 
@@ -168,9 +175,13 @@ void Armature::addTracks(const Node& figure, const Json& entry) {
   if (!node) throw std::runtime_error("no node " + entry["node"].dump());
   for (const auto& [property, keys] : entry.members()) {
     if (property == "node") continue;
-    Track track{node, setterOf(property, node->position()), restorerOf(*node)};
+    const Property changed = propertyOf(property);
+    const bool numeric = changed != Property::Visible && changed != Property::Image;
+    Track track{node, changed, property == "offset" ? node->position() : Vec2(), restorerOf(*node)};
     for (const Json& key : keys.items()) {
-      track.keys.push_back({key[0].number(), &key[1], ease::named(key[2].text("linear"))});
+      const Json& value = key[1];
+      track.keys.push_back(
+          {key[0].number(), numeric ? readVec2(value) : Vec2(), &value, ease::named(key[2].text("linear"))});
     }
     tracks_.push_back(std::move(track));
   }

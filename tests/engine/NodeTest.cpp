@@ -301,5 +301,28 @@ TEST_F(Actions, AnArmaturePlaysAMovementAgainFromItsStartAndHoldsStillOnceStoppe
   EXPECT_EQ(completions, 2);
 }
 
+TEST_F(Actions, AnArmatureMovesEachKindOfPropertyBetweenItsKeys) {
+  write("pose.json", R"({"root": {"children": [{"name": "arm", "type": "sprite", "at": [10, 0],
+    "image": "common/common/marquee_bg.png"}]}, "movements": [{"name": "pose", "duration": 1, "tracks": [{"node": "arm",
+    "at": [[0, [0, 0]], [1, [100, 50]]], "scale": [[0, 1], [1, [2, 3]]], "rotation": [[0, 0], [1, 90, "sineIn"]],
+    "opacity": [[0, 255], [1, 55]], "visible": [[0, true], [0.75, false]],
+    "image": [[0, "common/common/marquee_bg.png"], [0.25, "icon/gift.png"]]}]}]})");
+  auto* armature = ui->add<Armature>("pose.json");
+  const auto* arm = armature->findDescendant<Sprite>("arm");
+  armature->play("pose", false);
+
+  pass(0.5);
+  EXPECT_NEAR(arm->x(), 50, 0.1);
+  EXPECT_NEAR(arm->y(), 25, 0.1);
+  EXPECT_NEAR(arm->scaleX(), 1.5, 0.01);
+  EXPECT_NEAR(arm->scaleY(), 2, 0.01);
+  EXPECT_NEAR(arm->rotation(), 90 * ease::sineIn(0.5), 0.1);
+  EXPECT_EQ(arm->opacity(), 155);
+  EXPECT_TRUE(arm->visible());
+  EXPECT_EQ(arm->image(), "icon/gift.png");
+  pass(0.3);
+  EXPECT_FALSE(arm->visible());
+}
+
 }  // namespace
 }  // namespace parlour::test
