@@ -18,7 +18,6 @@ void FishIndex::refresh(const std::map<int, FishRecord>& books) {
 
   // A counting sort by cell, which keeps the books' order within each cell.
   unsorted_.clear();
-  cells_.clear();
   starts_.assign(kColumns * kRows + 1, 0);
   std::uint32_t order = 0;
   for (FisModel* fish : listed_) {
@@ -27,16 +26,15 @@ void FishIndex::refresh(const std::map<int, FishRecord>& books) {
     if (!node) continue;
     const Vec2 middle = node->getScenePostion();
     if (!kField.contains(middle)) continue;
-    unsorted_.push_back({fish, middle, order});
     const auto [column, row] = cellOf(middle);
     const auto cell = static_cast<std::uint32_t>(row * kColumns + column);
-    cells_.push_back(cell);
+    unsorted_.push_back({fish, middle, order, cell});
     ++starts_[cell + 1];
   }
   for (std::size_t cell = 1; cell < starts_.size(); ++cell) starts_[cell] += starts_[cell - 1];
   filled_.assign(starts_.begin(), starts_.end() - 1);
   entries_.resize(unsorted_.size());
-  for (std::size_t entry = 0; entry < unsorted_.size(); ++entry) entries_[filled_[cells_[entry]]++] = unsorted_[entry];
+  for (const Entry& entry : unsorted_) entries_[filled_[entry.cell]++] = entry;
 }
 
 }  // namespace parlour::fish

@@ -55,6 +55,7 @@ class FishIndex {
     Vec2 middle;
     // The place in the books.
     std::uint32_t order;
+    std::uint32_t cell;
   };
 
   // Clamped to the field, which holds every fish indexed. Below the field, truncating lands on the first cell as
@@ -75,7 +76,7 @@ class FishIndex {
   std::vector<FisModel*> listed_;
   // Entries by cell, row after row, in the books' order within each cell; a cell's run starts at `starts_[cell]`.
   std::vector<Entry> entries_, unsorted_;
-  std::vector<std::uint32_t> starts_, cells_, filled_, near_;
+  std::vector<std::uint32_t> starts_, filled_, near_;
 };
 
 }  // namespace parlour::fish
