@@ -317,6 +317,27 @@ TEST_F(Fishing, AFreezeHoldsTheFishThatAreThereAndAReusedNodeStartsAfresh) {
   EXPECT_FALSE(angler.fishWithId(3)->flippedX());
 }
 
+TEST_F(Fishing, FishOnOnePathSwimItTogetherEachAtItsOwnOffset) {
+  sitAtCalmTable();
+  pb::CMDSSendBird_200_107 spawn;
+  for (const auto& [id, offset] : {std::pair(1, Vec2()), std::pair(2, Vec2(50, 20)), std::pair(3, Vec2())}) {
+    pb::PathBird& entry = *spawn.add_send_bird();
+    entry.set_id_(id);
+    entry.set_type_(3);
+    entry.set_speed_(1);
+    entry.set_path_id_(5);
+    entry.set_path_type_(1);
+    entry.set_path_offset_x(offset.x);
+    entry.set_path_offset_y(offset.y);
+  }
+  push(spawn);
+  player.wait(3);
+  const Vec2 first = angler.fishWithId(1)->position();
+  EXPECT_EQ(angler.fishWithId(3)->position(), first);
+  EXPECT_NEAR(angler.fishWithId(2)->x(), first.x + 50, 0.01);
+  EXPECT_NEAR(angler.fishWithId(2)->y(), first.y - 20, 0.01);
+}
+
 TEST_F(Fishing, RunningOutOfGoldOffersARechargeOnceAndExitLeadsToTheLobby) {
   standin.player().gold = 2500;
   sitAtCalmTable();

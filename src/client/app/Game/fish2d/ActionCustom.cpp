@@ -110,12 +110,13 @@ void Action_Bird_Move::settleHeading(FisModel& fish, FishNode& node, Vec2 positi
   m_ptLast = position;
 }
 
-Action_Move_Point::Action_Move_Point(float speed, FishPath points)
-    : Action_Bird_Move(BIRD_FRAME_SPEED * static_cast<double>(points.size()), speed), move_points_(std::move(points)) {}
+Action_Move_Point::Action_Move_Point(float speed, std::shared_ptr<const FishPath> points)
+    : Action_Bird_Move(BIRD_FRAME_SPEED * static_cast<double>(points->size()), speed),
+      move_points_(std::move(points)) {}
 
 void Action_Move_Point::step(FisModel& fish, FishNode& node, float seconds) {
   elapsed_ += seconds * bird_speed_;
-  const Move_Point point = pointAlong(move_points_, elapsed_ / BIRD_FRAME_SPEED);
+  const Move_Point point = pointAlong(*move_points_, elapsed_ / BIRD_FRAME_SPEED);
   const float rotation = keepsItsRotation(fish) ? 0 : 360 - point.angle_;
   const Nodes nodes(fish, node);
   const bool facesLeft = isReverseAtGoStraightBird(nodes.node->position(), point.position_);

@@ -39,14 +39,14 @@ class Action_Bird_Move {
   int m_setAngleCount = 0;
 };
 
-// Along the points of a path, one every BIRD_FRAME_SPEED seconds at speed 1.
+// Along the points of a path, one every BIRD_FRAME_SPEED seconds at speed 1. The fish on one path share its points.
 class Action_Move_Point : public Action_Bird_Move {
  public:
-  Action_Move_Point(float speed, FishPath points);
+  Action_Move_Point(float speed, std::shared_ptr<const FishPath> points);
   void step(FisModel& fish, FishNode& node, float seconds) override;
 
  private:
-  FishPath move_points_;
+  std::shared_ptr<const FishPath> move_points_;
 };
 
 class Action_Bird_Move_Linear : public Action_Bird_Move {

@@ -1,5 +1,7 @@
 #include "client/app/Game/fish2d/FishLayer.h"
 
+#include <bit>
+
 #include "client/app/Game/fish2d/Effects.h"
 #include "engine/Checked.h"
 
@@ -90,11 +92,26 @@ void FishLayer::createEffect(FisModel& fish, bool onPath) {
   fish.effect_ = effect;
 }
 
-std::unique_ptr<Action_Bird_Move> FishLayer::pathMoveOf(const FisModel& fish) const {
+std::unique_ptr<Action_Bird_Move> FishLayer::pathMoveOf(const FisModel& fish) {
   const FishPath* path = paths_.get_paths(fish.path_id_, fish.path_type_);
   if (!path) logWarning("not found fish path where pathid = {}", fish.path_id_);
   return std::make_unique<Action_Move_Point>(
-      fish.speed_, placePath(path ? *path : FishPath(), fish.path_offset_, table_.mirrored()));
+      fish.speed_, path ? placedPath(*path, fish.path_offset_) : std::make_shared<const FishPath>());
+}
+
+std::shared_ptr<const FishPath> FishLayer::placedPath(const FishPath& path, Vec2 offset) {
+  const bool mirrored = table_.mirrored();
+  // By the offset's bits, which order any number the server sends, also one that is not a number.
+  const auto bits = [](float value) { return std::bit_cast<std::uint32_t>(value); };
+  std::weak_ptr<const FishPath>& kept = placedPaths_[{&path, bits(offset.x), bits(offset.y), mirrored}];
+  std::shared_ptr<const FishPath> placed = kept.lock();
+  if (!placed) kept = placed = std::make_shared<const FishPath>(placePath(path, offset, mirrored));
+  // Offsets vary, so the entries of paths that no fish swims any more are dropped now and then.
+  if (placedPaths_.size() > 2 * placedPathsKept_) {
+    std::erase_if(placedPaths_, [](const auto& entry) { return entry.second.expired(); });
+    placedPathsKept_ = placedPaths_.size();
+  }
+  return placed;
 }
 
 void FishLayer::fishDead(FishRecord fish, bool quiet) {

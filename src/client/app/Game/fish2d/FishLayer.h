@@ -34,7 +34,8 @@ class FishLayer : public Node {
   FishNode* createFish(const FisModel& fish, Node& container, int zOrder);
   void createBody(FisModel& fish, bool onPath);
   void createEffect(FisModel& fish, bool onPath);
-  std::unique_ptr<Action_Bird_Move> pathMoveOf(const FisModel& fish) const;
+  std::unique_ptr<Action_Bird_Move> pathMoveOf(const FisModel& fish);
+  std::shared_ptr<const FishPath> placedPath(const FishPath& path, Vec2 offset);
   void showDeath(const FisModel& fish);
   void destoryFish(const FisModel& fish);
 
@@ -48,6 +49,10 @@ class FishLayer : public Node {
   Node* batch_node2_ = add();
   // By art type, and whether it is a ring.
   std::map<std::pair<int, bool>, ObjectPool<FishNode>> m_fishPool;
+  // The paths as placed on the table, by path, offset and mirroring, while fish swim them: a crowd swims a few paths,
+  // and one copy of each keeps the fish's nodes close together and their points in the caches.
+  std::map<std::tuple<const FishPath*, std::uint32_t, std::uint32_t, bool>, std::weak_ptr<const FishPath>> placedPaths_;
+  std::size_t placedPathsKept_ = 0;
 };
 
 }  // namespace parlour::fish
