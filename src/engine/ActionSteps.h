@@ -96,7 +96,9 @@ class ActionStepper {
   using Kind = ActionKind;
   using Part = ActionPart;
 
-  explicit ActionStepper(RunningAction& run) : run_(run), parts_(run.parts_), states_(run.states()) {}
+  // The parts under way keep their states in the run. Walking the holders needs the states of all parts.
+  explicit ActionStepper(RunningAction& run, StepState* states = nullptr)
+      : run_(run), parts_(run.parts_), states_(states) {}
 
   // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
   std::optional<double> advance(std::uint32_t index, double seconds);
@@ -107,9 +109,8 @@ class ActionStepper {
 
   // Steps the leaves as their holders would, unless this frame ends one of them; then the holders must carry on.
   [[gnu::always_inline]] bool stepLeaves(double seconds) {
-    const auto& [firstIndex, firstFactor] = run_.leaves_[0];
-    const Part& first = parts_[firstIndex];
-    StepState& firstState = states_[first.state];
+    auto& [firstFactor, firstState] = run_.leaves_[0];
+    const Part& first = parts_[run_.leafParts_[0]];
     const double firstElapsed = firstState.elapsed + seconds * firstFactor;
     if (firstElapsed >= first.duration - kTimeTolerance) return false;
     if (run_.leafCount_ == 1) {
@@ -117,9 +118,8 @@ class ActionStepper {
       apply(first, firstState, run_.node(), easedShare(first, firstState));
       return true;
     }
-    const auto& [secondIndex, secondFactor] = run_.leaves_[1];
-    const Part& second = parts_[secondIndex];
-    StepState& secondState = states_[second.state];
+    auto& [secondFactor, secondState] = run_.leaves_[1];
+    const Part& second = parts_[run_.leafParts_[1]];
     const double secondElapsed = secondState.elapsed + seconds * secondFactor;
     if (secondElapsed >= second.duration - kTimeTolerance) return false;
     firstState.elapsed = firstElapsed;
@@ -128,6 +128,19 @@ class ActionStepper {
     secondState.elapsed = secondElapsed;
     apply(second, secondState, run_.node(), easedShare(second, secondState));
     return true;
+  }
+
+  // Before the holders are walked, the parts under way give their states back; after it, those that it left under way
+  // take theirs.
+  void lendLeafStates() {
+    for (std::uint8_t leaf = 0; leaf < run_.leafCount_; ++leaf) {
+      states_[parts_[run_.leafParts_[leaf]].state] = run_.leaves_[leaf].state;
+    }
+  }
+  void takeLeafStates() {
+    for (std::uint8_t leaf = 0; leaf < run_.leafCount_; ++leaf) {
+      run_.leaves_[leaf].state = states_[parts_[run_.leafParts_[leaf]].state];
+    }
   }
 
  private:
@@ -148,7 +161,8 @@ class ActionStepper {
       leavesKnown_ = false;
       return;
     }
-    run_.leaves_[run_.leafCount_++] = {static_cast<std::uint32_t>(&part - parts_), factor_};
+    run_.leafParts_[run_.leafCount_] = static_cast<std::uint32_t>(&part - parts_);
+    run_.leaves_[run_.leafCount_++].factor = factor_;
   }
 
   float easedShare(const Part& part, const StepState& state) const {
