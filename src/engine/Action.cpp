@@ -158,7 +158,7 @@ std::optional<double> ActionStepper::advanceTimed(const Part& part, StepState& s
   if (run_.stopped()) return std::nullopt;
   state.elapsed += seconds;
   const bool finished = state.elapsed >= part.duration - kTimeTolerance;
-  apply(part, state, node, finished ? 1 : easedShare(part, state));
+  apply(plan(), part, state, node, finished ? 1 : easedShare(plan(), part, state));
   if (finished) return std::max(state.elapsed - part.duration, 0.0);
   noteUnderWay(part);
   return std::nullopt;

@@ -85,7 +85,8 @@ struct StepState {
   // A move: where it started, where it last put the node, and how far others have moved the node meanwhile. A change
   // of scale, turn or opacity: from and to, in `start` and `last`. A tint: the colour it started from.
   Vec2 start, last, drift;
-  // A sequence: its present step and the rounds left. A frame animation: the picture it shows.
+  // A sequence: its present step and the rounds left. A frame animation: the picture it shows, and in `start` the
+  // shares over which that picture stays.
   std::uint32_t step = 0;
   std::int32_t rounds = 0;
   Color from;
