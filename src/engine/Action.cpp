@@ -158,7 +158,7 @@ std::optional<double> ActionStepper::advanceTimed(const Part& part, StepState& s
   if (run_.stopped()) return std::nullopt;
   state.elapsed += seconds;
   const bool finished = state.elapsed >= part.duration - kTimeTolerance;
-  apply(part, state, node, finished ? 1 : easedShare(part, state));
+  apply(plan(), part, state, node, finished ? 1 : easedShare(plan(), part, state));
   if (finished) return std::max(state.elapsed - part.duration, 0.0);
   noteUnderWay(part);
   return std::nullopt;
@@ -200,18 +200,22 @@ void ActionStepper::begin(const Part& part, StepState& state, Node& node) {
   }
 }
 
-RunningAction::RunningAction(Node& node, std::shared_ptr<const ActionPlan> plan, int tag)
-    : node_(&node), parts_(plan->parts.data()), tag_(tag), plan_(std::move(plan)) {
+ActionStates::ActionStates(std::shared_ptr<const ActionPlan> plan) : plan_(std::move(plan)) {
   if (plan_->stateCount() > kInlineStates) spilled_ = std::make_unique<StepState[]>(plan_->stateCount());
 }
 
-void RunningAction::advance(double seconds) {
+RunningAction::RunningAction(Node& node, const ActionPlan& plan, int tag)
+    : node_(&node), parts_(plan.parts.data()), plan_(&plan), tag_(tag) {}
+
+void RunningAction::advance(double seconds, ActionStates& states) {
   bool finished = true;
   runProtected("an action", [&] {
-    ActionStepper stepper(*this);
+    ActionStepper stepper(*this, states.data());
+    stepper.lendLeafStates();
     leafCount_ = 0;
     finished = stepper.advance(0, seconds).has_value();
     if (finished || stopped() || !stepper.leavesKnown()) leafCount_ = 0;
+    stepper.takeLeafStates();
   });
   if (finished) stop();
 }

@@ -85,7 +85,8 @@ struct StepState {
   // A move: where it started, where it last put the node, and how far others have moved the node meanwhile. A change
   // of scale, turn or opacity: from and to, in `start` and `last`. A tint: the colour it started from.
   Vec2 start, last, drift;
-  // A sequence: its present step and the rounds left. A frame animation: the picture it shows.
+  // A sequence: its present step and the rounds left. A frame animation: the picture it shows, and in `start` the
+  // shares over which that picture stays.
   std::uint32_t step = 0;
   std::int32_t rounds = 0;
   Color from;
@@ -94,10 +95,34 @@ struct StepState {
   bool finished = false;
 };
 
-// An action that a node is running, as the scheduler keeps it: by value, with the states of its parts beside it.
+// What a running action holds and the states of all its parts. The scheduler keeps it beside the action, apart from
+// what every frame reads, so that the frames which step only the parts under way walk no more memory than those need.
+class ActionStates {
+ public:
+  explicit ActionStates(std::shared_ptr<const ActionPlan> plan);
+  ActionStates(ActionStates&&) noexcept = default;
+  ActionStates& operator=(ActionStates&&) noexcept = default;
+
+  StepState* data() { return spilled_ ? spilled_.get() : inline_.data(); }
+  const ActionPlan& plan() const { return *plan_; }
+  // Hands over what the action holds, once it has stopped, so that it goes when the frame ends.
+  std::shared_ptr<const ActionPlan> release() { return std::move(plan_); }
+
+ private:
+  // Most actions have no more parts than this, and keep their states here rather than in a block of their own. A
+  // coin's spin beside its flight takes five.
+  static constexpr std::size_t kInlineStates = 5;
+
+  std::shared_ptr<const ActionPlan> plan_;
+  std::unique_ptr<StepState[]> spilled_;
+  std::array<StepState, kInlineStates> inline_{};
+};
+
+// An action that a node is running, as the scheduler keeps it: by value, with what a frame reads of it and the states
+// of the parts under way. The states of the others stay in its `ActionStates`.
 class RunningAction {
  public:
-  RunningAction(Node& node, std::shared_ptr<const ActionPlan> plan, int tag);
+  RunningAction(Node& node, const ActionPlan& plan, int tag);
   RunningAction(RunningAction&&) noexcept = default;
   RunningAction& operator=(RunningAction&&) noexcept = default;
 
@@ -105,43 +130,35 @@ class RunningAction {
   int tag() const { return tag_; }
   bool stopped() const { return node_ == nullptr; }
   void stop() { node_ = nullptr; }
-  // Steps the one part under way, unless this frame starts or ends a part: then only `advance` will do. Unlike
+  // Steps the parts under way, unless this frame starts or ends a part: then only `advance` will do. Unlike
   // `advance`, it lets what a part throws pass.
   bool advanceUnderWay(double seconds);
-  void advance(double seconds);
-  // Hands over what the action holds, once it has stopped, so that it goes when the frame ends.
-  std::shared_ptr<const ActionPlan> release() { return std::move(plan_); }
-  bool released() const { return plan_ == nullptr; }
+  void advance(double seconds, ActionStates& states);
+  // Once the scheduler has taken what a stopped action held.
+  bool released() const { return parts_ == nullptr; }
+  void markReleased() { parts_ = nullptr; }
 
  private:
   friend class ActionStepper;
-  // Most actions have no more parts than this, and keep their states within the entry itself, so that the walk of the
-  // scheduler's store reads them in order. A coin's spin beside its flight takes five.
-  static constexpr std::size_t kInlineStates = 5;
 
-  StepState* states() { return spilled_ ? spilled_.get() : inline_.data(); }
-
-  // A timed part under way, and the speed at which it runs.
-  struct Leaf {
-    std::uint32_t part = 0;
-    double factor = 1;
-  };
   // A move beside a turn, or an animation beside a flight, is stepped as one.
   static constexpr std::size_t kMostLeaves = 2;
+  // A timed part under way: the speed at which it runs, and its state, which is kept here while it is under way.
+  struct Leaf {
+    double factor = 1;
+    StepState state;
+  };
 
-  // What every frame reads comes first, within one cache line.
   Node* node_;
-  // The plan's parts, reached without going through the plan.
+  // The plan's parts, reached without going through the plan, and the plan for the rarer things that parts refer to.
   const ActionPart* parts_;
-  std::unique_ptr<StepState[]> spilled_;
-  // The parts under way, when the next frame need step no others.
-  std::array<Leaf, kMostLeaves> leaves_{};
+  const ActionPlan* plan_;
+  int tag_;
+  std::array<std::uint32_t, kMostLeaves> leafParts_{};
   std::uint8_t leafCount_ = 0;
   // Whether the node has been found to be a sprite, as frame animations need.
   bool showsPictures_ = false;
-  int tag_;
-  std::shared_ptr<const ActionPlan> plan_;
-  std::array<StepState, kInlineStates> inline_{};
+  std::array<Leaf, kMostLeaves> leaves_{};
 };
 
 }  // namespace parlour

@@ -5,6 +5,7 @@
 // few dozen instructions.
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -96,7 +97,9 @@ class ActionStepper {
   using Kind = ActionKind;
   using Part = ActionPart;
 
-  explicit ActionStepper(RunningAction& run) : run_(run), parts_(run.parts_), states_(run.states()) {}
+  // The parts under way keep their states in the run. Walking the holders needs the states of all parts.
+  explicit ActionStepper(RunningAction& run, StepState* states = nullptr)
+      : run_(run), parts_(run.parts_), states_(states) {}
 
   // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
   std::optional<double> advance(std::uint32_t index, double seconds);
@@ -106,28 +109,50 @@ class ActionStepper {
   bool leavesKnown() const { return leavesKnown_; }
 
   // Steps the leaves as their holders would, unless this frame ends one of them; then the holders must carry on.
-  [[gnu::always_inline]] bool stepLeaves(double seconds) {
-    const auto& [firstIndex, firstFactor] = run_.leaves_[0];
-    const Part& first = parts_[firstIndex];
-    StepState& firstState = states_[first.state];
+  // Static, so that the scheduler's walk makes no stepper for it.
+  [[gnu::always_inline]] static bool stepLeaves(RunningAction& run, double seconds) {
+    const Part* const parts = run.parts_;
+    auto& [firstFactor, firstState] = run.leaves_[0];
+    const Part& first = parts[run.leafParts_[0]];
     const double firstElapsed = firstState.elapsed + seconds * firstFactor;
     if (firstElapsed >= first.duration - kTimeTolerance) return false;
-    if (run_.leafCount_ == 1) {
-      firstState.elapsed = firstElapsed;
-      apply(first, firstState, run_.node(), easedShare(first, firstState));
+    if (run.leafCount_ == 1) {
+      stepLeaf(run, first, firstState, firstElapsed);
       return true;
     }
-    const auto& [secondIndex, secondFactor] = run_.leaves_[1];
-    const Part& second = parts_[secondIndex];
-    StepState& secondState = states_[second.state];
+    auto& [secondFactor, secondState] = run.leaves_[1];
+    const Part& second = parts[run.leafParts_[1]];
     const double secondElapsed = secondState.elapsed + seconds * secondFactor;
     if (secondElapsed >= second.duration - kTimeTolerance) return false;
-    firstState.elapsed = firstElapsed;
-    apply(first, firstState, run_.node(), easedShare(first, firstState));
-    if (run_.stopped()) return true;
-    secondState.elapsed = secondElapsed;
-    apply(second, secondState, run_.node(), easedShare(second, secondState));
+    stepLeaf(run, first, firstState, firstElapsed);
+    if (run.stopped()) return true;
+    stepLeaf(run, second, secondState, secondElapsed);
     return true;
+  }
+
+  [[gnu::always_inline]] static void stepLeaf(RunningAction& run, const Part& part, StepState& state, double elapsed) {
+    state.elapsed = elapsed;
+    // A frame animation, which takes no ease, shows each picture over several frames, and most of them need only see
+    // that it is still the one.
+    if (part.kind == Kind::Animate) {
+      const auto share = static_cast<float>(elapsed / part.duration);
+      if (share >= state.start.x && share < state.start.y) return;
+      return showPicture(*run.plan_, part, state, run.node(), share);
+    }
+    apply(*run.plan_, part, state, run.node(), easedShare(*run.plan_, part, state));
+  }
+
+  // Before the holders are walked, the parts under way give their states back; after it, those that it left under way
+  // take theirs.
+  void lendLeafStates() {
+    for (std::uint8_t leaf = 0; leaf < run_.leafCount_; ++leaf) {
+      states_[parts_[run_.leafParts_[leaf]].state] = run_.leaves_[leaf].state;
+    }
+  }
+  void takeLeafStates() {
+    for (std::uint8_t leaf = 0; leaf < run_.leafCount_; ++leaf) {
+      run_.leaves_[leaf].state = states_[parts_[run_.leafParts_[leaf]].state];
+    }
   }
 
  private:
@@ -148,13 +173,14 @@ class ActionStepper {
       leavesKnown_ = false;
       return;
     }
-    run_.leaves_[run_.leafCount_++] = {static_cast<std::uint32_t>(&part - parts_), factor_};
+    run_.leafParts_[run_.leafCount_] = static_cast<std::uint32_t>(&part - parts_);
+    run_.leaves_[run_.leafCount_++].factor = factor_;
   }
 
-  float easedShare(const Part& part, const StepState& state) const {
+  static float easedShare(const ActionPlan& plan, const Part& part, const StepState& state) {
     const auto share = static_cast<float>(state.elapsed / part.duration);
     if (part.plainEase) return part.plainEase(share);
-    return part.ease == kNoIndex ? share : plan().eases[part.ease](share);
+    return part.ease == kNoIndex ? share : plan.eases[part.ease](share);
   }
 
   static Vec2 hop(float share, float height, int jumps) {
@@ -175,7 +201,8 @@ class ActionStepper {
     node.setPosition(state.last);
   }
 
-  [[gnu::always_inline]] void apply(const Part& part, StepState& state, Node& node, float share) {
+  [[gnu::always_inline]] static void apply(const ActionPlan& plan, const Part& part, StepState& state, Node& node,
+                                           float share) {
     switch (part.kind) {
       case Kind::MoveTo:
         return travel(state, node, mix(state.start, part.point, share) + hop(share, part.height, part.jumps));
@@ -188,16 +215,37 @@ class ActionStepper {
       case Kind::Opacity:
         return node.setOpacity(static_cast<int>(std::lround(mix(state.start.x, state.last.x, share))));
       case Kind::Tint: return node.setColor(mix(state.from, part.color, share));
-      case Kind::Tween: return plan().tweens[part.first](share);
-      case Kind::Animate: {
-        if (part.count == 0) return;
-        // A picture is put up when the animation reaches it, so that the frames between leave the sprite unread.
-        const auto index = std::min(static_cast<std::uint32_t>(share * static_cast<float>(part.count)), part.count - 1);
-        if (std::exchange(state.step, index) == index) return;
-        return static_cast<Sprite&>(node).setImage(plan().pictures[part.first + index]);
-      }
+      case Kind::Tween: return plan.tweens[part.first](share);
+      case Kind::Animate: return showPicture(plan, part, state, node, share);
       default: return;
     }
+  }
+
+  // Puts up the picture that a frame animation has reached, and notes in `start` the shares over which it stays.
+  [[gnu::noinline]] static void showPicture(const ActionPlan& plan, const Part& part, StepState& state, Node& node,
+                                            float share) {
+    if (part.count == 0) return;
+    const std::uint32_t index = pictureAt(share, part.count);
+    state.start = {firstShareOf(index, part.count),
+                   index + 1 < part.count ? firstShareOf(index + 1, part.count) : HUGE_VALF};
+    // A picture is put up when the animation reaches it, so that the frames between leave the sprite unread.
+    if (std::exchange(state.step, index) == index) return;
+    static_cast<Sprite&>(node).setImage(plan.pictures[part.first + index]);
+  }
+
+  static std::uint32_t pictureAt(float share, std::uint32_t count) {
+    return std::min(static_cast<std::uint32_t>(share * static_cast<float>(count)), count - 1);
+  }
+
+  // The least share that shows the picture `index` or a later one. Worked out from the very test that picks the
+  // picture, which rises with the share, so that the two never disagree by a rounding.
+  static float firstShareOf(std::uint32_t index, std::uint32_t count) {
+    if (index == 0) return -HUGE_VALF;
+    // Positive floats are in the order of their bits.
+    auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(index) / static_cast<float>(count));
+    while (pictureAt(std::bit_cast<float>(bits), count) < index) ++bits;
+    while (pictureAt(std::bit_cast<float>(bits - 1), count) >= index) --bits;
+    return std::bit_cast<float>(bits);
   }
 
   // Reached through the run only for the rarer things that parts refer to.
@@ -216,7 +264,7 @@ static_assert(sizeof(StepState) <= 48, "the states of a run are read every frame
 
 // What a part throws, the caller catches. In the scheduler's walk itself, which then saves no registers for it.
 [[gnu::always_inline]] inline bool RunningAction::advanceUnderWay(double seconds) {
-  return leafCount_ > 0 && ActionStepper(*this).stepLeaves(seconds);
+  return leafCount_ > 0 && ActionStepper::stepLeaves(*this, seconds);
 }
 
 }  // namespace parlour

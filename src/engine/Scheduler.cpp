@@ -73,10 +73,12 @@ ActionId Scheduler::run(Node& node, const Action& action, int tag) {
     entry = freeEntries_.back();
     freeEntries_.pop_back();
   }
-  auto& list = walking_ ? started_ : actions_;
-  list.push_back({RunningAction(node, action.plan(), tag), entry});
+  Store& store = walking_ ? started_ : running_;
+  const std::shared_ptr<const ActionPlan>& plan = action.plan();
+  store.actions.emplace_back(node, *plan, tag);
+  store.held.push_back({ActionStates(plan), entry});
   Entry& where = entries_[entry];
-  where.place = static_cast<std::uint32_t>(list.size() - 1);
+  where.place = static_cast<std::uint32_t>(store.size() - 1);
   where.started = walking_;
   return {entry, where.generation, serial_};
 }
@@ -85,7 +87,7 @@ RunningAction* Scheduler::locate(ActionId id) {
   if (id.scheduler != serial_ || id.entry >= entries_.size()) return nullptr;
   const Entry& where = entries_[id.entry];
   if (where.generation != id.generation) return nullptr;
-  RunningAction& action = (where.started ? started_ : actions_)[where.place].action;
+  RunningAction& action = (where.started ? started_ : running_).actions[where.place];
   return action.stopped() ? nullptr : &action;
 }
 
@@ -100,15 +102,19 @@ void Scheduler::update(double seconds) {
   // By index and up to this count: the list of calls grows while it is walked.
   const std::size_t callCount = calls_.size();
   walking_ = true;
-  for (Stored& stored : actions_) {
-    RunningAction& action = stored.action;
+  // Nothing joins or leaves these lists while they are walked.
+  Held* held = running_.held.data();
+  for (RunningAction& action : running_.actions) {
     try {
-      if (!action.stopped() && action.node().onStage() && !action.advanceUnderWay(seconds)) action.advance(seconds);
+      if (!action.stopped() && action.node().onStage() && !action.advanceUnderWay(seconds)) {
+        action.advance(seconds, held->states);
+      }
     } catch (const std::exception& error) {
       logError("an action failed: {}", error.what());
       action.stop();
     }
-    if (action.stopped() && !action.released()) retire(stored);
+    if (action.stopped() && !action.released()) retire(action, *held);
+    ++held;
   }
   for (std::size_t index = 0; index < callCount; ++index) calls_[index]->advance(seconds);
   walking_ = false;
@@ -118,38 +124,49 @@ void Scheduler::update(double seconds) {
   dropReleased();
 }
 
-void Scheduler::retire(Stored& stored) {
-  released_.push_back(stored.action.release());
+void Scheduler::retire(RunningAction& action, Held& held) {
+  released_.push_back(held.states.release());
+  action.markReleased();
   ++stoppedCount_;
 }
 
 void Scheduler::settle() {
-  for (Stored& stored : started_) {
-    Entry& where = entries_[stored.entry];
-    where.place = static_cast<std::uint32_t>(actions_.size());
+  for (std::size_t place = 0; place < started_.size(); ++place) {
+    RunningAction& action = started_.actions[place];
+    Held& held = started_.held[place];
+    Entry& where = entries_[held.entry];
+    where.place = static_cast<std::uint32_t>(running_.size());
     where.started = false;
-    if (stored.action.stopped()) retire(stored);
-    actions_.push_back(std::move(stored));
+    if (action.stopped()) retire(action, held);
+    running_.actions.push_back(std::move(action));
+    running_.held.push_back(std::move(held));
   }
-  started_.clear();
+  started_.actions.clear();
+  started_.held.clear();
   constexpr std::size_t kFewestGaps = 32;
-  if (stoppedCount_ > kFewestGaps && stoppedCount_ * 4 > actions_.size()) compact();
+  if (stoppedCount_ > kFewestGaps && stoppedCount_ * 4 > running_.size()) compact();
 }
 
 void Scheduler::compact() {
   std::size_t kept = 0;
-  for (Stored& stored : actions_) {
-    if (stored.action.stopped()) {
-      if (!stored.action.released()) released_.push_back(stored.action.release());
-      ++entries_[stored.entry].generation;
-      freeEntries_.push_back(stored.entry);
+  for (std::size_t place = 0; place < running_.size(); ++place) {
+    RunningAction& action = running_.actions[place];
+    Held& held = running_.held[place];
+    if (action.stopped()) {
+      if (!action.released()) released_.push_back(held.states.release());
+      ++entries_[held.entry].generation;
+      freeEntries_.push_back(held.entry);
       continue;
     }
-    entries_[stored.entry].place = static_cast<std::uint32_t>(kept);
-    if (&actions_[kept] != &stored) actions_[kept] = std::move(stored);
+    entries_[held.entry].place = static_cast<std::uint32_t>(kept);
+    if (kept != place) {
+      running_.actions[kept] = std::move(action);
+      running_.held[kept] = std::move(held);
+    }
     ++kept;
   }
-  actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(kept), actions_.end());
+  running_.actions.erase(running_.actions.begin() + static_cast<std::ptrdiff_t>(kept), running_.actions.end());
+  running_.held.erase(running_.held.begin() + static_cast<std::ptrdiff_t>(kept), running_.held.end());
   stoppedCount_ = 0;
 }
 
@@ -177,8 +194,8 @@ void Scheduler::dropReleased() {
 }
 
 void Scheduler::clear() {
-  for (Stored& stored : actions_) stored.action.stop();
-  for (Stored& stored : started_) stored.action.stop();
+  for (RunningAction& action : running_.actions) action.stop();
+  for (RunningAction& action : started_.actions) action.stop();
   if (walking_) {
     for (const auto& call : calls_) call->cancelled = true;
     return;

@@ -65,10 +65,17 @@ class Scheduler {
     std::uint32_t generation = 0;
     bool started = false;
   };
-  // Starts a cache line, so that the head of the action, which every frame reads, lies within one.
-  struct alignas(64) Stored {
-    RunningAction action;
+  // What a running action holds, beside it at the same place in a list of their own.
+  struct Held {
+    ActionStates states;
     std::uint32_t entry;
+  };
+  // Running actions and what they hold, at the same places.
+  struct Store {
+    std::vector<RunningAction> actions;
+    std::vector<Held> held;
+
+    std::size_t size() const { return actions.size(); }
   };
 
   Timer add(const Owner* owner, double interval, bool repeats, std::function<void(float)> callback);
@@ -77,14 +84,14 @@ class Scheduler {
   // many; until then a gap costs a test of one pointer a frame.
   void settle();
   void compact();
-  void retire(Stored& stored);
+  void retire(RunningAction& action, Held& held);
   void dropReleased();
   void dropCalls(bool all);
 
   // In starting order, by value. What starts while they are walked waits in `started_`, so that the walk's references
   // hold.
-  std::vector<Stored> actions_;
-  std::vector<Stored> started_;
+  Store running_;
+  Store started_;
   std::vector<Entry> entries_;
   std::vector<std::uint32_t> freeEntries_;
   // What stopped actions held, to be destroyed once nothing is being walked.

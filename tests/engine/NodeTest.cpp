@@ -239,6 +239,37 @@ TEST_F(Actions, AFrameAnimationLooksItsPicturesUpOnceAndLogsAMissingOneThere) {
   EXPECT_EQ(sprite->naturalSize(), screen.resources().frame(there)->size);
 }
 
+// Most frames of an animation only see that its picture stays; each shows the very picture that its share picks, also
+// on the frames whose share lies a rounding away from the next picture.
+TEST_F(Actions, AFrameAnimationShowsOnEveryFrameThePictureItsSharePicks) {
+  struct Case {
+    std::uint32_t pictures;
+    double delay, frame, factor;
+  };
+  for (const auto& [pictures, delay, frame, factor] : {Case{7, 1.0 / 30, 1.0 / 240, 1}, Case{3, 0.1, 0.01, 1},
+                                                       Case{8, 0.1, 1.0 / 60, 0.75}, Case{5, 0.05, 0.007, 2}}) {
+    std::vector<std::string> names;
+    for (std::uint32_t index = 0; index < pictures; ++index) names.push_back(fmt::format("picture{}", index));
+    auto* sprite = ui->add<Sprite>();
+    sprite->runAction(act::speed(act::animate({names, delay}), factor));
+    const double duration = delay * pictures;
+    double spent = 0;
+    std::vector<std::string> shown, expected;
+    while (spent < duration - kTimeTolerance) {
+      screen.update(frame);
+      spent += frame * factor;
+      const float share = spent >= duration - kTimeTolerance ? 1 : static_cast<float>(spent / duration);
+      expected.push_back(
+          names[std::min(static_cast<std::uint32_t>(share * static_cast<float>(pictures)), pictures - 1)]);
+      shown.push_back(sprite->image());
+    }
+    EXPECT_EQ(shown, expected) << pictures << " pictures";
+    EXPECT_FALSE(sprite->hasActions());
+    sprite->removeFromParent();
+  }
+  takeErrors();
+}
+
 TEST_F(Actions, TimersCancelThemselvesAndOutliveStoppedActions) {
   int ticks = 0;
   Timer timer;
