@@ -193,7 +193,7 @@ void ActionStepper::begin(const Part& part, StepState& state, Node& node) {
     case Kind::Tint: state.from = node.color(); break;
     case Kind::Animate:
       // Checked once for the run, so that each frame may take the node for what it is.
-      if (part.count > 0 && !std::exchange(run_.showsPictures_, true)) static_cast<void>(dynamic_cast<Sprite&>(node));
+      if (part.count > 0 && !std::exchange(held_.showsPictures, true)) static_cast<void>(dynamic_cast<Sprite&>(node));
       state.step = kNoIndex;
       break;
     default: break;
@@ -210,11 +210,11 @@ RunningAction::RunningAction(Node& node, const ActionPlan& plan, int tag)
 void RunningAction::advance(double seconds, ActionStates& states) {
   bool finished = true;
   runProtected("an action", [&] {
-    ActionStepper stepper(*this, states.data());
+    ActionStepper stepper(*this, states);
     stepper.lendLeafStates();
-    leafCount_ = 0;
+    stepper.forgetLeaves();
     finished = stepper.advance(0, seconds).has_value();
-    if (finished || stopped() || !stepper.leavesKnown()) leafCount_ = 0;
+    if (finished || stopped() || !stepper.leavesKnown()) stepper.forgetLeaves();
     stepper.takeLeafStates();
   });
   if (finished) stop();

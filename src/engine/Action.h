@@ -77,19 +77,25 @@ Action speed(Action action, double factor);
 
 }  // namespace act
 
-// Where one part of a running action has got to. One shape serves every kind of part, so that the state of a step is
-// reset in place when the step starts, never made anew.
-struct StepState {
-  // Timed parts: the time spent.
+// Where a timed part under way has got to: what stepping it reads and changes.
+struct PartState {
+  // The time spent.
   double elapsed = 0;
   // A move: where it started, where it last put the node, and how far others have moved the node meanwhile. A change
-  // of scale, turn or opacity: from and to, in `start` and `last`. A tint: the colour it started from.
+  // of scale, turn or opacity: from and to, in `start` and `last`. A frame animation: in `start`, the shares over which
+  // its picture stays.
   Vec2 start, last, drift;
-  // A sequence: its present step and the rounds left. A frame animation: the picture it shows, and in `start` the
-  // shares over which that picture stays.
+  // A frame animation: the picture it shows. A sequence: its present step.
   std::uint32_t step = 0;
-  std::int32_t rounds = 0;
+  // A tint: the colour it started from.
   Color from;
+};
+
+// Where one part of a running action has got to. One shape serves every kind of part, so that the state of a step is
+// reset in place when the step starts, never made anew.
+struct StepState : PartState {
+  // A sequence: the rounds left.
+  std::int32_t rounds = 0;
   bool begun = false;
   // A part of a spawn that has ended.
   bool finished = false;
@@ -107,6 +113,8 @@ class ActionStates {
   const ActionPlan& plan() const { return *plan_; }
   // Hands over what the action holds, once it has stopped, so that it goes when the frame ends.
   std::shared_ptr<const ActionPlan> release() { return std::move(plan_); }
+  // Whether the node has been found to be a sprite, as frame animations need.
+  bool showsPictures = false;
 
  private:
   // Most actions have no more parts than this, and keep their states here rather than in a block of their own. A
@@ -119,8 +127,8 @@ class ActionStates {
 };
 
 // An action that a node is running, as the scheduler keeps it: by value, with what a frame reads of it and the states
-// of the parts under way. The states of the others stay in its `ActionStates`.
-class RunningAction {
+// of the parts under way, in two cache lines. The states of the others stay in its `ActionStates`.
+class alignas(64) RunningAction {
  public:
   RunningAction(Node& node, const ActionPlan& plan, int tag);
   RunningAction(RunningAction&&) noexcept = default;
@@ -146,18 +154,18 @@ class RunningAction {
   // A timed part under way: the speed at which it runs, and its state, which is kept here while it is under way.
   struct Leaf {
     double factor = 1;
-    StepState state;
+    PartState state;
   };
+  // Marks a place for a leaf that is empty. A part further into a plan than this is never stepped as a leaf.
+  static constexpr std::uint16_t kNoLeaf = UINT16_MAX;
 
   Node* node_;
   // The plan's parts, reached without going through the plan, and the plan for the rarer things that parts refer to.
   const ActionPart* parts_;
   const ActionPlan* plan_;
   int tag_;
-  std::array<std::uint32_t, kMostLeaves> leafParts_{};
-  std::uint8_t leafCount_ = 0;
-  // Whether the node has been found to be a sprite, as frame animations need.
-  bool showsPictures_ = false;
+  // The parts of the leaves, the first ones filled.
+  std::array<std::uint16_t, kMostLeaves> leafParts_{kNoLeaf, kNoLeaf};
   std::array<Leaf, kMostLeaves> leaves_{};
 };
 

@@ -97,9 +97,9 @@ class ActionStepper {
   using Kind = ActionKind;
   using Part = ActionPart;
 
-  // The parts under way keep their states in the run. Walking the holders needs the states of all parts.
-  explicit ActionStepper(RunningAction& run, StepState* states = nullptr)
-      : run_(run), parts_(run.parts_), states_(states) {}
+  // The parts under way keep their states in the run; walking the holders needs the states of all parts.
+  ActionStepper(RunningAction& run, ActionStates& states)
+      : run_(run), held_(states), parts_(run.parts_), states_(states.data()) {}
 
   // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
   std::optional<double> advance(std::uint32_t index, double seconds);
@@ -116,7 +116,7 @@ class ActionStepper {
     const Part& first = parts[run.leafParts_[0]];
     const double firstElapsed = firstState.elapsed + seconds * firstFactor;
     if (firstElapsed >= first.duration - kTimeTolerance) return false;
-    if (run.leafCount_ == 1) {
+    if (run.leafParts_[1] == RunningAction::kNoLeaf) {
       stepLeaf(run, first, firstState, firstElapsed);
       return true;
     }
@@ -130,7 +130,7 @@ class ActionStepper {
     return true;
   }
 
-  [[gnu::always_inline]] static void stepLeaf(RunningAction& run, const Part& part, StepState& state, double elapsed) {
+  [[gnu::always_inline]] static void stepLeaf(RunningAction& run, const Part& part, PartState& state, double elapsed) {
     state.elapsed = elapsed;
     // A frame animation, which takes no ease, shows each picture over several frames, and most of them need only see
     // that it is still the one.
@@ -145,15 +145,17 @@ class ActionStepper {
   // Before the holders are walked, the parts under way give their states back; after it, those that it left under way
   // take theirs.
   void lendLeafStates() {
-    for (std::uint8_t leaf = 0; leaf < run_.leafCount_; ++leaf) {
-      states_[parts_[run_.leafParts_[leaf]].state] = run_.leaves_[leaf].state;
+    for (std::size_t leaf = 0; leaf < kMostLeaves && run_.leafParts_[leaf] != RunningAction::kNoLeaf; ++leaf) {
+      static_cast<PartState&>(states_[parts_[run_.leafParts_[leaf]].state]) = run_.leaves_[leaf].state;
     }
   }
   void takeLeafStates() {
-    for (std::uint8_t leaf = 0; leaf < run_.leafCount_; ++leaf) {
+    for (std::size_t leaf = 0; leaf < kMostLeaves && run_.leafParts_[leaf] != RunningAction::kNoLeaf; ++leaf) {
       run_.leaves_[leaf].state = states_[parts_[run_.leafParts_[leaf]].state];
     }
   }
+  // Until the walk of the holders notes them anew.
+  void forgetLeaves() { run_.leafParts_.fill(RunningAction::kNoLeaf); }
 
  private:
   // The states of a part and all below it, as they are before it starts.
@@ -169,15 +171,17 @@ class ActionStepper {
   void begin(const Part& part, StepState& state, Node& node);
   // A timed part that this frame leaves under way.
   void noteUnderWay(const Part& part) {
-    if (run_.leafCount_ == run_.leaves_.size()) {
+    const auto index = static_cast<std::size_t>(&part - parts_);
+    const auto free = std::ranges::find(run_.leafParts_, RunningAction::kNoLeaf);
+    if (free == run_.leafParts_.end() || index >= RunningAction::kNoLeaf) {
       leavesKnown_ = false;
       return;
     }
-    run_.leafParts_[run_.leafCount_] = static_cast<std::uint32_t>(&part - parts_);
-    run_.leaves_[run_.leafCount_++].factor = factor_;
+    *free = static_cast<std::uint16_t>(index);
+    run_.leaves_[static_cast<std::size_t>(free - run_.leafParts_.begin())].factor = factor_;
   }
 
-  static float easedShare(const ActionPlan& plan, const Part& part, const StepState& state) {
+  static float easedShare(const ActionPlan& plan, const Part& part, const PartState& state) {
     const auto share = static_cast<float>(state.elapsed / part.duration);
     if (part.plainEase) return part.plainEase(share);
     return part.ease == kNoIndex ? share : plan.eases[part.ease](share);
@@ -195,13 +199,13 @@ class ActionStepper {
   }
 
   // Follows a way that is given relative to the start. Whatever else moves the node meanwhile adds to it.
-  static void travel(StepState& state, Node& node, Vec2 way) {
+  static void travel(PartState& state, Node& node, Vec2 way) {
     state.drift += node.position() - state.last;
     state.last = way + state.drift;
     node.setPosition(state.last);
   }
 
-  [[gnu::always_inline]] static void apply(const ActionPlan& plan, const Part& part, StepState& state, Node& node,
+  [[gnu::always_inline]] static void apply(const ActionPlan& plan, const Part& part, PartState& state, Node& node,
                                            float share) {
     switch (part.kind) {
       case Kind::MoveTo:
@@ -222,7 +226,7 @@ class ActionStepper {
   }
 
   // Puts up the picture that a frame animation has reached, and notes in `start` the shares over which it stays.
-  [[gnu::noinline]] static void showPicture(const ActionPlan& plan, const Part& part, StepState& state, Node& node,
+  [[gnu::noinline]] static void showPicture(const ActionPlan& plan, const Part& part, PartState& state, Node& node,
                                             float share) {
     if (part.count == 0) return;
     const std::uint32_t index = pictureAt(share, part.count);
@@ -251,7 +255,10 @@ class ActionStepper {
   // Reached through the run only for the rarer things that parts refer to.
   const ActionPlan& plan() const { return *run_.plan_; }
 
+  static constexpr std::size_t kMostLeaves = RunningAction::kMostLeaves;
+
   RunningAction& run_;
+  ActionStates& held_;
   const Part* parts_;
   StepState* states_;
   // The speed of the parts being walked, and whether one has been met on the way down.
@@ -261,10 +268,11 @@ class ActionStepper {
 };
 
 static_assert(sizeof(StepState) <= 48, "the states of a run are read every frame");
+static_assert(sizeof(RunningAction) == 128, "the walk reads two cache lines of a running action");
 
 // What a part throws, the caller catches. In the scheduler's walk itself, which then saves no registers for it.
 [[gnu::always_inline]] inline bool RunningAction::advanceUnderWay(double seconds) {
-  return leafCount_ > 0 && ActionStepper::stepLeaves(*this, seconds);
+  return leafParts_[0] != kNoLeaf && ActionStepper::stepLeaves(*this, seconds);
 }
 
 }  // namespace parlour
