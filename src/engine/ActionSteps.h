@@ -187,10 +187,10 @@ class ActionStepper {
     return part.ease == kNoIndex ? share : plan.eases[part.ease](share);
   }
 
-  static Vec2 hop(float share, float height, int jumps) {
-    if (jumps == 0) return {};
-    const float withinJump = std::fmod(share * static_cast<float>(jumps), 1.f);
-    return {0, height * 4 * withinJump * (1 - withinJump)};
+  static Vec2 jumped(Vec2 way, const Part& move, float share) {
+    if (move.jumps == 0) return way;
+    const float withinJump = std::fmod(share * static_cast<float>(move.jumps), 1.f);
+    return way + Vec2{0, move.height * 4 * withinJump * (1 - withinJump)};
   }
 
   static Vec2 bezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float share) {
@@ -207,11 +207,10 @@ class ActionStepper {
 
   [[gnu::always_inline]] static void apply(const ActionPlan& plan, const Part& part, PartState& state, Node& node,
                                            float share) {
+    // Moves come first, being the most of what runs, and most of them jump not.
+    if (part.kind == Kind::MoveTo) return travel(state, node, jumped(mix(state.start, part.point, share), part, share));
+    if (part.kind == Kind::MoveBy) return travel(state, node, jumped(state.start + part.point * share, part, share));
     switch (part.kind) {
-      case Kind::MoveTo:
-        return travel(state, node, mix(state.start, part.point, share) + hop(share, part.height, part.jumps));
-      case Kind::MoveBy:
-        return travel(state, node, state.start + part.point * share + hop(share, part.height, part.jumps));
       case Kind::Bezier:
         return travel(state, node, bezier(state.start, part.control1, part.control2, part.point, share));
       case Kind::Scale: return node.setScale(mix(state.start, state.last, share));
