@@ -183,6 +183,28 @@ TEST_F(Actions, ANodeRemovedInsideItsOwnActionStopsThereAndOthersGoOn) {
   EXPECT_EQ(ui->childCount(), 1);
 }
 
+// Also when an action takes them off in the middle of a frame, before their turn, and when they start off the stage.
+TEST_F(Actions, ActionsWaitWhileTheirNodeIsOffTheStageAndGoOnWhenItComesBack) {
+  Node* parent = ui->add();
+  std::unique_ptr<Node> kept;
+  ui->runAction(act::sequence({act::delay(0.25), act::call([&] { kept = parent->detach(); })}));
+  Node* child = parent->add();
+  child->runAction(act::moveBy(1, {100, 0}));
+  auto loose = std::make_unique<Node>();
+  Node* later = loose.get();
+  later->runAction(act::moveBy(1, {100, 0}));
+  for (int frame = 0; frame < 4; ++frame) screen.update(0.1);
+  ASSERT_TRUE(kept);
+  EXPECT_NEAR(child->x(), 20, 1e-3);
+  EXPECT_EQ(later->x(), 0);
+
+  ui->addChild(std::move(kept));
+  ui->addChild(std::move(loose));
+  screen.update(0.1);
+  EXPECT_NEAR(child->x(), 30, 1e-3);
+  EXPECT_NEAR(later->x(), 10, 1e-3);
+}
+
 TEST_F(Actions, AnActionThatStopsItsOwnNodeEndsThereAndWhatItStartsRunsFromTheNextFrame) {
   std::string order;
   Node* node = ui->add();
