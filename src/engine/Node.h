@@ -243,6 +243,9 @@ class Node : public Owner {
   void setOnStage(bool onStage);
   void retire();
   Transform localTransform() const;
+  // With the offset that the parent gives its children.
+  Transform localTransform(Vec2 offset) const;
+  void visitInPlace(DrawList& list, const Brush& inherited, Vec2 offset);
   void drawWithChildren(DrawList& list, const Brush& inherited);
   Node* followPath(std::string_view path) const;
   Node* taggedChild(int tag) const;
