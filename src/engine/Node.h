@@ -255,10 +255,11 @@ class Node : public Owner {
   // Beside what actions change, since the scheduler asks it of every running action's node on every frame.
   bool onStage_ = false;
   Look look_;
+  // Asked of every node on every frame's walk, so beside the looks that the walk reads.
+  std::vector<std::unique_ptr<Node>> children_;
   std::string name_;
   std::shared_ptr<const std::string> sourceFile_;
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
   std::vector<ActionId> actions_;
   std::shared_ptr<TouchListener> touchListener_;
 };
