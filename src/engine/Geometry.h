@@ -12,6 +12,14 @@ namespace parlour {
 constexpr float toRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
 constexpr float toDegrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
 
+// The cosine and sine of an angle in degrees.
+struct Turn {
+  float cos = 1;
+  float sin = 0;
+};
+// Out of line, so that a caller reads what else it needs after the call instead of holding it across.
+Turn turnOf(float degrees);
+
 struct Vec2 {
   float x = 0;
   float y = 0;

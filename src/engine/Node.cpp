@@ -144,20 +144,25 @@ void Node::setZOrder(int zOrder) {
   if (std::exchange(look_.zOrder, zOrder) != zOrder && parent_) parent_->insertInOrder(parent_->takeOut(*this));
 }
 
-Transform Node::localTransform() const {
-  Transform transform{look_.scale.x, 0, 0, look_.scale.y, look_.position.x, look_.position.y};
-  if (look_.skew != Vec2()) {
-    const float level = toRadians(look_.skew.y);
-    const float levelCos = std::cos(level), levelSin = std::sin(level);
+Transform Node::localTransform() const { return localTransform(parent_ ? parent_->look_.childOffset : Vec2()); }
+
+Transform Node::localTransform(Vec2 offset) const {
+  Transform transform;
+  if (look_.skew == Vec2()) {
+    transform.a = look_.scale.x;
+    transform.d = look_.scale.y;
+  } else {
+    const Turn level = turnOf(look_.skew.y);
     // A plain rotation leans both ways alike.
-    const bool turned = look_.skew.x == look_.skew.y;
-    const float upright = toRadians(look_.skew.x);
-    transform.a = levelCos * look_.scale.x;
-    transform.b = -levelSin * look_.scale.x;
-    transform.c = (turned ? levelSin : std::sin(upright)) * look_.scale.y;
-    transform.d = (turned ? levelCos : std::cos(upright)) * look_.scale.y;
+    const Turn upright = look_.skew.x == look_.skew.y ? level : turnOf(look_.skew.x);
+    transform.a = level.cos * look_.scale.x;
+    transform.b = -level.sin * look_.scale.x;
+    transform.c = upright.sin * look_.scale.y;
+    transform.d = upright.cos * look_.scale.y;
   }
-  const Vec2 origin = transform.apply(-anchorInPoints()) + (parent_ ? parent_->look_.childOffset : Vec2());
+  transform.tx = look_.position.x;
+  transform.ty = look_.position.y;
+  const Vec2 origin = transform.apply(-anchorInPoints()) + offset;
   transform.tx = origin.x;
   transform.ty = origin.y;
   return transform;
@@ -248,10 +253,15 @@ void Node::followTouch(TouchPhase phase, const Touch& touch) {
   if (handler) handler(touch);
 }
 
-// Every node of every frame comes here, so the node's own transform is composed in place.
-[[gnu::flatten]] void Node::visit(DrawList& list, const Brush& inherited) {
+void Node::visit(DrawList& list, const Brush& inherited) {
+  visitInPlace(list, inherited, parent_ ? parent_->look_.childOffset : Vec2());
+}
+
+// Every node of every frame comes here, so the node's own transform is composed in place, and a parent's walk of its
+// children takes this in without a call of its own for each child.
+[[gnu::always_inline]] inline void Node::visitInPlace(DrawList& list, const Brush& inherited, Vec2 offset) {
   if (inherited.color.a == 0 || (opacity() == 0 && look_.cascadeOpacity)) return;
-  drawTree(list, {inherited.transform * localTransform(), inherited.color, inherited.grey});
+  drawTree(list, {inherited.transform * localTransform(offset), inherited.color, inherited.grey});
 }
 
 void Node::drawTree(DrawList& list, const Brush& inherited) {
@@ -260,8 +270,8 @@ void Node::drawTree(DrawList& list, const Brush& inherited) {
   drawWithChildren(list, inherited);
 }
 
-// Apart, so that a leaf's visit keeps little of its own.
-[[gnu::noinline]] void Node::drawWithChildren(DrawList& list, const Brush& inherited) {
+// Apart, so that a leaf's visit keeps little of its own. The walk takes each child's visit in.
+[[gnu::noinline, gnu::flatten]] void Node::drawWithChildren(DrawList& list, const Brush& inherited) {
   const Color color = isWhite(look_.color) ? inherited.color : inherited.color * look_.color;
   const Brush brush{inherited.transform, color, inherited.grey || look_.grey};
   if (children_.empty()) return draw(list, brush);
@@ -273,7 +283,7 @@ void Node::drawTree(DrawList& list, const Brush& inherited) {
   bool drawn = false;
   for (const auto& child : children_) {
     if (child->zOrder() >= 0 && !std::exchange(drawn, true)) draw(list, brush);
-    if (child->visible()) child->visit(list, passed);
+    if (child->visible()) child->visitInPlace(list, passed, look_.childOffset);
   }
   if (!drawn) draw(list, brush);
   if (look_.clipping) list.popClip();

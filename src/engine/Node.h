@@ -243,6 +243,9 @@ class Node : public Owner {
   void setOnStage(bool onStage);
   void retire();
   Transform localTransform() const;
+  // With the offset that the parent gives its children.
+  Transform localTransform(Vec2 offset) const;
+  void visitInPlace(DrawList& list, const Brush& inherited, Vec2 offset);
   void drawWithChildren(DrawList& list, const Brush& inherited);
   Node* followPath(std::string_view path) const;
   Node* taggedChild(int tag) const;
@@ -252,10 +255,11 @@ class Node : public Owner {
   // Beside what actions change, since the scheduler asks it of every running action's node on every frame.
   bool onStage_ = false;
   Look look_;
+  // Asked of every node on every frame's walk, so beside the looks that the walk reads.
+  std::vector<std::unique_ptr<Node>> children_;
   std::string name_;
   std::shared_ptr<const std::string> sourceFile_;
   Node* parent_ = nullptr;
-  std::vector<std::unique_ptr<Node>> children_;
   std::vector<ActionId> actions_;
   std::shared_ptr<TouchListener> touchListener_;
 };

@@ -1,4 +1,5 @@
 #include "Bare.h"
+#include "engine/render/DrawList.h"
 
 namespace parlour::test {
 namespace {
@@ -68,6 +69,42 @@ TEST_F(Nodes, CoordinatesConvertThroughAnchorMirrorAndClockwiseTurn) {
   const Vec2 world = seat->toWorld({10, 30});
   EXPECT_NEAR((world - Vec2(490, 320)).length(), 0, 1e-3);
   EXPECT_NEAR((seat->toLocal(world) - Vec2(10, 30)).length(), 0, 1e-3);
+}
+
+// Most sprites are drawn by a shorter way than the general one, which must give the same corners and tint, and give
+// way to the general one while the sprite is mirrored or sliced.
+TEST_F(Nodes, ASpriteDrawsItsTurnCascadedTintMirrorAndSliceAsTheyChange) {
+  auto* tray = ui->add();
+  tray->setPosition({100, 50});
+  tray->setColor({255, 128, 0});
+  tray->setCascadeColor(true);
+  tray->setOpacity(128);
+  auto* coin = tray->add<Sprite>("icon/coin.png");
+  coin->setSize({80, 40});
+  coin->setPosition({300, 200});
+  coin->setRotation(30);
+  const auto vertices = [&] {
+    std::vector<DrawList::Vertex> all;
+    for (const auto& batch : screen.draw().batches())
+      all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+    return all;
+  };
+  const auto expectCorners = [&](const std::vector<DrawList::Vertex>& drawn, std::array<Vec2, 4> corners) {
+    ASSERT_EQ(drawn.size(), 4U);
+    for (int corner = 0; corner < 4; ++corner) {
+      const Vec2 world = coin->toWorld(corners[corner]);
+      EXPECT_NEAR((drawn[corner].position - Vec2(world.x, 750 - world.y)).length(), 0, 1e-3) << corner;
+      EXPECT_EQ(drawn[corner].color, (Color{128, 64, 0, 128}));
+    }
+  };
+
+  expectCorners(vertices(), {Vec2(0, 0), Vec2(80, 0), Vec2(80, 40), Vec2(0, 40)});
+  coin->setFlippedX(true);
+  expectCorners(vertices(), {Vec2(80, 0), Vec2(0, 0), Vec2(0, 40), Vec2(80, 40)});
+  coin->setFlippedX(false);
+  expectCorners(vertices(), {Vec2(0, 0), Vec2(80, 0), Vec2(80, 40), Vec2(0, 40)});
+  coin->setSlice({4, 4, 4, 4});
+  EXPECT_EQ(vertices().size(), 9 * 4U);
 }
 
 TEST_F(Nodes, TheLogicalScreenIsNeverNarrowerThanTheDesign) {

@@ -6,17 +6,6 @@
 namespace parlour {
 namespace {
 
-[[gnu::noinline]] Color blended(const Brush& brush) {
-  const std::uint8_t alpha = brush.color.a;
-  Color color = (brush.grey ? brush.color.greyed() : brush.color) * Color{alpha, alpha, alpha, 255};
-  if (brush.additive) color.a = 0;
-  return color;
-}
-
-inline Color premultiplied(const Brush& brush) {
-  return brush.color.a == 255 && !brush.grey && !brush.additive ? brush.color : blended(brush);
-}
-
 // The four edges of three bands along one axis. The outer bands shrink only when there is no room for both.
 std::array<float, 4> bandEdges(float start, float length, float first, float last) {
   const float fit = std::copysign(first + last > std::abs(length) ? std::abs(length) / (first + last) : 1, length);
@@ -24,6 +13,13 @@ std::array<float, 4> bandEdges(float start, float length, float first, float las
 }
 
 }  // namespace
+
+Color DrawList::blended(const Brush& brush) {
+  const std::uint8_t alpha = brush.color.a;
+  Color color = (brush.grey ? brush.color.greyed() : brush.color) * Color{alpha, alpha, alpha, 255};
+  if (brush.additive) color.a = 0;
+  return color;
+}
 
 bool DrawList::Batch::operator==(const Batch& other) const {
   return command == other.command && source == other.source && clip == other.clip &&
@@ -36,7 +32,7 @@ void DrawList::begin(Size frame, float density) {
   density_ = density;
   clips_ = {{0, 0, frame.width, frame.height}};
   used_ = firstOpen_ = 0;
-  lone_ = nullptr;
+  lone_ = plainLone_ = nullptr;
   columns_ = static_cast<int>(frame.width) / kCellSize + 1;
   lastBatchIn_.assign(columns_ * (static_cast<std::size_t>(frame.height) / kCellSize + 1), 0);
 }
@@ -56,43 +52,6 @@ void DrawList::picture(const Brush& brush, const Frame& frame, const Rect& box) 
                {aRight + cBottom + transform.tx, bRight + dBottom + transform.ty},
                {aRight + cTop + transform.tx, bRight + dTop + transform.ty},
                {aLeft + cTop + transform.tx, bLeft + dTop + transform.ty}}});
-}
-
-// A box from the origin has no products with its left or bottom edge.
-void DrawList::picture(const Brush& brush, const Frame& frame, Size size) {
-  if (brush.color.a == 0) return;
-  const Transform& transform = brush.transform;
-  const float aRight = transform.a * size.width, bRight = transform.b * size.width;
-  const float cTop = transform.c * size.height, dTop = transform.d * size.height;
-  framedQuad(brush, frame,
-             {{{transform.tx, transform.ty},
-               {aRight + transform.tx, bRight + transform.ty},
-               {aRight + cTop + transform.tx, bRight + dTop + transform.ty},
-               {cTop + transform.tx, dTop + transform.ty}}});
-}
-
-[[gnu::always_inline]] inline void DrawList::framedQuad(const Brush& brush, const Frame& frame,
-                                                        const std::array<Vec2, 4>& corners) {
-  const float low = std::min(std::min(corners[0].x, corners[1].x), std::min(corners[2].x, corners[3].x));
-  const float high = std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x));
-  const float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
-  const float upper = std::max(std::max(corners[0].y, corners[1].y), std::max(corners[2].y, corners[3].y));
-  const Rect& clip = clips_.back();
-  // Nothing when the box lies wholly outside the clip, also where it only touches the clip's edge.
-  if (!(std::min(high, clip.right()) > std::max(low, clip.x) &&
-        std::min(upper, clip.top()) > std::max(bottom, clip.y))) {
-    return;
-  }
-  // Neither grey nor a mask, a source is its texture, which the lone open batch most often draws.
-  const bool plain = !brush.grey && maskThreshold_ < 0 && lone_ && lone_->source == Source{frame.texture};
-  Vertices& vertices = plain ? lone_->vertices : verticesFor(brush, frame, {low, bottom, high - low, upper - bottom});
-  const Color color = premultiplied(brush);
-  const float uRight = frame.uv.x + frame.uv.width, vBottom = frame.uv.y + frame.uv.height;
-  Vertex* vertex = vertices.extend(4);
-  vertex[0] = {corners[0], color, {frame.uv.x, vBottom}};
-  vertex[1] = {corners[1], color, {uRight, vBottom}};
-  vertex[2] = {corners[2], color, {uRight, frame.uv.y}};
-  vertex[3] = {corners[3], color, {frame.uv.x, frame.uv.y}};
 }
 
 void DrawList::triangle(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 3>& corners) {
@@ -163,11 +122,12 @@ DrawList::Batch& DrawList::batchFor(const Source& source, const Rect& area) {
   // While the batches since the last command are one, every cell holds that batch or an earlier one, which counts no
   // more than the command does; a quad that the batch takes leaves the cells as they are.
   lone_ = used_ == firstOpen_ + 1 ? &batches_[firstOpen_] : nullptr;
+  plainLone_ = lone_ && maskThreshold_ < 0 && lone_->source == Source{lone_->source.texture} ? lone_ : nullptr;
   return batches_[index];
 }
 
 DrawList::Batch& DrawList::append(Command command, const Source& source) {
-  lone_ = nullptr;
+  lone_ = plainLone_ = nullptr;
   if (used_ == batches_.size()) batches_.emplace_back();
   Batch& batch = batches_[used_++];
   batch.command = command;
@@ -184,12 +144,12 @@ void DrawList::command(Command command) {
 
 void DrawList::pushClip(const Rect& pixels) {
   clips_.push_back(clips_.back().intersection(pixels));
-  lone_ = nullptr;
+  lone_ = plainLone_ = nullptr;
 }
 
 void DrawList::popClip() {
   clips_.pop_back();
-  lone_ = nullptr;
+  lone_ = plainLone_ = nullptr;
 }
 
 void DrawList::beginStencil(float alphaThreshold) {

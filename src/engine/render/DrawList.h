@@ -37,16 +37,18 @@ class DrawList {
   class Vertices {
    public:
     Vertices() = default;
-    Vertices(const Vertices& other) : store_(other.begin(), other.end()), size_(other.size_) {}
-    Vertices(Vertices&& other) noexcept : store_(std::move(other.store_)), size_(std::exchange(other.size_, 0)) {}
+    Vertices(const Vertices& other) : store_(other.begin(), other.end()), size_(other.size_), room_(other.size_) {}
+    Vertices(Vertices&& other) noexcept
+        : store_(std::move(other.store_)), size_(std::exchange(other.size_, 0)), room_(std::exchange(other.room_, 0)) {}
     Vertices& operator=(const Vertices& other) {
       store_.assign(other.begin(), other.end());
-      size_ = other.size_;
+      size_ = room_ = other.size_;
       return *this;
     }
     Vertices& operator=(Vertices&& other) noexcept {
       store_ = std::move(other.store_);
       size_ = std::exchange(other.size_, 0);
+      room_ = std::exchange(other.room_, 0);
       return *this;
     }
 
@@ -58,7 +60,7 @@ class DrawList {
     void clear() { size_ = 0; }
     // The next `count`, for the caller to write.
     Vertex* extend(std::size_t count) {
-      if (size_ + count > store_.size()) [[unlikely]]
+      if (size_ + count > room_) [[unlikely]]
         grow(count);
       Vertex* added = store_.data() + size_;
       size_ += count;
@@ -66,10 +68,15 @@ class DrawList {
     }
 
    private:
-    [[gnu::noinline]] void grow(std::size_t count) { store_.resize(std::max(2 * store_.size(), size_ + count)); }
+    [[gnu::noinline]] void grow(std::size_t count) {
+      store_.resize(std::max(2 * store_.size(), size_ + count));
+      room_ = store_.size();
+    }
 
     std::vector<Vertex> store_;
     std::size_t size_ = 0;
+    // The store's size, kept so that extending it need not divide by the size of a vertex.
+    std::size_t room_ = 0;
   };
 
   struct Batch {
@@ -115,6 +122,11 @@ class DrawList {
  private:
   static constexpr int kCellSize = 32;
 
+  // The brush's colour as the vertices take it.
+  static Color premultiplied(const Brush& brush) {
+    return brush.color.a == 255 && !brush.grey && !brush.additive ? brush.color : blended(brush);
+  }
+  [[gnu::noinline]] static Color blended(const Brush& brush);
   // Of a picture, whose four corners are already on the frame.
   void framedQuad(const Brush& brush, const Frame& frame, const std::array<Vec2, 4>& corners);
   void quad(const Brush& brush, const Frame& frame, const Rect& box, const std::array<Vec2, 4>& corners);
@@ -135,9 +147,50 @@ class DrawList {
   // The one batch since the last command while the clip is the one it was found under, which takes every quad of its
   // source; null when that is unknown.
   Batch* lone_ = nullptr;
+  // The lone batch when its source is a texture as it is and no mask is being drawn, so that a picture that is neither
+  // grey nor a mask joins it on one compare of the texture; null otherwise.
+  Batch* plainLone_ = nullptr;
   // For each cell of the frame, the last batch that draws there.
   std::vector<std::uint32_t> lastBatchIn_;
   int columns_ = 0;
 };
+
+[[gnu::always_inline]] inline void DrawList::framedQuad(const Brush& brush, const Frame& frame,
+                                                        const std::array<Vec2, 4>& corners) {
+  const float low = std::min(std::min(corners[0].x, corners[1].x), std::min(corners[2].x, corners[3].x));
+  const float high = std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x));
+  const float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
+  const float upper = std::max(std::max(corners[0].y, corners[1].y), std::max(corners[2].y, corners[3].y));
+  const Rect& clip = clips_.back();
+  // Nothing when the box lies wholly outside the clip, also where it only touches the clip's edge.
+  if (!(std::min(high, clip.right()) > std::max(low, clip.x) &&
+        std::min(upper, clip.top()) > std::max(bottom, clip.y))) {
+    return;
+  }
+  // Neither grey nor a mask, a source is its texture, which the lone open batch most often draws.
+  const bool plain = !brush.grey && plainLone_ && plainLone_->source.texture == frame.texture;
+  Vertices& vertices =
+      plain ? plainLone_->vertices : verticesFor(brush, frame, {low, bottom, high - low, upper - bottom});
+  const Color color = premultiplied(brush);
+  const float uRight = frame.uv.x + frame.uv.width, vBottom = frame.uv.y + frame.uv.height;
+  Vertex* vertex = vertices.extend(4);
+  vertex[0] = {corners[0], color, {frame.uv.x, vBottom}};
+  vertex[1] = {corners[1], color, {uRight, vBottom}};
+  vertex[2] = {corners[2], color, {uRight, frame.uv.y}};
+  vertex[3] = {corners[3], color, {frame.uv.x, frame.uv.y}};
+}
+
+// A box from the origin has no products with its left or bottom edge.
+[[gnu::always_inline]] inline void DrawList::picture(const Brush& brush, const Frame& frame, Size size) {
+  if (brush.color.a == 0) return;
+  const Transform& transform = brush.transform;
+  const float aRight = transform.a * size.width, bRight = transform.b * size.width;
+  const float cTop = transform.c * size.height, dTop = transform.d * size.height;
+  framedQuad(brush, frame,
+             {{{transform.tx, transform.ty},
+               {aRight + transform.tx, bRight + transform.ty},
+               {aRight + cTop + transform.tx, bRight + dTop + transform.ty},
+               {cTop + transform.tx, dTop + transform.ty}}});
+}
 
 }  // namespace parlour

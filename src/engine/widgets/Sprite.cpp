@@ -15,6 +15,7 @@ void Sprite::setImage(std::string_view image) {
   frame_ = frameOrNone(image);
   namedByFrame_ = false;
   image_ = image;
+  noteWhole();
   setSizing(sizing_);
 }
 
@@ -23,6 +24,7 @@ void Sprite::changeImage(const FrameHandle& image) {
   // The handle's frame was found by its name, under that name or under it without "res/": the lengths tell which.
   namedByFrame_ = frame_ && frame_->name.size() == image.name.size();
   if (!namedByFrame_) image_ = image.name;
+  noteWhole();
   setSizing(sizing_);
 }
 
@@ -43,7 +45,7 @@ void Sprite::setSize(Size size) {
 
 // Most sprites show their whole picture upright, as it is.
 void Sprite::draw(DrawList& list, const Brush& brush) {
-  if (frame_ && !flippedX_ && !flippedY_ && brush.additive == additive_ && !slice_ && !frame_->slice) {
+  if (whole_ && brush.additive == additive_) {
     list.picture(brush, *frame_, size());
   } else {
     drawFrame(list, brush, frame_);

@@ -30,12 +30,21 @@ class Sprite : public Widget {
   Size naturalSize() const { return frame_ ? frame_->size : Size(); }
 
   // Borders of its own for nine-slicing, in place of the frame's.
-  void setSlice(Insets borders) { slice_ = borders; }
+  void setSlice(Insets borders) {
+    slice_ = borders;
+    noteWhole();
+  }
   // Mirrors the picture in place, and not the children.
   bool flippedX() const { return flippedX_; }
   bool flippedY() const { return flippedY_; }
-  void setFlippedX(bool flipped) { flippedX_ = flipped; }
-  void setFlippedY(bool flipped) { flippedY_ = flipped; }
+  void setFlippedX(bool flipped) {
+    flippedX_ = flipped;
+    noteWhole();
+  }
+  void setFlippedY(bool flipped) {
+    flippedY_ = flipped;
+    noteWhole();
+  }
   // Adds its light to what lies beneath.
   void setAdditive(bool additive) { additive_ = additive; }
 
@@ -47,12 +56,15 @@ class Sprite : public Widget {
 
  private:
   void changeImage(const FrameHandle& image);
+  void noteWhole() { whole_ = frame_ && !flippedX_ && !flippedY_ && !slice_ && !frame_->slice; }
 
   std::string_view name() const { return namedByFrame_ ? frame_->name : std::string_view(image_); }
 
   // What an animation's frames and the drawing read come first, the name last.
   const Frame* frame_ = nullptr;
   mutable bool namedByFrame_ = false;
+  // Whether the picture is a whole frame, upright and not sliced, as most are: what drawing asks first.
+  bool whole_ = false;
   bool flippedX_ = false;
   bool flippedY_ = false;
   bool additive_ = false;
