@@ -210,11 +210,12 @@ class ActionStepper {
     // Moves come first, being the most of what runs, and most of them jump not.
     if (part.kind == Kind::MoveTo) return travel(state, node, jumped(mix(state.start, part.point, share), part, share));
     if (part.kind == Kind::MoveBy) return travel(state, node, jumped(state.start + part.point * share, part, share));
+    // Turns are the most of the rest.
+    if (part.kind == Kind::Rotate) return node.setRotation(mix(state.start.x, state.last.x, share));
     switch (part.kind) {
       case Kind::Bezier:
         return travel(state, node, bezier(state.start, part.control1, part.control2, part.point, share));
       case Kind::Scale: return node.setScale(mix(state.start, state.last, share));
-      case Kind::Rotate: return node.setRotation(mix(state.start.x, state.last.x, share));
       case Kind::Opacity:
         return node.setOpacity(static_cast<int>(std::lround(mix(state.start.x, state.last.x, share))));
       case Kind::Tint: return node.setColor(mix(state.from, part.color, share));
