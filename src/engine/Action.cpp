@@ -58,6 +58,7 @@ void append(ActionPlan& into, const ActionPlan& from, std::uint32_t stateBase) {
   into.tweens.insert(into.tweens.end(), from.tweens.begin(), from.tweens.end());
   into.pictures.insert(into.pictures.end(), from.pictures.begin(), from.pictures.end());
   into.pictureNames.insert(into.pictureNames.end(), from.pictureNames.begin(), from.pictureNames.end());
+  into.pictureShares.insert(into.pictureShares.end(), from.pictureShares.begin(), from.pictureShares.end());
 }
 
 // A part that holds others. The steps of a sequence run one at a time and share their states; the parts of a spawn
@@ -277,6 +278,7 @@ Action animate(FrameAnimation animation) {
     const Frame* frame = name.empty() || !Service<Stage>() ? nullptr : stage().resources().frame(name);
     plan->pictures.push_back({frame, name});
   }
+  for (std::uint32_t index = 0; index < count; ++index) plan->pictureShares.push_back(firstShareOf(index, count));
   return Action(std::move(plan));
 }
 

@@ -87,9 +87,27 @@ struct ActionPlan {
   std::vector<std::function<void(float)>> tweens;
   std::vector<FrameHandle> pictures;
   std::vector<std::string> pictureNames;
+  // Beside each picture, the least share of its animation that shows it or a later one.
+  std::vector<float> pictureShares;
 
   std::uint32_t stateCount() const { return parts.empty() ? 0 : parts.front().states; }
 };
+
+// The picture that a frame animation of `count` pictures shows at a share of its time.
+inline std::uint32_t pictureAt(float share, std::uint32_t count) {
+  return std::min(static_cast<std::uint32_t>(share * static_cast<float>(count)), count - 1);
+}
+
+// The least share that shows the picture `index` or a later one. Worked out from the very test that picks the picture,
+// which rises with the share, so that the two never disagree by a rounding.
+inline float firstShareOf(std::uint32_t index, std::uint32_t count) {
+  if (index == 0) return -HUGE_VALF;
+  // Positive floats are in the order of their bits.
+  auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(index) / static_cast<float>(count));
+  while (pictureAt(std::bit_cast<float>(bits), count) < index) ++bits;
+  while (pictureAt(std::bit_cast<float>(bits - 1), count) >= index) --bits;
+  return std::bit_cast<float>(bits);
+}
 
 // Runs the parts of one plan over the states of one run.
 class ActionStepper {
@@ -230,26 +248,11 @@ class ActionStepper {
                                             float share) {
     if (part.count == 0) return;
     const std::uint32_t index = pictureAt(share, part.count);
-    state.start = {firstShareOf(index, part.count),
-                   index + 1 < part.count ? firstShareOf(index + 1, part.count) : HUGE_VALF};
+    const float* const shares = plan.pictureShares.data() + part.first;
+    state.start = {shares[index], index + 1 < part.count ? shares[index + 1] : HUGE_VALF};
     // A picture is put up when the animation reaches it, so that the frames between leave the sprite unread.
     if (std::exchange(state.step, index) == index) return;
     static_cast<Sprite&>(node).setImage(plan.pictures[part.first + index]);
-  }
-
-  static std::uint32_t pictureAt(float share, std::uint32_t count) {
-    return std::min(static_cast<std::uint32_t>(share * static_cast<float>(count)), count - 1);
-  }
-
-  // The least share that shows the picture `index` or a later one. Worked out from the very test that picks the
-  // picture, which rises with the share, so that the two never disagree by a rounding.
-  static float firstShareOf(std::uint32_t index, std::uint32_t count) {
-    if (index == 0) return -HUGE_VALF;
-    // Positive floats are in the order of their bits.
-    auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(index) / static_cast<float>(count));
-    while (pictureAt(std::bit_cast<float>(bits), count) < index) ++bits;
-    while (pictureAt(std::bit_cast<float>(bits - 1), count) >= index) --bits;
-    return std::bit_cast<float>(bits);
   }
 
   // Reached through the run only for the rarer things that parts refer to.

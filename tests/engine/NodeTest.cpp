@@ -329,6 +329,20 @@ TEST_F(Actions, AFrameAnimationShowsOnEveryFrameThePictureItsSharePicks) {
   takeErrors();
 }
 
+// Each animation of a row keeps to its own pictures, also where they follow another's in the plan.
+TEST_F(Actions, AnimationsInARowEachShowTheirOwnPictures) {
+  auto* sprite = ui->add<Sprite>();
+  sprite->runAction(
+      act::sequence({act::animate({{"a0", "a1"}, 0.125}), act::animate({{"b0", "b1", "b2", "b3"}, 0.125})}));
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 6; ++frame) {
+    screen.update(0.125);
+    shown.push_back(sprite->image());
+  }
+  EXPECT_THAT(shown, ElementsAre("a1", "b0", "b1", "b2", "b3", "b3"));
+  takeErrors();
+}
+
 TEST_F(Actions, TimersCancelThemselvesAndOutliveStoppedActions) {
   int ticks = 0;
   Timer timer;
