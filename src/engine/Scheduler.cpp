@@ -99,6 +99,8 @@ void Scheduler::stop(ActionId id) {
 
 void Scheduler::update(double seconds) {
   now_ += seconds;
+  ++frame_;
+  frameSeconds_ = seconds;
   // By index and up to this count: the list of calls grows while it is walked.
   const std::size_t callCount = calls_.size();
   walking_ = true;

@@ -55,6 +55,10 @@ class Scheduler {
   void update(double seconds);
   // Seconds of frames since the start.
   double now() const { return now_; }
+  // The frame being stepped, or the last one: its number, counted from one, and its length. Timers are handed the
+  // length as a float, which is what most of them need; what must step as actions do reads it here.
+  std::uint64_t frame() const { return frame_; }
+  double frameSeconds() const { return frameSeconds_; }
   // Drops everything, and with it whatever the callbacks hold.
   void clear();
 
@@ -101,6 +105,8 @@ class Scheduler {
   std::uint32_t serial_;
   std::vector<std::shared_ptr<ScheduledCall>> calls_, droppedCalls_;
   double now_ = 0;
+  std::uint64_t frame_ = 0;
+  double frameSeconds_ = 0;
 };
 
 // Sums of frame times miss a round duration by a hair; this much counts as there.
