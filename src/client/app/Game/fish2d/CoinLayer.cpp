@@ -42,6 +42,14 @@ void CoinLayer::celebrate(const Cannon& cannon, const FisModel& fish, const Catc
   if (type == kBurstFish || (type == BOSS_FISH && spoils.dies)) burst(base);
 }
 
+CoinLayer::CoinLayer(const GameFrame& table, FishLayer& fishes, const Node& bannerLabel)
+    : table_(table),
+      fishes_(fishes),
+      bannerLabel_(bannerLabel),
+      flights_([this](Sprite& coin) { m_coinPool.destroyObject(&coin); }) {
+  everyFrame([this](float) { flights_.step(); });
+}
+
 void CoinLayer::coin_move(int type, Vec2 start, Vec2 target) {
   const int coins = type < kFirstWithoutCoins ? type % 10 + 1 : 0;
   const int spread = coins > 8 ? 140 : 60;
@@ -52,23 +60,8 @@ void CoinLayer::coin_move(int type, Vec2 start, Vec2 target) {
     coin->setScale(inRange(type, 18, 25) ? 1.4f : 1.2f);
     coin->setPosition(start + Vec2{random.between(-spread, spread), random.between(-20, 20)});
     if (spinning) coin->setImage(spinning->frames.front());
-    coin->runAction(flightOf(index, target, spinning));
+    flights_.launch(*coin, {target, index}, spinning);
   }
-}
-
-// Coins of one place in their burst that fly to one cannon share one action, made once: they spin as they fly.
-const Action& CoinLayer::flightOf(int index, Vec2 target, const FrameAnimation* spinning) {
-  const auto made = flights_.find({index, target.x, target.y});
-  if (made != flights_.end()) return made->second;
-  Action flight = act::sequence({
-      act::moveBy(0.4, {0, 190}, ease::sineOut),
-      act::moveBy(1.1, {0, -120}, ease::bounceOut),
-      act::delay(0.1 + 0.04 * index),
-      act::jumpTo(0.9, target, 120, 1, ease::sineIn),
-      act::callWith([this](Node& coin) { m_coinPool.destroyObject(dynamic_cast<Sprite*>(&coin)); }),
-  });
-  if (spinning) flight = act::spawn({stage().resources().looping(*spinning, 1), flight});
-  return flights_.emplace(std::tuple{index, target.x, target.y}, std::move(flight)).first->second;
 }
 
 void CoinLayer::coin_label(Vec2 point, Gold gold) {

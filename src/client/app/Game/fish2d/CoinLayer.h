@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/app/Game/fish2d/Cannon.h"
+#include "client/app/Game/fish2d/CoinFlights.h"
 #include "client/app/Game/fish2d/FishLayer.h"
 #include "engine/widgets/Label.h"
 
@@ -16,8 +17,7 @@ class CoinLayer : public Node {
   };
 
   // `bannerLabel` is the layout's template for a banner's amount.
-  CoinLayer(const GameFrame& table, FishLayer& fishes, const Node& bannerLabel)
-      : table_(table), fishes_(fishes), bannerLabel_(bannerLabel) {}
+  CoinLayer(const GameFrame& table, FishLayer& fishes, const Node& bannerLabel);
 
   // The fish has a node.
   void celebrate(const Cannon& cannon, const FisModel& fish, const Catch& spoils);
@@ -27,7 +27,6 @@ class CoinLayer : public Node {
 
  private:
   void coin_move(int type, Vec2 start, Vec2 target);
-  const Action& flightOf(int index, Vec2 target, const FrameAnimation* spinning);
   void coin_label(Vec2 point, Gold gold);
   void big_fish_flash(int chair, Vec2 point, const Catch& spoils);
   void playParticles(int type, bool dies, Vec2 point);
@@ -37,8 +36,8 @@ class CoinLayer : public Node {
   FishLayer& fishes_;
   const Node& bannerLabel_;
   ObjectPool<Sprite> m_coinPool;
-  // By the coin's place in its burst, and the point that it flies to.
-  std::map<std::tuple<int, float, float>, Action> flights_;
+  // The pool's coins in the air, which land back in it.
+  CoinFlights flights_;
 };
 
 }  // namespace parlour::fish

@@ -1,0 +1,158 @@
+#include "client/app/Game/fish2d/CoinFlights.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "engine/ActionSteps.h"
+
+namespace parlour::fish {
+namespace {
+
+constexpr Vec2 kRise{0, 190}, kBounce{0, -120};
+constexpr float kJumpHeight = 120;
+
+}  // namespace
+
+void CoinFlights::launch(Sprite& coin, const Course& course, const FrameAnimation* spinning) {
+  flights_.push_back({.coin = &coin,
+                      .spin = spinning ? spinOf(*spinning) : nullptr,
+                      .target = course.target,
+                      .place = course.place,
+                      .launched = stage().scheduler().frame()});
+}
+
+const CoinFlights::Spin* CoinFlights::spinOf(const FrameAnimation& animation) {
+  for (const auto& spin : spins_) {
+    if (spin->animation == &animation) return spin.get();
+  }
+  auto spin = std::make_unique<Spin>(Spin{&animation,
+                                          std::max(animation.duration(), 0.0),
+                                          static_cast<std::uint32_t>(animation.frames.size()),
+                                          animation.frames,
+                                          {}});
+  for (const std::string& name : spin->names) {
+    spin->pictures.push_back({name.empty() ? nullptr : stage().resources().frame(name), name});
+  }
+  return spins_.emplace_back(std::move(spin)).get();
+}
+
+void CoinFlights::step() {
+  const Scheduler& scheduler = stage().scheduler();
+  const double seconds = scheduler.frameSeconds();
+  const std::uint64_t frame = scheduler.frame();
+  // By place, since a landing may launch more.
+  const std::size_t count = flights_.size();
+  for (std::size_t place = 0; place < count; ++place) {
+    Flight& flight = flights_[place];
+    // What took off during this frame waits for the next, as an action started during it would.
+    if (flight.launched < frame) advance(flight, seconds);
+  }
+  std::erase_if(flights_, [](const Flight& flight) { return flight.landed; });
+}
+
+[[gnu::always_inline]] inline void CoinFlights::show(Flight& flight, float share) {
+  const Spin& spin = *flight.spin;
+  if (spin.count == 0) return;
+  const std::uint32_t picture = pictureAt(share, spin.count);
+  if (std::exchange(flight.picture, picture) != picture) flight.coin->setImage(spin.pictures[picture]);
+}
+
+[[gnu::always_inline]] inline void CoinFlights::move(Flight& flight, float share) {
+  Vec2 way;
+  if (flight.leg == Leg::Jump) {
+    const float withinJump = std::fmod(share, 1.f);
+    way = mix(flight.start, flight.target, share) + Vec2{0, kJumpHeight * 4 * withinJump * (1 - withinJump)};
+  } else {
+    way = flight.start + (flight.leg == Leg::Rise ? kRise : kBounce) * share;
+  }
+  Sprite& coin = *flight.coin;
+  flight.drift += coin.position() - flight.last;
+  flight.last = way + flight.drift;
+  coin.setPosition(flight.last);
+}
+
+[[gnu::always_inline]] inline void CoinFlights::advance(Flight& flight, double seconds) {
+  if (flight.spin) {
+    const Spin& spin = *flight.spin;
+    const double spun = flight.spun + seconds;
+    if (spun < spin.duration - kTimeTolerance) {
+      flight.spun = spun;
+      show(flight, static_cast<float>(spun / spin.duration));
+    } else {
+      turn(flight, seconds);
+    }
+  }
+  const double flown = flight.flown + seconds;
+  if (flight.begun && flown < flight.length - kTimeTolerance) {
+    flight.flown = flown;
+    if (flight.ease) move(flight, flight.ease(static_cast<float>(flown / flight.length)));
+  } else {
+    fly(flight, seconds);
+  }
+}
+
+// Round after round, each starting with the time that the last left over.
+void CoinFlights::turn(Flight& flight, double seconds) {
+  const Spin& spin = *flight.spin;
+  std::optional<double> roundStart;
+  while (true) {
+    flight.spun += seconds;
+    const bool finished = flight.spun >= spin.duration - kTimeTolerance;
+    show(flight, finished ? 1 : static_cast<float>(flight.spun / spin.duration));
+    if (!finished) return;
+    seconds = std::max(flight.spun - spin.duration, 0.0);
+    flight.spun = 0;
+    flight.picture = kNoPicture;
+    // A round that takes no time would never give the frame back.
+    if (seconds <= 0 || std::exchange(roundStart, seconds) == seconds) return;
+  }
+}
+
+// Leg after leg, each starting with the time that the last left over.
+void CoinFlights::fly(Flight& flight, double seconds) {
+  while (!flight.landed) {
+    if (!std::exchange(flight.begun, true)) begin(flight);
+    flight.flown += seconds;
+    const bool finished = flight.flown >= flight.length - kTimeTolerance;
+    if (flight.ease) move(flight, finished ? 1 : flight.ease(static_cast<float>(flight.flown / flight.length)));
+    if (!finished) return;
+    seconds = std::max(flight.flown - flight.length, 0.0);
+    flight.flown = 0;
+    flight.begun = false;
+    flight.drift = {};
+    if (flight.leg == Leg::Jump) {
+      flight.landed = true;
+      land_(*flight.coin);
+    } else {
+      flight.leg = static_cast<Leg>(static_cast<int>(flight.leg) + 1);
+    }
+  }
+}
+
+void CoinFlights::begin(Flight& flight) {
+  switch (flight.leg) {
+    case Leg::Rise:
+      flight.length = 0.4;
+      flight.ease = ease::sineOut;
+      break;
+    case Leg::Bounce:
+      flight.length = 1.1;
+      flight.ease = ease::bounceOut;
+      break;
+    case Leg::Wait:
+      flight.length = 0.1 + 0.04 * flight.place;
+      flight.ease = nullptr;
+      break;
+    case Leg::Jump:
+      flight.length = 0.9;
+      flight.ease = ease::sineIn;
+      break;
+  }
+  flight.start = flight.last = flight.coin->position();
+}
+
+// Whatever else moves the coin meanwhile adds to its way.
+
+}  // namespace parlour::fish

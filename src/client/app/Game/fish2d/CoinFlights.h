@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+
+namespace parlour::fish {
+
+// The coins of catches in flight, stepped in one walk a frame in the order they took off. Each spins and, meanwhile,
+// rises, bounces, waits for its turn and jumps to its cannon, frame by frame just where the actions of those names
+// would put it. A burst puts thousands of coins in the air, and an action each would step them through the scheduler
+// one by one. The coins must outlive their flights; a landed coin is handed back and forgotten.
+class CoinFlights {
+ public:
+  // Where a coin flies, and its place among the coins of its catch, which sets how long it waits before the jump.
+  struct Course {
+    Vec2 target;
+    int place = 0;
+  };
+
+  explicit CoinFlights(std::function<void(Sprite&)> land) : land_(std::move(land)) {}
+  CoinFlights(const CoinFlights&) = delete;
+  CoinFlights& operator=(const CoinFlights&) = delete;
+
+  // The coin spins through `spinning` unless it is null. It takes off in the next frame, as an action would.
+  void launch(Sprite& coin, const Course& course, const FrameAnimation* spinning);
+  // A frame of the scheduler's, whose length is taken as the scheduler has it.
+  void step();
+  std::size_t size() const { return flights_.size(); }
+
+ private:
+  enum class Leg : std::uint8_t { Rise, Bounce, Wait, Jump };
+  // The pictures of an animation, looked up once.
+  struct Spin {
+    const FrameAnimation* animation;
+    double duration;
+    std::uint32_t count;
+    std::vector<std::string> names;
+    std::vector<FrameHandle> pictures;
+  };
+  struct Flight {
+    Sprite* coin;
+    const Spin* spin;
+    // The time into the spin's present round, and the picture shown; none when a round starts.
+    double spun = 0;
+    std::uint32_t picture = kNoPicture;
+    Leg leg = Leg::Rise;
+    bool begun = false;
+    bool landed = false;
+    // Where the present leg has got to: its time, its length, and its ease, null for the wait.
+    double flown = 0;
+    double length = 0;
+    float (*ease)(float) = nullptr;
+    // Where the leg started, where it last put the coin, and how far others have moved the coin meanwhile.
+    Vec2 start, last, drift;
+    Vec2 target;
+    std::int32_t place = 0;
+    std::uint64_t launched = 0;
+  };
+  static constexpr std::uint32_t kNoPicture = UINT32_MAX;
+
+  const Spin* spinOf(const FrameAnimation& animation);
+  // What a frame needs of a coin that neither ends a round nor a leg; the rest is left to `turn` and `fly`.
+  void advance(Flight& flight, double seconds);
+  static void turn(Flight& flight, double seconds);
+  void fly(Flight& flight, double seconds);
+  static void begin(Flight& flight);
+  static void show(Flight& flight, float share);
+  static void move(Flight& flight, float share);
+
+  std::function<void(Sprite&)> land_;
+  std::vector<Flight> flights_;
+  std::vector<std::unique_ptr<Spin>> spins_;
+};
+
+}  // namespace parlour::fish

@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include <bit>
+
+#include "client/app/Game/fish2d/CoinFlights.h"
+#include "engine/Engine.h"
+
+namespace parlour::fish {
+namespace {
+
+// Each coin is flown twice, by the flights and by the actions that describe its course, and the two must agree on
+// every frame to the bit: its place and picture, and the frame it lands in. Frames of many lengths end legs and spin
+// rounds at all points, also several in one long frame, and frames of a tenth of a second end them on the dot. Some
+// coins take off during a frame, one is pushed on its way by something else, and some do not spin.
+TEST(CoinFlights, FlyCoinsFrameByFrameWhereTheirActionsWould) {
+  Stage screen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
+  Node& tray = *screen.uiNode();
+  const FrameAnimation spinning{{"coin0", "coin1", "coin2", "coin3", "coin4", "coin5", "coin6", "coin7"}, 0.1};
+  struct Pair {
+    Sprite* flown;
+    Sprite* acted;
+    std::uint64_t flownLanded = 0, actedLanded = 0;
+  };
+  std::vector<Pair> pairs;
+  pairs.reserve(64);
+  CoinFlights flights([&](Sprite& coin) {
+    for (Pair& pair : pairs) {
+      if (pair.flown == &coin) pair.flownLanded = screen.scheduler().frame();
+    }
+  });
+  tray.everyFrame([&](float) { flights.step(); });
+
+  Random& random = screen.random();
+  const auto launch = [&](int place, bool spins) {
+    const Vec2 start{random.real(0, 1300), random.real(0, 700)}, target{random.real(0, 1300), random.real(0, 700)};
+    Pair& pair = pairs.emplace_back(Pair{tray.add<Sprite>(), tray.add<Sprite>()});
+    for (Sprite* coin : {pair.flown, pair.acted}) {
+      coin->setPosition(start);
+      if (spins) coin->setImage(spinning.frames.front());
+    }
+    flights.launch(*pair.flown, {target, place}, spins ? &spinning : nullptr);
+    Action flight = act::sequence({
+        act::moveBy(0.4, {0, 190}, ease::sineOut),
+        act::moveBy(1.1, {0, -120}, ease::bounceOut),
+        act::delay(0.1 + 0.04 * place),
+        act::jumpTo(0.9, target, 120, 1, ease::sineIn),
+        act::callWith([&, index = pairs.size() - 1](Node& coin) {
+          pairs[index].actedLanded = screen.scheduler().frame();
+          coin.stopAllActions();
+        }),
+    });
+    pair.acted->runAction(spins ? act::spawn({act::forever(act::animate(spinning)), flight}) : flight);
+  };
+
+  const std::vector<double> mixed{1.0 / 60, 1.0 / 30, 0.1, 1e-4, 0.3, 1.0 / 120, 0.0125, 1.0 / 60, 0.75, 0.05};
+  for (const std::vector<double>& lengths : {mixed, std::vector<double>{0.1}}) {
+    pairs.clear();
+    for (int place = 0; place < 12; ++place) launch(place, place % 5 != 4);
+    tray.after(0.05, [&] { launch(3, true); });
+    for (int frame = 0; frame < 240; ++frame) {
+      screen.update(lengths[frame % lengths.size()]);
+      if (frame == 20) {
+        for (Sprite* coin : {pairs[2].flown, pairs[2].acted}) coin->setPosition(coin->position() + Vec2(13, -7));
+      }
+      for (const Pair& pair : pairs) {
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(pair.flown->position()),
+                  std::bit_cast<std::uint64_t>(pair.acted->position()))
+            << "frame " << frame;
+        ASSERT_EQ(pair.flown->image(), pair.acted->image()) << "frame " << frame;
+        ASSERT_EQ(pair.flownLanded, pair.actedLanded) << "frame " << frame;
+      }
+    }
+    EXPECT_EQ(flights.size(), 0u);
+    EXPECT_EQ(pairs.size(), 13u);
+    EXPECT_TRUE(std::ranges::all_of(pairs, [](const Pair& pair) { return pair.flownLanded > 0; }));
+  }
+}
+
+}  // namespace
+}  // namespace parlour::fish
