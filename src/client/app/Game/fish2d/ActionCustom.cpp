@@ -16,53 +16,45 @@ double travelTime(Vec2 from, Vec2 to, float speed) { return divideOr((to - from)
 
 float shareOf(double part, double whole) { return static_cast<float>(divideOr(part, whole)); }
 
-// The nodes of a fish, looked up once for a step.
-struct Nodes {
-  FishNode* node;
-  FishNode* shadow;
-  Sprite* effect;
-
-  Nodes(const FisModel& fish, FishNode& node) : node(&node), shadow(fish.shadow_.get()), effect(fish.effect_.get()) {}
-};
-
-void placeWithShadow(const Nodes& nodes, Vec2 position) {
-  nodes.node->setPosition(toScreen(position));
-  if (nodes.shadow) nodes.shadow->setPosition(toScreen(position) + kShadowOffset);
+void placeWithShadow(const FishParts& fish, Vec2 position) {
+  fish.node->setPosition(toScreen(position));
+  if (fish.shadow) fish.shadow->setPosition(toScreen(position) + kShadowOffset);
 }
 
-void turnWithShadow(const FisModel& fish, const Nodes& nodes, float rotation, bool facesLeft) {
-  const bool upright = isNeedGoStraightBird(fish.type_);
-  for (FishNode* node : {nodes.node, nodes.shadow}) {
-    if (!node) continue;
-    node->setRotation(upright ? kUpright : rotation);
-    if (upright) node->setFlippedX(facesLeft);
-  }
+void turnWithShadow(const FishParts& fish, float rotation, bool facesLeft) {
+  const bool upright = isNeedGoStraightBird(fish.type);
+  const auto turn = [&](FishNode& node) {
+    node.setRotation(upright ? kUpright : rotation);
+    if (upright) node.setFlippedX(facesLeft);
+  };
+  turn(*fish.node);
+  if (fish.shadow) turn(*fish.shadow);
 }
 
 void turnOneDegree(Node& node) { node.setRotation(node.rotation() + 1); }
 
-void spinEffect(const Nodes& nodes) {
-  if (!nodes.effect) return;
-  nodes.effect->setPosition(nodes.node->position());
-  turnOneDegree(*nodes.effect);
+void spinEffect(const FishParts& fish) {
+  if (!fish.effect) return;
+  fish.effect->setPosition(fish.node->position());
+  turnOneDegree(*fish.effect);
 }
 
-void carryEffect(const FisModel& fish, const Nodes& nodes, float ringRotation) {
-  if (!nodes.effect) return;
-  if (fish.type_ == BIRD_TYPE_INGOT) {
-    nodes.effect->setPosition(ingotBadgePlace(nodes.node->position(), nodes.node->rotation()));
-    nodes.effect->setRotation(nodes.node->rotation() + 90);
-  } else if (isSpecialRoundBird(fish.type_)) {
-    nodes.effect->setPosition(nodes.node->position());
-    nodes.effect->setRotation(ringRotation);
-    for (Node* member : nodes.effect->children()) turnOneDegree(*member);
+void carryEffect(const FishParts& fish, float ringRotation) {
+  if (!fish.effect) return;
+  if (fish.type == BIRD_TYPE_INGOT) {
+    fish.effect->setPosition(ingotBadgePlace(fish.node->position(), fish.node->rotation()));
+    fish.effect->setRotation(fish.node->rotation() + 90);
+  } else if (isSpecialRoundBird(fish.type)) {
+    fish.effect->setPosition(fish.node->position());
+    fish.effect->setRotation(ringRotation);
+    for (Node* member : fish.effect->children()) turnOneDegree(*member);
   } else {
-    spinEffect(nodes);
+    spinEffect(fish);
   }
 }
 
-bool keepsItsRotation(const FisModel& fish) {
-  return !isSpecialBird(fish.type_) && (inRange(fish.item_, 5, 6) || inRange(fish.item_, 9, 11));
+bool keepsItsRotation(const FishParts& fish) {
+  return !isSpecialBird(fish.type) && (inRange(fish.item, 5, 6) || inRange(fish.item, 9, 11));
 }
 
 Action whileDying(std::function<void()> step) {
@@ -95,17 +87,17 @@ struct Wobble {
 
 Vec2 ingotBadgePlace(Vec2 center, float rotation) { return center + directionOf(toNetRotation(rotation + 90)) * 30; }
 
-void Action_Bird_Move::move_angle(FisModel& fish, FishNode& node, Vec2 position) {
+void Action_Bird_Move::move_angle(const FishParts& fish, Vec2 position) {
   const Vec2 last = std::exchange(m_ptLast, position);
   const float heading = headingOf(position - last);
-  turnWithShadow(fish, Nodes(fish, node), heading, last.x >= position.x);
-  if (fish.effect_) fish.effect_->setRotation(heading);
+  turnWithShadow(fish, heading, last.x >= position.x);
+  if (fish.effect) fish.effect->setRotation(heading);
 }
 
-void Action_Bird_Move::settleHeading(FisModel& fish, FishNode& node, Vec2 position) {
+void Action_Bird_Move::settleHeading(const FishParts& fish, Vec2 position) {
   if (m_setAngleCount < 3) {
     ++m_setAngleCount;
-    move_angle(fish, node, position);
+    move_angle(fish, position);
   }
   m_ptLast = position;
 }
@@ -114,34 +106,32 @@ Action_Move_Point::Action_Move_Point(float speed, std::shared_ptr<const FishPath
     : Action_Bird_Move(BIRD_FRAME_SPEED * static_cast<double>(points->size()), speed),
       move_points_(std::move(points)) {}
 
-void Action_Move_Point::step(FisModel& fish, FishNode& node, float seconds) {
+void Action_Move_Point::step(const FishParts& fish, float seconds) {
   elapsed_ += seconds * bird_speed_;
   const Move_Point point = pointAlong(*move_points_, elapsed_ / BIRD_FRAME_SPEED);
   const float rotation = keepsItsRotation(fish) ? 0 : 360 - point.angle_;
-  const Nodes nodes(fish, node);
-  const bool facesLeft = isReverseAtGoStraightBird(nodes.node->position(), point.position_);
-  placeWithShadow(nodes, point.position_);
-  turnWithShadow(fish, nodes, rotation, facesLeft);
-  carryEffect(fish, nodes, rotation);
-  nodes.node->setVisible(!isDone());
+  const bool facesLeft = isReverseAtGoStraightBird(fish.node->position(), point.position_);
+  placeWithShadow(fish, point.position_);
+  turnWithShadow(fish, rotation, facesLeft);
+  carryEffect(fish, rotation);
+  fish.node->setVisible(!isDone());
 }
 
 Action_Bird_Move_Linear::Action_Bird_Move_Linear(float speed, Vec2 start, Vec2 end)
     : Action_Bird_Move(travelTime(start, end, speed), speed), start_(start), end_(end) {}
 
-void Action_Bird_Move_Linear::step(FisModel& fish, FishNode& node, float seconds) {
+void Action_Bird_Move_Linear::step(const FishParts& fish, float seconds) {
   elapsed_ += seconds;
   const Vec2 position = mix(start_, end_, shareOf(elapsed_, duration_));
-  const Nodes nodes(fish, node);
-  placeWithShadow(nodes, position);
-  carryEffect(fish, nodes, headingOf(std::exchange(lastStep_, position - m_ptLast)));
-  settleHeading(fish, node, position);
+  placeWithShadow(fish, position);
+  carryEffect(fish, headingOf(std::exchange(lastStep_, position - m_ptLast)));
+  settleHeading(fish, position);
 }
 
 Action_Bird_Round_Move::Action_Bird_Round_Move(float speed, const Circle& circle)
     : Action_Bird_Move(circle.rotate_duration_ + circle.move_duration_, speed), circle_(circle) {}
 
-void Action_Bird_Round_Move::step(FisModel& fish, FishNode& node, float seconds) {
+void Action_Bird_Round_Move::step(const FishParts& fish, float seconds) {
   elapsed_ += seconds;
   const float share = shareOf(elapsed_, duration_);
   const auto unit = [](float radians) { return Vec2(std::cos(radians), std::sin(radians)); };
@@ -151,15 +141,14 @@ void Action_Bird_Round_Move::step(FisModel& fish, FishNode& node, float seconds)
   const bool circling = elapsed_ < circle_.rotate_angle_;
   const Vec2 wayOut = unit(circle_.start_angle_ + toRadians(90)) * (bird_speed_ * share / 4);
   const Vec2 position =
-      circling ? circle_.center_ + unit(angle) * circle_.radius_ : toNetPoint(node.position()) + wayOut;
-  const Nodes nodes(fish, node);
-  placeWithShadow(nodes, position);
-  spinEffect(nodes);
-  if (!circling || circle_.radius_ != 0) return move_angle(fish, node, position);
+      circling ? circle_.center_ + unit(angle) * circle_.radius_ : toNetPoint(fish.node->position()) + wayOut;
+  placeWithShadow(fish, position);
+  spinEffect(fish);
+  if (!circling || circle_.radius_ != 0) return move_angle(fish, position);
 
-  nodes.node->setRotation(toDegrees(angle));
-  if (nodes.shadow) nodes.shadow->setRotation(toDegrees(angle));
-  spinEffect(nodes);
+  fish.node->setRotation(toDegrees(angle));
+  if (fish.shadow) fish.shadow->setRotation(toDegrees(angle));
+  spinEffect(fish);
 }
 
 Action_Bird_Move_Pause_Linear::Action_Bird_Move_Pause_Linear(float speed, float pauseTime, Vec2 start, Vec2 pause,
@@ -174,15 +163,15 @@ Action_Bird_Move_Pause_Linear::Action_Bird_Move_Pause_Linear(float speed, float 
   duration_ = front_time_ + pause_time_ + back_time_;
 }
 
-void Action_Bird_Move_Pause_Linear::step(FisModel& fish, FishNode& node, float seconds) {
+void Action_Bird_Move_Pause_Linear::step(const FishParts& fish, float seconds) {
   elapsed_ += seconds;
   const double sinceRest = elapsed_ - front_time_ - pause_time_;
   const bool arriving = elapsed_ <= front_time_;
   if (!arriving && sinceRest <= 0) return;
   const Vec2 position = arriving ? mix(start_, pause_, shareOf(elapsed_, front_time_))
                                  : mix(pause_, end_, shareOf(sinceRest, back_time_));
-  node.setPosition(toScreen(position));
-  settleHeading(fish, node, position);
+  fish.node->setPosition(toScreen(position));
+  settleHeading(fish, position);
 }
 
 Action Shake(Node& node, int strength) {

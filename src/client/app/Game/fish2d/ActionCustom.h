@@ -10,6 +10,15 @@ namespace parlour::fish {
 
 class FishNode;
 
+// The nodes that a move places, and what of the fish decides how. The layer keeps the shadow and the effect while the
+// fish swims.
+struct FishParts {
+  FishNode* node;
+  FishNode* shadow;
+  Sprite* effect;
+  int type, item;
+};
+
 // Where an ingot's badge sits beside a node that is turned by `rotation` degrees.
 Vec2 ingotBadgePlace(Vec2 center, float rotation);
 
@@ -17,8 +26,7 @@ class Action_Bird_Move {
  public:
   virtual ~Action_Bird_Move() = default;
 
-  // `node` is the fish's own node, which steps the move.
-  virtual void step(FisModel& fish, FishNode& node, float seconds) = 0;
+  virtual void step(const FishParts& fish, float seconds) = 0;
   bool isDone() const { return !(elapsed_ < duration_); }
   void setSpeed(float speed) { bird_speed_ = speed; }
 
@@ -26,9 +34,9 @@ class Action_Bird_Move {
   Action_Bird_Move(double duration, float speed) : duration_(duration), bird_speed_(speed) {}
 
   // Turns the fish along its way from the last position given here.
-  void move_angle(FisModel& fish, FishNode& node, Vec2 position);
+  void move_angle(const FishParts& fish, Vec2 position);
   // A straight way needs that only at its start. The first heading, taken from the field's corner, is wrong.
-  void settleHeading(FisModel& fish, FishNode& node, Vec2 position);
+  void settleHeading(const FishParts& fish, Vec2 position);
 
   double duration_;
   double elapsed_ = 0;
@@ -43,7 +51,7 @@ class Action_Bird_Move {
 class Action_Move_Point : public Action_Bird_Move {
  public:
   Action_Move_Point(float speed, std::shared_ptr<const FishPath> points);
-  void step(FisModel& fish, FishNode& node, float seconds) override;
+  void step(const FishParts& fish, float seconds) override;
 
  private:
   std::shared_ptr<const FishPath> move_points_;
@@ -52,7 +60,7 @@ class Action_Move_Point : public Action_Bird_Move {
 class Action_Bird_Move_Linear : public Action_Bird_Move {
  public:
   Action_Bird_Move_Linear(float speed, Vec2 start, Vec2 end);
-  void step(FisModel& fish, FishNode& node, float seconds) override;
+  void step(const FishParts& fish, float seconds) override;
 
  private:
   Vec2 start_, end_;
@@ -68,7 +76,7 @@ class Action_Bird_Round_Move : public Action_Bird_Move {
   };
 
   Action_Bird_Round_Move(float speed, const Circle& circle);
-  void step(FisModel& fish, FishNode& node, float seconds) override;
+  void step(const FishParts& fish, float seconds) override;
 
  private:
   Circle circle_;
@@ -78,7 +86,7 @@ class Action_Bird_Round_Move : public Action_Bird_Move {
 class Action_Bird_Move_Pause_Linear : public Action_Bird_Move {
  public:
   Action_Bird_Move_Pause_Linear(float speed, float pauseTime, Vec2 start, Vec2 pause, Vec2 end);
-  void step(FisModel& fish, FishNode& node, float seconds) override;
+  void step(const FishParts& fish, float seconds) override;
 
  private:
   Vec2 start_, pause_, end_;

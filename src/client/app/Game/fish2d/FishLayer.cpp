@@ -117,10 +117,11 @@ std::shared_ptr<const FishPath> FishLayer::placedPath(const FishPath& path, Vec2
 void FishLayer::fishDead(FishRecord fish, bool quiet) {
   fish->live_ = false;
   if (fish->node_) {
+    // Before its parts go, which the walk of the swimmers reads.
+    fish->node_->unScheduleFish();
     if (!quiet) showDeath(*fish);
     if (quiet && fish->effect_) fish->effect_->removeFromParent();
     fish->effect_.reset();
-    fish->node_->unScheduleFish();
     poolOf(*fish).destroyObject(std::exchange(fish->node_, {}).get());
     poolOf(*fish).destroyObject(std::exchange(fish->shadow_, {}).get());
   }

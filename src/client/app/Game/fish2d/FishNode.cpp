@@ -86,40 +86,67 @@ void FishNode::setRed() {
 }
 
 Swimmers::~Swimmers() {
-  for (FishNode* node : nodes_) {
-    if (node) node->swimmers_ = nullptr;
+  for (const Swimmer& swimmer : swimmers_) {
+    if (swimmer.parts.node) drop(*swimmer.parts.node);
   }
 }
 
+Swimmers::Swimmer& Swimmers::of(const FishNode& node) { return swimmers_[node.swimmerPlace_]; }
+
+// A node that already swims here keeps its place and its wait, and takes the move and the parts it has now.
 void Swimmers::add(FishNode& node) {
-  if (node.swimmers_ == this) return;
-  node.unScheduleFish();
-  node.swimmers_ = this;
-  node.swimmerPlace_ = nodes_.size();
-  nodes_.push_back(&node);
+  if (node.swimmers_ != this) {
+    node.unScheduleFish();
+    node.swimmers_ = this;
+    node.swimmerPlace_ = swimmers_.size();
+    swimmers_.push_back({.waited = node.waited_, .paused = node.mIsPause});
+  }
+  const FisModel& fish = *node.mFishModel;
+  Swimmer& swimmer = of(node);
+  swimmer.parts = {&node, fish.shadow_.get(), fish.effect_.get(), fish.type_, fish.item_};
+  swimmer.move = node.mFishMove.get();
+  swimmer.delay = fish.path_delay_;
 }
 
 void Swimmers::drop(FishNode& node) {
-  nodes_[node.swimmerPlace_] = nullptr;
+  Swimmer& swimmer = of(node);
+  node.waited_ = swimmer.waited;
+  node.mIsPause = swimmer.paused;
+  swimmer.parts.node = nullptr;
   node.swimmers_ = nullptr;
   ++gaps_;
 }
 
 void Swimmers::step(float seconds) {
-  for (std::size_t place = 0, count = nodes_.size(); place < count; ++place) {
-    FishNode* node = nodes_[place];
-    if (node && node->onStage()) runProtected("a fish's move", [&] { node->update(seconds); });
+  bool moved = false;
+  for (std::size_t place = 0, count = swimmers_.size(); place < count; ++place) {
+    Swimmer& swimmer = swimmers_[place];
+    FishNode* node = swimmer.parts.node;
+    if (!node || !node->onStage() || swimmer.paused) continue;
+    runProtected("a fish's move", [&] {
+      swimmer.waited += seconds;
+      if (swimmer.waited < swimmer.delay) return;
+      if (swimmer.move->isDone()) return node->hillAndDestory();
+      swimmer.move->step(swimmer.parts, seconds);
+      moved = true;
+    });
   }
+  if (moved) FishIndex::noteChange();
   // Closes the gaps of those that have stopped once they are many, keeping the order.
-  if (gaps_ <= nodes_.size() / 4) return;
+  if (gaps_ <= swimmers_.size() / 4) return;
   std::size_t kept = 0;
-  for (FishNode* node : nodes_) {
-    if (!node) continue;
-    node->swimmerPlace_ = kept;
-    nodes_[kept++] = node;
+  for (const Swimmer& swimmer : swimmers_) {
+    if (!swimmer.parts.node) continue;
+    swimmer.parts.node->swimmerPlace_ = kept;
+    swimmers_[kept++] = swimmer;
   }
-  nodes_.resize(kept);
+  swimmers_.resize(kept);
   gaps_ = 0;
+}
+
+void FishNode::pauseFish(bool paused) {
+  mIsPause = paused;
+  if (swimmers_) swimmers_->of(*this).paused = paused;
 }
 
 void FishNode::swim(Swimmers& swimmers, FishRecord fish, std::unique_ptr<Action_Bird_Move> move,
@@ -132,15 +159,6 @@ void FishNode::swim(Swimmers& swimmers, FishRecord fish, std::unique_ptr<Action_
 
 void FishNode::setMoveSpeed(float speed) {
   if (mFishMove) mFishMove->setSpeed(speed);
-}
-
-void FishNode::update(float seconds) {
-  if (mIsPause) return;
-  waited_ += seconds;
-  if (waited_ < mFishModel->path_delay_) return;
-  if (mFishMove->isDone()) return hillAndDestory();
-  mFishMove->step(*mFishModel, *this, seconds);
-  FishIndex::noteChange();
 }
 
 void FishNode::hillAndDestory() {

@@ -10,7 +10,7 @@ class FishNode;
 
 // The fish whose moves a layer steps, in one walk a frame in the order they started to swim. A crowded table has
 // hundreds of them, and a timer each would scatter their steps over as many callbacks. The nodes must outlive it, or
-// leave it first.
+// leave it first; a fish's shadow and effect must stay while it swims.
 class Swimmers {
  public:
   Swimmers() = default;
@@ -24,10 +24,21 @@ class Swimmers {
  private:
   friend class FishNode;
 
+  // What the step of one fish reads besides the nodes that it moves, kept side by side with the others' so that the
+  // walk reads it in order. The node keeps the wait and the pause while it does not swim.
+  struct Swimmer {
+    FishParts parts;
+    Action_Bird_Move* move;
+    double waited;
+    float delay;
+    bool paused;
+  };
+
   void add(FishNode& node);
   void drop(FishNode& node);
+  Swimmer& of(const FishNode& node);
 
-  std::vector<FishNode*> nodes_;
+  std::vector<Swimmer> swimmers_;
   std::size_t gaps_ = 0;
 };
 
@@ -50,7 +61,7 @@ class FishNode : public Sprite {
   void unScheduleFish() {
     if (swimmers_) swimmers_->drop(*this);
   }
-  void pauseFish(bool paused) { mIsPause = paused; }
+  void pauseFish(bool paused);
   void setMoveSpeed(float speed);
 
   int getType() const { return mType; }
@@ -72,10 +83,8 @@ class FishNode : public Sprite {
   void dropMove();
 
  private:
-  void update(float seconds);
   void hillAndDestory();
 
-  // What each frame's step reads comes first.
   FishRecord mFishModel;
   std::unique_ptr<Action_Bird_Move> mFishMove;
   double waited_ = 0;
