@@ -280,12 +280,22 @@ void Node::drawTree(DrawList& list, const Brush& inherited) {
   passed.color.a = look_.cascadeOpacity ? brush.color.a : inherited.color.a;
 
   if (look_.clipping) list.pushClip(brush.transform.bounds(bounds()));
-  bool drawn = false;
-  for (const auto& child : children_) {
-    if (child->zOrder() >= 0 && !std::exchange(drawn, true)) draw(list, brush);
-    if (child->visible()) child->visitInPlace(list, passed, look_.childOffset);
-  }
-  if (!drawn) draw(list, brush);
+  // The children are in z-order, so those behind the node come first.
+  const auto front = std::ranges::partition_point(children_, [](const auto& child) { return child->zOrder() < 0; });
+  // A child's brush differs from its siblings' only in the transform.
+  Brush own{{}, passed.color, passed.grey};
+  const auto visitChildren = [&](auto first, auto last) {
+    if (passed.color.a == 0) return;
+    for (; first != last; ++first) {
+      Node& child = **first;
+      if (!child.visible() || (child.opacity() == 0 && child.look_.cascadeOpacity)) continue;
+      own.transform = passed.transform * child.localTransform(look_.childOffset);
+      child.drawTree(list, own);
+    }
+  };
+  visitChildren(children_.begin(), front);
+  draw(list, brush);
+  visitChildren(front, children_.end());
   if (look_.clipping) list.popClip();
 }
 

@@ -72,6 +72,9 @@ void benchSprites() {
     FrameMeter meter;
     report("frame_ratio_sprites", meter.ratio([&] { screen.update(kStep); }, 61));
   }
+  // The plain loop catches up with the frames that the meter moved the sprites on, so that the two turn them alike: a
+  // sine of a smaller angle takes fewer steps.
+  for (int frame = 0; frame < 61; ++frame) limit.step(kStep);
   // The engine's own work for a frame, without the submission: the actions, the draw list and its vertices.
   std::vector<double> ratios;
   for (int frame = 0; frame < 61; ++frame) {

@@ -59,6 +59,34 @@ TEST_F(Nodes, ChildrenKeepTheirArrivalOrderWithinAZOrder) {
   EXPECT_THAT(ui->children(), ElementsAre(c, a, b));
 }
 
+// A node draws after its children of negative z-order and before the others. Hidden children draw nothing, nor do
+// transparent ones whose opacity reaches their children; one whose opacity is its own alone still shows its children.
+TEST_F(Nodes, ANodeDrawsBetweenItsChildrenBehindAndInFrontAndPassesOverHiddenOnes) {
+  const auto add = [](Node* parent, std::uint8_t shade, int zOrder) {
+    auto* panel = parent->add<Panel>(Size(10, 10));
+    panel->setFill({shade, 0, 0});
+    panel->setZOrder(zOrder);
+    return panel;
+  };
+  Panel* middle = add(ui, 1, 0);
+  add(middle, 2, 1);
+  add(middle, 3, -2);
+  add(middle, 4, -1)->setVisible(false);
+  add(middle, 5, 0)->setOpacity(0);
+  Panel* faded = add(middle, 6, -1);
+  faded->setOpacity(0);
+  faded->setCascadeOpacity(false);
+  add(faded, 7, 0);
+  add(middle, 8, 0);
+
+  std::vector<int> shades;
+  for (const auto& batch : screen.draw().batches()) {
+    for (auto vertex = batch.vertices.begin(); vertex != batch.vertices.end(); vertex += 4)
+      shades.push_back(vertex->color.r);
+  }
+  EXPECT_THAT(shades, ElementsAre(3, 7, 1, 8, 2));
+}
+
 TEST_F(Nodes, CoordinatesConvertThroughAnchorMirrorAndClockwiseTurn) {
   Node* seat = ui->add();
   seat->setSize({100, 40});

@@ -31,6 +31,7 @@ bool DrawList::Batch::operator==(const Batch& other) const {
 void DrawList::begin(Size frame, float density) {
   density_ = density;
   clips_ = {{0, 0, frame.width, frame.height}};
+  noteClip();
   used_ = firstOpen_ = 0;
   lone_ = plainLone_ = nullptr;
   columns_ = static_cast<int>(frame.width) / kCellSize + 1;
@@ -144,11 +145,13 @@ void DrawList::command(Command command) {
 
 void DrawList::pushClip(const Rect& pixels) {
   clips_.push_back(clips_.back().intersection(pixels));
+  noteClip();
   lone_ = plainLone_ = nullptr;
 }
 
 void DrawList::popClip() {
   clips_.pop_back();
+  noteClip();
   lone_ = plainLone_ = nullptr;
 }
 

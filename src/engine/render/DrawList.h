@@ -135,11 +135,16 @@ class DrawList {
   Batch& batchFor(const Source& source, const Rect& area);
   Batch& append(Command command, const Source& source);
   void command(Command command);
+  void noteClip() { clipEdges_ = {clips_.back().x, clips_.back().y, clips_.back().right(), clips_.back().top()}; }
 
   const Frame& solid_;
   float density_ = 1;
   int maskThreshold_ = -1;
   std::vector<Rect> clips_;
+  // The edges of the last clip, so that testing a picture against it adds nothing up.
+  struct Edges {
+    float left = 0, bottom = 0, right = 0, top = 0;
+  } clipEdges_;
   // Batches beyond those in use keep their memory for the next frame.
   std::vector<Batch> batches_;
   std::size_t used_ = 0;
@@ -161,10 +166,9 @@ class DrawList {
   const float high = std::max(std::max(corners[0].x, corners[1].x), std::max(corners[2].x, corners[3].x));
   const float bottom = std::min(std::min(corners[0].y, corners[1].y), std::min(corners[2].y, corners[3].y));
   const float upper = std::max(std::max(corners[0].y, corners[1].y), std::max(corners[2].y, corners[3].y));
-  const Rect& clip = clips_.back();
   // Nothing when the box lies wholly outside the clip, also where it only touches the clip's edge.
-  if (!(std::min(high, clip.right()) > std::max(low, clip.x) &&
-        std::min(upper, clip.top()) > std::max(bottom, clip.y))) {
+  if (!(std::min(high, clipEdges_.right) > std::max(low, clipEdges_.left) &&
+        std::min(upper, clipEdges_.top) > std::max(bottom, clipEdges_.bottom))) {
     return;
   }
   // Neither grey nor a mask, a source is its texture, which the lone open batch most often draws.
