@@ -16,6 +16,8 @@ using Part = ActionPlan::Part;
 std::shared_ptr<ActionPlan> planOf(Part part, Ease ease = {}) {
   auto plan = std::make_shared<ActionPlan>();
   part.duration = std::max(part.duration, 0.0);
+  part.due = part.duration - kTimeTolerance;
+  part.linear = !ease;
   if (ease) {
     if (auto* const* plain = ease.target<float (*)(float)>()) {
       part.plainEase = *plain;
@@ -158,7 +160,7 @@ std::optional<double> ActionStepper::advanceTimed(const Part& part, StepState& s
   if (!std::exchange(state.begun, true)) begin(part, state, node);
   if (run_.stopped()) return std::nullopt;
   state.elapsed += seconds;
-  const bool finished = state.elapsed >= part.duration - kTimeTolerance;
+  const bool finished = state.elapsed >= part.due;
   apply(plan(), part, state, node, finished ? 1 : easedShare(plan(), part, state));
   if (finished) return std::max(state.elapsed - part.duration, 0.0);
   noteUnderWay(part);
@@ -270,9 +272,8 @@ Action tween(double seconds, std::function<void(float)> apply, Ease ease) {
 }
 
 Action animate(FrameAnimation animation) {
-  auto plan = std::make_shared<ActionPlan>();
   const auto count = static_cast<std::uint32_t>(animation.frames.size());
-  plan->parts.push_back({.kind = Kind::Animate, .duration = std::max(animation.duration(), 0.0), .count = count});
+  auto plan = planOf({.kind = Kind::Animate, .duration = animation.duration(), .count = count});
   plan->pictureNames = std::move(animation.frames);
   for (const std::string& name : plan->pictureNames) {
     const Frame* frame = name.empty() || !Service<Stage>() ? nullptr : stage().resources().frame(name);

@@ -49,8 +49,12 @@ struct ActionPart {
   ActionKind kind = ActionKind::Delay;
   // Rotate: by, not to. Sequence: rounds, or kEndless.
   bool relative = false;
+  // Without an ease, so that the share of the time is the share of the way.
+  bool linear = true;
   std::int32_t rounds = 1;
   double duration = 0;
+  // When a timed part counts as ended: a hair before its duration.
+  double due = -kTimeTolerance;
   // Speed: the factor.
   double factor = 1;
   float (*plainEase)(float) = nullptr;
@@ -133,7 +137,7 @@ class ActionStepper {
     auto& [firstFactor, firstState] = run.leaves_[0];
     const Part& first = parts[run.leafParts_[0]];
     const double firstElapsed = firstState.elapsed + seconds * firstFactor;
-    if (firstElapsed >= first.duration - kTimeTolerance) return false;
+    if (firstElapsed >= first.due) return false;
     if (run.leafParts_[1] == RunningAction::kNoLeaf) {
       stepLeaf(run, first, firstState, firstElapsed);
       return true;
@@ -141,7 +145,7 @@ class ActionStepper {
     auto& [secondFactor, secondState] = run.leaves_[1];
     const Part& second = parts[run.leafParts_[1]];
     const double secondElapsed = secondState.elapsed + seconds * secondFactor;
-    if (secondElapsed >= second.duration - kTimeTolerance) return false;
+    if (secondElapsed >= second.due) return false;
     stepLeaf(run, first, firstState, firstElapsed);
     if (run.stopped()) return true;
     stepLeaf(run, second, secondState, secondElapsed);
@@ -201,6 +205,7 @@ class ActionStepper {
 
   static float easedShare(const ActionPlan& plan, const Part& part, const PartState& state) {
     const auto share = static_cast<float>(state.elapsed / part.duration);
+    if (part.linear) return share;
     if (part.plainEase) return part.plainEase(share);
     return part.ease == kNoIndex ? share : plan.eases[part.ease](share);
   }
