@@ -284,12 +284,23 @@ void Node::drawTree(DrawList& list, const Brush& inherited) {
   const auto front = std::ranges::partition_point(children_, [](const auto& child) { return child->zOrder() < 0; });
   // A child's brush differs from its siblings' only in the transform.
   Brush own{{}, passed.color, passed.grey};
+  // Layers stand upright, neither turned nor leaning, and their children's transforms then need half the products. The
+  // terms left out are products with zero, which add nothing; at most a zero could come out with the other sign.
+  const Transform& mine = passed.transform;
+  const bool upright = mine.b == 0 && mine.c == 0;
   const auto visitChildren = [&](auto first, auto last) {
     if (passed.color.a == 0) return;
     for (; first != last; ++first) {
       Node& child = **first;
       if (!child.visible() || (child.opacity() == 0 && child.look_.cascadeOpacity)) continue;
-      own.transform = passed.transform * child.localTransform(look_.childOffset);
+      const Transform local = child.localTransform(look_.childOffset);
+      own.transform = upright ? Transform{mine.a * local.a,
+                                          mine.d * local.b,
+                                          mine.a * local.c,
+                                          mine.d * local.d,
+                                          mine.a * local.tx + mine.tx,
+                                          mine.d * local.ty + mine.ty}
+                              : mine * local;
       child.drawTree(list, own);
     }
   };
