@@ -113,6 +113,19 @@ inline float firstShareOf(std::uint32_t index, std::uint32_t count) {
   return std::bit_cast<float>(bits);
 }
 
+// The least time into an animation of `count` pictures over `duration`, which must be positive, that shows the picture
+// `index` or a later one, by the same test: the middle of the shares on either side of where that picture starts gives
+// a time within a few steps of it.
+inline double firstTimeOf(std::uint32_t index, std::uint32_t count, double duration) {
+  if (index == 0) return -HUGE_VAL;
+  const auto shows = [&](double time) { return pictureAt(static_cast<float>(time / duration), count) >= index; };
+  const float share = firstShareOf(index, count);
+  double time = (static_cast<double>(std::nextafter(share, 0.f)) + share) / 2 * duration;
+  while (!shows(time)) time = std::nextafter(time, HUGE_VAL);
+  while (time > 0 && shows(std::nextafter(time, 0.0))) time = std::nextafter(time, 0.0);
+  return time;
+}
+
 // Runs the parts of one plan over the states of one run.
 class ActionStepper {
  public:

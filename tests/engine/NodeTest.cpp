@@ -1,4 +1,5 @@
 #include "Bare.h"
+#include "engine/ActionSteps.h"
 #include "engine/render/DrawList.h"
 
 namespace parlour::test {
@@ -355,6 +356,18 @@ TEST_F(Actions, AFrameAnimationShowsOnEveryFrameThePictureItsSharePicks) {
     sprite->removeFromParent();
   }
   takeErrors();
+}
+
+// Where a picture starts in time is where the share that the time gives first picks it, to the last bit.
+TEST_F(Actions, APictureStartsAtTheFirstTimeWhoseSharePicksIt) {
+  for (const auto& [count, duration] : {std::pair{8u, 0.8}, {3u, 0.3}, {7u, 7.0 / 30}, {5u, 0.25}, {12u, 1.7}}) {
+    for (std::uint32_t index = 1; index < count; ++index) {
+      const double time = firstTimeOf(index, count, duration);
+      const auto picture = [&](double at) { return pictureAt(static_cast<float>(at / duration), count); };
+      EXPECT_EQ(picture(time), index) << count << " pictures over " << duration;
+      EXPECT_EQ(picture(std::nextafter(time, 0.0)), index - 1) << count << " pictures over " << duration;
+    }
+  }
 }
 
 // Each animation of a row keeps to its own pictures, also where they follow another's in the plan.

@@ -35,6 +35,11 @@ const CoinFlights::Spin* CoinFlights::spinOf(const FrameAnimation& animation) {
   for (const std::string& name : spin->names) {
     spin->pictures.push_back({name.empty() ? nullptr : stage().resources().frame(name), name});
   }
+  const double due = spin->duration - kTimeTolerance;
+  for (std::uint32_t picture = 0; picture < spin->count; ++picture) {
+    const bool last = picture + 1 == spin->count || spin->duration <= 0;
+    spin->turns.push_back(last ? due : std::min(firstTimeOf(picture + 1, spin->count, spin->duration), due));
+  }
   return spins_.emplace_back(std::move(spin)).get();
 }
 
@@ -75,11 +80,9 @@ void CoinFlights::step() {
 
 [[gnu::always_inline]] inline void CoinFlights::advance(Flight& flight, double seconds) {
   if (flight.spin) {
-    const Spin& spin = *flight.spin;
     const double spun = flight.spun + seconds;
-    if (spun < spin.duration - kTimeTolerance) {
+    if (spun < flight.turnsAt) {
       flight.spun = spun;
-      show(flight, static_cast<float>(spun / spin.duration));
     } else {
       turn(flight, seconds);
     }
@@ -101,11 +104,15 @@ void CoinFlights::turn(Flight& flight, double seconds) {
     flight.spun += seconds;
     const bool finished = flight.spun >= spin.duration - kTimeTolerance;
     show(flight, finished ? 1 : static_cast<float>(flight.spun / spin.duration));
-    if (!finished) return;
+    if (!finished) {
+      flight.turnsAt = spin.count > 0 ? spin.turns[flight.picture] : spin.duration - kTimeTolerance;
+      return;
+    }
     seconds = std::max(flight.spun - spin.duration, 0.0);
     flight.spun = 0;
     flight.picture = kNoPicture;
-    // A round that takes no time would never give the frame back.
+    // The next frame starts the round. One that takes no time would never give the frame back.
+    flight.turnsAt = -HUGE_VAL;
     if (seconds <= 0 || std::exchange(roundStart, seconds) == seconds) return;
   }
 }

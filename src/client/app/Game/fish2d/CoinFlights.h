@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,12 +42,16 @@ class CoinFlights {
     std::uint32_t count;
     std::vector<std::string> names;
     std::vector<FrameHandle> pictures;
+    // For each picture, the least time into a round that shows a later one, or ends the round.
+    std::vector<double> turns;
   };
   struct Flight {
     Sprite* coin;
     const Spin* spin;
-    // The time into the spin's present round, and the picture shown; none when a round starts.
+    // The time into the spin's present round, the picture shown, none when a round starts, and the time at which the
+    // spin next changes it or ends the round; until then, a frame only adds to the time.
     double spun = 0;
+    double turnsAt = -HUGE_VAL;
     std::uint32_t picture = kNoPicture;
     Leg leg = Leg::Rise;
     bool begun = false;
