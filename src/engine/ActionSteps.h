@@ -97,35 +97,6 @@ struct ActionPlan {
   std::uint32_t stateCount() const { return parts.empty() ? 0 : parts.front().states; }
 };
 
-// The picture that a frame animation of `count` pictures shows at a share of its time.
-inline std::uint32_t pictureAt(float share, std::uint32_t count) {
-  return std::min(static_cast<std::uint32_t>(share * static_cast<float>(count)), count - 1);
-}
-
-// The least share that shows the picture `index` or a later one. Worked out from the very test that picks the picture,
-// which rises with the share, so that the two never disagree by a rounding.
-inline float firstShareOf(std::uint32_t index, std::uint32_t count) {
-  if (index == 0) return -HUGE_VALF;
-  // Positive floats are in the order of their bits.
-  auto bits = std::bit_cast<std::uint32_t>(static_cast<float>(index) / static_cast<float>(count));
-  while (pictureAt(std::bit_cast<float>(bits), count) < index) ++bits;
-  while (pictureAt(std::bit_cast<float>(bits - 1), count) >= index) --bits;
-  return std::bit_cast<float>(bits);
-}
-
-// The least time into an animation of `count` pictures over `duration`, which must be positive, that shows the picture
-// `index` or a later one, by the same test: the middle of the shares on either side of where that picture starts gives
-// a time within a few steps of it.
-inline double firstTimeOf(std::uint32_t index, std::uint32_t count, double duration) {
-  if (index == 0) return -HUGE_VAL;
-  const auto shows = [&](double time) { return pictureAt(static_cast<float>(time / duration), count) >= index; };
-  const float share = firstShareOf(index, count);
-  double time = (static_cast<double>(std::nextafter(share, 0.f)) + share) / 2 * duration;
-  while (!shows(time)) time = std::nextafter(time, HUGE_VAL);
-  while (time > 0 && shows(std::nextafter(time, 0.0))) time = std::nextafter(time, 0.0);
-  return time;
-}
-
 // Runs the parts of one plan over the states of one run.
 class ActionStepper {
  public:

@@ -1,5 +1,4 @@
 #include "Bare.h"
-#include "engine/ActionSteps.h"
 #include "engine/render/DrawList.h"
 
 namespace parlour::test {

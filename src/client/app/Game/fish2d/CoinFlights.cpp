@@ -5,8 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/ActionSteps.h"
-
 namespace parlour::fish {
 namespace {
 
