@@ -4,11 +4,6 @@
 
 namespace parlour {
 
-Turn turnOf(float degrees) {
-  const float radians = toRadians(degrees);
-  return {std::cos(radians), std::sin(radians)};
-}
-
 Color Color::greyed() const {
   const auto light = static_cast<std::uint8_t>((r * 77 + g * 150 + b * 29) >> 8);
   return {light, light, light, a};

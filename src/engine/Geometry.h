@@ -17,8 +17,11 @@ struct Turn {
   float cos = 1;
   float sin = 0;
 };
-// Out of line, so that a caller reads what else it needs after the call instead of holding it across.
-Turn turnOf(float degrees);
+// In line, so that a caller takes the cosine and sine from where they were worked out, not from a returned pair.
+inline Turn turnOf(float degrees) {
+  const float radians = toRadians(degrees);
+  return {std::cos(radians), std::sin(radians)};
+}
 
 struct Vec2 {
   float x = 0;
