@@ -145,9 +145,11 @@ class ActionStepper {
     if (run.twins_) {
       // One clock serves both: the same sum and the same share.
       const float share = shareOf(firstElapsed, first);
+      secondState.elapsed = firstElapsed;
       stepLeaf(run, first, firstState, firstElapsed, share);
       if (run.stopped()) return true;
-      stepLeaf(run, *second, secondState, firstElapsed, share);
+      // What the first has done leaves the run as it was, and these are read anew rather than kept.
+      stepLeaf(run, *run.leafParts_[1], run.leaves_[1], run.leaves_[1].elapsed, share);
       return true;
     }
     const double secondElapsed = secondState.elapsed + seconds * run.factor_;
