@@ -136,22 +136,22 @@ class ActionStepper {
     PartState& firstState = run.leaves_[0];
     const double firstElapsed = firstState.elapsed + seconds * run.factor_;
     if (firstElapsed >= first.due) return false;
-    const Part* const second = run.leafParts_[1];
-    if (second == nullptr) {
+    if (run.leafParts_[1] == nullptr) {
       stepLeaf(run, first, firstState, firstElapsed, shareOf(firstElapsed, first));
       return true;
     }
-    PartState& secondState = run.leaves_[1];
     if (run.twins_) {
       // One clock serves both: the same sum and the same share.
       const float share = shareOf(firstElapsed, first);
-      secondState.elapsed = firstElapsed;
+      run.leaves_[1].elapsed = firstElapsed;
       stepLeaf(run, first, firstState, firstElapsed, share);
       if (run.stopped()) return true;
       // What the first has done leaves the run as it was, and these are read anew rather than kept.
       stepLeaf(run, *run.leafParts_[1], run.leaves_[1], run.leaves_[1].elapsed, share);
       return true;
     }
+    const Part* const second = run.leafParts_[1];
+    PartState& secondState = run.leaves_[1];
     const double secondElapsed = secondState.elapsed + seconds * run.factor_;
     if (secondElapsed >= second->due) return false;
     stepLeaf(run, first, firstState, firstElapsed, shareOf(firstElapsed, first));
