@@ -18,11 +18,11 @@ LeafStep leafStepOf(const Part& part) {
   if (!part.linear) return LeafStep::General;
   // The share under way is no more than that of the time at which the part ends, since division and rounding keep the
   // order.
-  const bool shortOfEnd = part.duration > 0 && static_cast<float>(part.due / part.duration) < 1;
+  const bool staysShort = part.duration > 0 && static_cast<float>(part.due / part.duration) < 1;
   switch (part.kind) {
-    case Kind::MoveTo: return part.jumps == 0 && shortOfEnd ? LeafStep::MoveTo : LeafStep::General;
+    case Kind::MoveTo: return part.jumps == 0 && staysShort ? LeafStep::MoveTo : LeafStep::General;
     case Kind::MoveBy: return part.jumps == 0 ? LeafStep::MoveBy : LeafStep::General;
-    case Kind::Rotate: return shortOfEnd ? LeafStep::Rotate : LeafStep::General;
+    case Kind::Rotate: return staysShort ? LeafStep::Rotate : LeafStep::General;
     default: return LeafStep::General;
   }
 }

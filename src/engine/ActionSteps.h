@@ -146,7 +146,8 @@ class ActionStepper {
       run.leaves_[1].elapsed = firstElapsed;
       stepLeaf(run, first, firstState, firstElapsed, share);
       if (run.stopped()) return true;
-      // What the first has done leaves the run as it was, and these are read anew rather than kept.
+      // Stepping the first leaves the run as it was. The second is read anew, so that the walk holds nothing of it
+      // across that step.
       stepLeaf(run, *run.leafParts_[1], run.leaves_[1], run.leaves_[1].elapsed, share);
       return true;
     }
@@ -208,8 +209,8 @@ class ActionStepper {
   std::optional<double> advanceTimed(const Part& part, StepState& state, double seconds);
   // Looks at the node when the action reaches it.
   void begin(const Part& part, StepState& state, Node& node);
-  // A timed part that this frame leaves under way.
-  // The leaves of a run share one speed.
+  // A timed part that this frame leaves under way. The leaves of a run share one speed; a part at another is left to
+  // the holders.
   void noteUnderWay(const Part& part) {
     const auto free = std::ranges::find(run_.leafParts_, nullptr);
     if (free == run_.leafParts_.end() || (free != run_.leafParts_.begin() && !same(run_.factor_, factor_))) {

@@ -116,8 +116,9 @@ void Scheduler::update(double seconds) {
       logError("an action failed: {}", error.what());
       action.stop();
     }
-    if (action.stopped() && !action.released())
+    if (action.stopped() && !action.released()) {
       retire(action, running_.held[static_cast<std::size_t>(&action - first)]);
+    }
   }
   for (std::size_t index = 0; index < callCount; ++index) calls_[index]->advance(seconds);
   walking_ = false;
