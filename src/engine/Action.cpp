@@ -13,6 +13,20 @@ namespace {
 using Kind = ActionPlan::Kind;
 using Part = ActionPlan::Part;
 
+LeafStep leafStepOf(const Part& part) {
+  if (part.kind == Kind::Animate) return LeafStep::Animate;
+  if (!part.linear) return LeafStep::General;
+  // The share under way is no more than that of the time at which the part ends, since division and rounding keep the
+  // order.
+  const bool staysShort = part.duration > 0 && static_cast<float>(part.due / part.duration) < 1;
+  switch (part.kind) {
+    case Kind::MoveTo: return part.jumps == 0 && staysShort ? LeafStep::MoveTo : LeafStep::General;
+    case Kind::MoveBy: return part.jumps == 0 ? LeafStep::MoveBy : LeafStep::General;
+    case Kind::Rotate: return staysShort ? LeafStep::Rotate : LeafStep::General;
+    default: return LeafStep::General;
+  }
+}
+
 std::shared_ptr<ActionPlan> planOf(Part part, Ease ease = {}) {
   auto plan = std::make_shared<ActionPlan>();
   part.duration = std::max(part.duration, 0.0);
@@ -26,6 +40,7 @@ std::shared_ptr<ActionPlan> planOf(Part part, Ease ease = {}) {
       plan->eases.push_back(std::move(ease));
     }
   }
+  part.leafStep = leafStepOf(part);
   plan->parts.push_back(part);
   return plan;
 }
@@ -161,7 +176,7 @@ std::optional<double> ActionStepper::advanceTimed(const Part& part, StepState& s
   if (run_.stopped()) return std::nullopt;
   state.elapsed += seconds;
   const bool finished = state.elapsed >= part.due;
-  apply(plan(), part, state, node, finished ? 1 : easedShare(plan(), part, state));
+  apply(plan(), part, state, node, finished ? 1 : eased(plan(), part, shareOf(state.elapsed, part)));
   if (finished) return std::max(state.elapsed - part.duration, 0.0);
   noteUnderWay(part);
   return std::nullopt;
@@ -207,8 +222,7 @@ ActionStates::ActionStates(std::shared_ptr<const ActionPlan> plan) : plan_(std::
   if (plan_->stateCount() > kInlineStates) spilled_ = std::make_unique<StepState[]>(plan_->stateCount());
 }
 
-RunningAction::RunningAction(Node& node, const ActionPlan& plan, int tag)
-    : node_(&node), parts_(plan.parts.data()), plan_(&plan), tag_(tag) {}
+RunningAction::RunningAction(Node& node, const ActionPlan& plan, int tag) : node_(&node), plan_(&plan), tag_(tag) {}
 
 void RunningAction::advance(double seconds, ActionStates& states) {
   bool finished = true;

@@ -169,36 +169,38 @@ class alignas(64) RunningAction {
   Node& node() const { return *node_; }
   int tag() const { return tag_; }
   bool stopped() const { return node_ == nullptr; }
-  void stop() { node_ = nullptr; }
-  // Steps the parts under way, unless this frame starts or ends a part: then only `advance` will do. Unlike
-  // `advance`, it lets what a part throws pass.
+  // A stopped action has no parts under way, so that the walk needs to look at no more for the most of its actions.
+  void stop() {
+    node_ = nullptr;
+    leafParts_.fill(nullptr);
+  }
+  // Steps the parts under way, or lets them wait while the node is off the stage, unless this frame starts or ends a
+  // part, or none is known to be under way: then only `advance` will do. Unlike `advance`, it lets what a part throws
+  // pass.
   bool advanceUnderWay(double seconds);
   void advance(double seconds, ActionStates& states);
   // Once the scheduler has taken what a stopped action held.
-  bool released() const { return parts_ == nullptr; }
-  void markReleased() { parts_ = nullptr; }
+  bool released() const { return plan_ == nullptr; }
+  void markReleased() { plan_ = nullptr; }
 
  private:
   friend class ActionStepper;
 
   // A move beside a turn, or an animation beside a flight, is stepped as one.
   static constexpr std::size_t kMostLeaves = 2;
-  // A timed part under way: the speed at which it runs, and its state, which is kept here while it is under way.
-  struct Leaf {
-    double factor = 1;
-    PartState state;
-  };
-  // Marks a place for a leaf that is empty. A part further into a plan than this is never stepped as a leaf.
-  static constexpr std::uint16_t kNoLeaf = UINT16_MAX;
 
   Node* node_;
-  // The plan's parts, reached without going through the plan, and the plan for the rarer things that parts refer to.
-  const ActionPart* parts_;
+  // For the rarer things that parts refer to.
   const ActionPlan* plan_;
   int tag_;
-  // The parts of the leaves, the first ones filled.
-  std::array<std::uint16_t, kMostLeaves> leafParts_{kNoLeaf, kNoLeaf};
-  std::array<Leaf, kMostLeaves> leaves_{};
+  // Whether the two leaves have one duration and have run for the same time, so that one clock serves both.
+  bool twins_ = false;
+  // The timed parts under way, the first ones filled, and the states of their steps, which are kept here while they
+  // are under way.
+  std::array<const ActionPart*, kMostLeaves> leafParts_{};
+  // The speed at which the leaves run.
+  double factor_ = 1;
+  std::array<PartState, kMostLeaves> leaves_{};
 };
 
 }  // namespace parlour

@@ -45,12 +45,26 @@ enum class ActionKind : std::uint8_t {
 
 inline constexpr std::uint32_t kNoIndex = UINT32_MAX;
 
+// How a timed part under way is stepped on the frames that neither start nor end it. Most of those that run need
+// nothing but their share of the time, and are told apart from the rest with one look.
+enum class LeafStep : std::uint8_t {
+  // Linear, and their share stays short of 1 until they end, so that it needs no test for the end of the way.
+  MoveTo,
+  Rotate,
+  // Linear, and without jumps.
+  MoveBy,
+  Animate,
+  // By the kind, with the ease.
+  General,
+};
+
 struct ActionPart {
   ActionKind kind = ActionKind::Delay;
   // Rotate: by, not to. Sequence: rounds, or kEndless.
   bool relative = false;
   // Without an ease, so that the share of the time is the share of the way.
   bool linear = true;
+  LeafStep leafStep = LeafStep::General;
   std::int32_t rounds = 1;
   double duration = 0;
   // When a timed part counts as ended: a hair before its duration.
@@ -105,63 +119,83 @@ class ActionStepper {
 
   // The parts under way keep their states in the run; walking the holders needs the states of all parts.
   ActionStepper(RunningAction& run, ActionStates& states)
-      : run_(run), held_(states), parts_(run.parts_), states_(states.data()) {}
+      : run_(run), held_(states), parts_(run.plan_->parts.data()), states_(states.data()) {}
 
   // Spends `seconds` on a part. Once it has finished, returns the time left over for whatever follows.
   std::optional<double> advance(std::uint32_t index, double seconds);
 
   // Whether the walk of `advance` left under way only the timed parts that it noted: no more than a run keeps, reached
-  // through sequences, spawns and at most one change of speed. Until one of them ends, a frame needs to step only them.
+  // through sequences, spawns and at most one change of speed, all at one speed. Until one of them ends, a frame needs
+  // to step only them.
   bool leavesKnown() const { return leavesKnown_; }
 
   // Steps the leaves as their holders would, unless this frame ends one of them; then the holders must carry on.
   // Static, so that the scheduler's walk makes no stepper for it.
   [[gnu::always_inline]] static bool stepLeaves(RunningAction& run, double seconds) {
-    const Part* const parts = run.parts_;
-    auto& [firstFactor, firstState] = run.leaves_[0];
-    const Part& first = parts[run.leafParts_[0]];
-    const double firstElapsed = firstState.elapsed + seconds * firstFactor;
+    const Part& first = *run.leafParts_[0];
+    PartState& firstState = run.leaves_[0];
+    const double firstElapsed = firstState.elapsed + seconds * run.factor_;
     if (firstElapsed >= first.due) return false;
-    if (run.leafParts_[1] == RunningAction::kNoLeaf) {
-      stepLeaf(run, first, firstState, firstElapsed);
+    if (run.leafParts_[1] == nullptr) {
+      stepLeaf(run, first, firstState, firstElapsed, shareOf(firstElapsed, first));
       return true;
     }
-    auto& [secondFactor, secondState] = run.leaves_[1];
-    const Part& second = parts[run.leafParts_[1]];
-    const double secondElapsed = secondState.elapsed + seconds * secondFactor;
-    if (secondElapsed >= second.due) return false;
-    stepLeaf(run, first, firstState, firstElapsed);
+    if (run.twins_) {
+      // One clock serves both: the same sum and the same share.
+      const float share = shareOf(firstElapsed, first);
+      run.leaves_[1].elapsed = firstElapsed;
+      stepLeaf(run, first, firstState, firstElapsed, share);
+      if (run.stopped()) return true;
+      // Stepping the first leaves the run as it was. The second is read anew, so that the walk holds nothing of it
+      // across that step.
+      stepLeaf(run, *run.leafParts_[1], run.leaves_[1], run.leaves_[1].elapsed, share);
+      return true;
+    }
+    const Part* const second = run.leafParts_[1];
+    PartState& secondState = run.leaves_[1];
+    const double secondElapsed = secondState.elapsed + seconds * run.factor_;
+    if (secondElapsed >= second->due) return false;
+    stepLeaf(run, first, firstState, firstElapsed, shareOf(firstElapsed, first));
     if (run.stopped()) return true;
-    stepLeaf(run, second, secondState, secondElapsed);
+    stepLeaf(run, *second, secondState, secondElapsed, shareOf(secondElapsed, *second));
     return true;
   }
 
-  [[gnu::always_inline]] static void stepLeaf(RunningAction& run, const Part& part, PartState& state, double elapsed) {
+  [[gnu::always_inline]] static void stepLeaf(RunningAction& run, const Part& part, PartState& state, double elapsed,
+                                              float share) {
     state.elapsed = elapsed;
-    // A frame animation, which takes no ease, shows each picture over several frames, and most of them need only see
-    // that it is still the one.
-    if (part.kind == Kind::Animate) {
-      const auto share = static_cast<float>(elapsed / part.duration);
+    // In the order of how often they run, each tried with one compare.
+    const LeafStep step = part.leafStep;
+    if (step == LeafStep::MoveTo) return travel(state, run.node(), shortOfEnd(state.start, part.point, share));
+    if (step == LeafStep::Rotate) return run.node().setRotation(shortOfEnd(state.start.x, state.last.x, share));
+    if (step == LeafStep::Animate) {
+      // A frame animation shows each picture over several frames, and most of them need only see that it is still the
+      // one.
       if (share >= state.start.x && share < state.start.y) return;
       return showPicture(*run.plan_, part, state, run.node(), share);
     }
-    apply(*run.plan_, part, state, run.node(), easedShare(*run.plan_, part, state));
+    if (step == LeafStep::MoveBy) return travel(state, run.node(), state.start + part.point * share);
+    apply(*run.plan_, part, state, run.node(), eased(*run.plan_, part, share));
   }
 
   // Before the holders are walked, the parts under way give their states back; after it, those that it left under way
   // take theirs.
   void lendLeafStates() {
-    for (std::size_t leaf = 0; leaf < kMostLeaves && run_.leafParts_[leaf] != RunningAction::kNoLeaf; ++leaf) {
-      static_cast<PartState&>(states_[parts_[run_.leafParts_[leaf]].state]) = run_.leaves_[leaf].state;
+    for (std::size_t leaf = 0; leaf < kMostLeaves && run_.leafParts_[leaf] != nullptr; ++leaf) {
+      static_cast<PartState&>(states_[run_.leafParts_[leaf]->state]) = run_.leaves_[leaf];
     }
   }
   void takeLeafStates() {
-    for (std::size_t leaf = 0; leaf < kMostLeaves && run_.leafParts_[leaf] != RunningAction::kNoLeaf; ++leaf) {
-      run_.leaves_[leaf].state = states_[parts_[run_.leafParts_[leaf]].state];
+    for (std::size_t leaf = 0; leaf < kMostLeaves && run_.leafParts_[leaf] != nullptr; ++leaf) {
+      run_.leaves_[leaf] = states_[run_.leafParts_[leaf]->state];
     }
+    const Part* const first = run_.leafParts_[0];
+    const Part* const second = run_.leafParts_[1];
+    run_.twins_ = second != nullptr && same(first->duration, second->duration) && same(first->due, second->due) &&
+                  same(run_.leaves_[0].elapsed, run_.leaves_[1].elapsed);
   }
   // Until the walk of the holders notes them anew.
-  void forgetLeaves() { run_.leafParts_.fill(RunningAction::kNoLeaf); }
+  void forgetLeaves() { run_.leafParts_.fill(nullptr); }
 
  private:
   // The states of a part and all below it, as they are before it starts.
@@ -175,23 +209,35 @@ class ActionStepper {
   std::optional<double> advanceTimed(const Part& part, StepState& state, double seconds);
   // Looks at the node when the action reaches it.
   void begin(const Part& part, StepState& state, Node& node);
-  // A timed part that this frame leaves under way.
+  // A timed part that this frame leaves under way. The leaves of a run share one speed; a part at another is left to
+  // the holders.
   void noteUnderWay(const Part& part) {
-    const auto index = static_cast<std::size_t>(&part - parts_);
-    const auto free = std::ranges::find(run_.leafParts_, RunningAction::kNoLeaf);
-    if (free == run_.leafParts_.end() || index >= RunningAction::kNoLeaf) {
+    const auto free = std::ranges::find(run_.leafParts_, nullptr);
+    if (free == run_.leafParts_.end() || (free != run_.leafParts_.begin() && !same(run_.factor_, factor_))) {
       leavesKnown_ = false;
       return;
     }
-    *free = static_cast<std::uint16_t>(index);
-    run_.leaves_[static_cast<std::size_t>(free - run_.leafParts_.begin())].factor = factor_;
+    *free = &part;
+    run_.factor_ = factor_;
   }
 
-  static float easedShare(const ActionPlan& plan, const Part& part, const PartState& state) {
-    const auto share = static_cast<float>(state.elapsed / part.duration);
+  // Bit for bit, as the sums and shares that follow from them.
+  static bool same(double one, double other) {
+    return std::bit_cast<std::uint64_t>(one) == std::bit_cast<std::uint64_t>(other);
+  }
+
+  static float shareOf(double elapsed, const Part& part) { return static_cast<float>(elapsed / part.duration); }
+
+  static float eased(const ActionPlan& plan, const Part& part, float share) {
     if (part.linear) return share;
     if (part.plainEase) return part.plainEase(share);
     return part.ease == kNoIndex ? share : plan.eases[part.ease](share);
+  }
+
+  // As `mix`, for a share that is known to be short of 1.
+  static float shortOfEnd(float from, float to, float share) { return from + (to - from) * share; }
+  static Vec2 shortOfEnd(Vec2 from, Vec2 to, float share) {
+    return {shortOfEnd(from.x, to.x, share), shortOfEnd(from.y, to.y, share)};
   }
 
   static Vec2 jumped(Vec2 way, const Part& move, float share) {
@@ -264,7 +310,8 @@ static_assert(sizeof(RunningAction) == 128, "the walk reads two cache lines of a
 
 // What a part throws, the caller catches. In the scheduler's walk itself, which then saves no registers for it.
 [[gnu::always_inline]] inline bool RunningAction::advanceUnderWay(double seconds) {
-  return leafParts_[0] != kNoLeaf && ActionStepper::stepLeaves(*this, seconds);
+  if (leafParts_[0] == nullptr) return false;
+  return !node_->onStage() || ActionStepper::stepLeaves(*this, seconds);
 }
 
 }  // namespace parlour

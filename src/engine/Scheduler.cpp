@@ -104,19 +104,21 @@ void Scheduler::update(double seconds) {
   // By index and up to this count: the list of calls grows while it is walked.
   const std::size_t callCount = calls_.size();
   walking_ = true;
-  // Nothing joins or leaves these lists while they are walked.
-  Held* held = running_.held.data();
+  // Nothing joins or leaves these lists while they are walked. What an action holds is found by its place only when
+  // it is needed.
+  RunningAction* const first = running_.actions.data();
   for (RunningAction& action : running_.actions) {
     try {
-      if (!action.stopped() && action.node().onStage() && !action.advanceUnderWay(seconds)) {
-        action.advance(seconds, held->states);
+      if (!action.advanceUnderWay(seconds) && !action.stopped() && action.node().onStage()) {
+        action.advance(seconds, running_.held[static_cast<std::size_t>(&action - first)].states);
       }
     } catch (const std::exception& error) {
       logError("an action failed: {}", error.what());
       action.stop();
     }
-    if (action.stopped() && !action.released()) retire(action, *held);
-    ++held;
+    if (action.stopped() && !action.released()) {
+      retire(action, running_.held[static_cast<std::size_t>(&action - first)]);
+    }
   }
   for (std::size_t index = 0; index < callCount; ++index) calls_[index]->advance(seconds);
   walking_ = false;

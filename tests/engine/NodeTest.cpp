@@ -232,6 +232,35 @@ TEST_F(Actions, ThePartsUnderWayOfASpawnSeeTheSharesTheirHoldersWouldGiveThem) {
   EXPECT_FALSE(node->hasActions());
 }
 
+// Parts of a spawn that run for the same time from the same moment are stepped on one clock, and those that differ in
+// either each on their own; whichever, they move the node, beside another move, as they would as actions apart.
+TEST_F(Actions, PartsSideBySideMoveTheNodeAsTheyWouldApart) {
+  const Action move = act::moveTo(0.5, {300, 70});
+  const Action turn = act::rotateBy(0.5, 360);
+  const Action lateMove = act::sequence({act::delay(0.1), act::moveBy(0.4, {-50, 20})});
+  const Action lateTurn = act::sequence({act::delay(0.1), act::rotateTo(0.4, 720)});
+  const std::vector<std::vector<Action>> cases = {{move, turn},
+                                                  {move, act::rotateBy(0.3, 90)},
+                                                  {act::moveTo(0.5, {300, 70}, ease::sineOut), turn},
+                                                  {lateMove, lateTurn},
+                                                  {lateMove, turn}};
+  const Action drift = act::moveBy(0.7, {0, 40});
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    Node* together = ui->add();
+    Node* apart = ui->add();
+    together->runAction(act::spawn(cases[index]));
+    together->runAction(drift);
+    for (const Action& part : cases[index]) apart->runAction(part);
+    apart->runAction(drift);
+    for (int frame = 0; frame < 50; ++frame) {
+      screen.update(std::array{1.0 / 60, 0.013, 1.0 / 30}[frame % 3]);
+      ASSERT_EQ(together->position(), apart->position()) << index << " " << frame;
+      ASSERT_EQ(together->rotation(), apart->rotation()) << index << " " << frame;
+    }
+    EXPECT_FALSE(together->hasActions());
+  }
+}
+
 TEST_F(Actions, ANodeRemovedInsideItsOwnActionStopsThereAndOthersGoOn) {
   int lateCalls = 0;
   Node* leaving = ui->add();
