@@ -167,6 +167,8 @@ class alignas(64) RunningAction {
   RunningAction& operator=(RunningAction&&) noexcept = default;
 
   Node& node() const { return *node_; }
+  // Asks for the first bytes of the node, which a frame's walk reads of every action, ahead of the walk.
+  void prefetchNode() const { __builtin_prefetch(node_); }
   int tag() const { return tag_; }
   bool stopped() const { return node_ == nullptr; }
   // A stopped action has no parts under way, so that the walk needs to look at no more for the most of its actions.
