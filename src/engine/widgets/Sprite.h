@@ -28,6 +28,8 @@ class Sprite : public Widget {
   // Makes the sizing fixed.
   void setSize(Size size) override;
   Size naturalSize() const { return frame_ ? frame_->size : Size(); }
+  // Asks for the memory that a change of picture reads, for a walk that will change it soon.
+  void prefetchPicture() const { __builtin_prefetch(&frame_); }
 
   // Borders of its own for nine-slicing, in place of the frame's.
   void setSlice(Insets borders) {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr Vec2 kRise{0, 190}, kBounce{0, -120};
 constexpr float kJumpHeight = 120;
+// How many coins ahead of the walk their memory is asked for: enough for it to arrive in time.
+constexpr std::size_t kAhead = 8;
 
 }  // namespace
 
@@ -48,11 +50,19 @@ void CoinFlights::step() {
   // By place, since a landing may launch more.
   const std::size_t count = flights_.size();
   for (std::size_t place = 0; place < count; ++place) {
+    if (place + kAhead < count) prepare(flights_[place + kAhead], seconds);
     Flight& flight = flights_[place];
     // What took off during this frame waits for the next, as an action started during it would.
     if (flight.launched < frame) advance(flight, seconds);
   }
   std::erase_if(flights_, [](const Flight& flight) { return flight.landed; });
+}
+
+// The coins lie wherever they were made, and the walk would wait for each one's memory in turn: it asks for what a
+// coin a few places on will read, its place and, if its spin turns in this frame, its picture.
+[[gnu::always_inline]] inline void CoinFlights::prepare(const Flight& flight, double seconds) {
+  __builtin_prefetch(flight.coin);
+  if (flight.spin && flight.spun + seconds >= flight.turnsAt) flight.coin->prefetchPicture();
 }
 
 [[gnu::always_inline]] inline void CoinFlights::show(Flight& flight, float share) {

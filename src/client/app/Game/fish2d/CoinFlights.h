@@ -69,6 +69,7 @@ class CoinFlights {
   static constexpr std::uint32_t kNoPicture = UINT32_MAX;
 
   const Spin* spinOf(const FrameAnimation& animation);
+  static void prepare(const Flight& flight, double seconds);
   // What a frame needs of a coin that neither ends a round nor a leg; the rest is left to `turn` and `fly`.
   void advance(Flight& flight, double seconds);
   static void turn(Flight& flight, double seconds);
