@@ -55,7 +55,8 @@ void CoinFlights::step() {
     // What took off during this frame waits for the next, as an action started during it would.
     if (flight.launched < frame) advance(flight, seconds);
   }
-  std::erase_if(flights_, [](const Flight& flight) { return flight.landed; });
+  // Most frames land no coin, and then the flights need no second walk.
+  if (std::exchange(landings_, 0) > 0) std::erase_if(flights_, [](const Flight& flight) { return flight.landed; });
 }
 
 // The coins lie wherever they were made, and the walk would wait for each one's memory in turn: it asks for what a
@@ -139,6 +140,7 @@ void CoinFlights::fly(Flight& flight, double seconds) {
     flight.drift = {};
     if (flight.leg == Leg::Jump) {
       flight.landed = true;
+      ++landings_;
       land_(*flight.coin);
     } else {
       flight.leg = static_cast<Leg>(static_cast<int>(flight.leg) + 1);

@@ -80,6 +80,8 @@ class CoinFlights {
 
   std::function<void(Sprite&)> land_;
   std::vector<Flight> flights_;
+  // Since the landed were last let go.
+  std::size_t landings_ = 0;
   std::vector<std::unique_ptr<Spin>> spins_;
 };
 
