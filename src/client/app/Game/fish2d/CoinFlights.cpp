@@ -141,10 +141,11 @@ void CoinFlights::fly(Flight& flight, double seconds) {
     if (flight.leg == Leg::Jump) {
       flight.landed = true;
       ++landings_;
+      // Last: a landing may launch more, which moves the flights.
       land_(*flight.coin);
-    } else {
-      flight.leg = static_cast<Leg>(static_cast<int>(flight.leg) + 1);
+      return;
     }
+    flight.leg = static_cast<Leg>(static_cast<int>(flight.leg) + 1);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <functional>
 
 #include "client/app/Game/fish2d/CoinFlights.h"
 #include "engine/Engine.h"
@@ -74,6 +75,26 @@ TEST(CoinFlights, FlyCoinsFrameByFrameWhereTheirActionsWould) {
     EXPECT_EQ(pairs.size(), 13u);
     EXPECT_TRUE(std::ranges::all_of(pairs, [](const Pair& pair) { return pair.flownLanded > 0; }));
   }
+}
+
+// A landing may launch more coins, which moves the flights while one of them is being stepped.
+TEST(CoinFlights, ALandingMayLaunchMoreCoins) {
+  Stage screen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
+  Node& tray = *screen.uiNode();
+  int landed = 0, launched = 0;
+  std::function<void()> launchOne;
+  CoinFlights flights([&](Sprite&) {
+    ++landed;
+    // Each landing launches two until there have been forty, so that the flights grow past their room.
+    for (int more = 0; more < 2 && launched < 40; ++more) launchOne();
+  });
+  launchOne = [&] { flights.launch(*tray.add<Sprite>(), {{600, 40}, launched++ % 10}, nullptr); };
+  tray.everyFrame([&](float) { flights.step(); });
+  launchOne();
+  for (int frame = 0; frame < 2000 && landed < 40; ++frame) screen.update(1.0 / 60);
+  EXPECT_EQ(launched, 40);
+  EXPECT_EQ(landed, 40);
+  EXPECT_EQ(flights.size(), 0u);
 }
 
 }  // namespace
