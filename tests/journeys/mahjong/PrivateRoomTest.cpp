@@ -399,6 +399,36 @@ TEST_P(DismissedWhileDealt, TheHandStaysOver) {
 INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle, kJiangxi),
                          testing::PrintToStringParamName());
 
+// He wins by his own draw in the second hand, and the room is dissolved before that hand ends: the totals, the
+// scores as the counts, are those of the first hand.
+TEST_F(MahjongRoom, AHandCutShortByTheDissolutionCountsInNoTotal) {
+  const auto totals = [this] {
+    std::vector<std::array<std::int64_t, 7>> each;
+    for (const mj::ChairResult& chair : me.scene().GameEndData->chairs) {
+      const mj::ActionCensus& counts = chair.paiJuActionCensus;
+      each.push_back({chair.lUserTmpScore, counts.wZiMoCount, counts.wJiePaoCount, counts.wDianPaoCount,
+                      counts.wAnGangCount, counts.wMingGangCount, counts.wChaJiaoCount});
+    }
+    return each;
+  };
+  me.createRoom(kBloodBattle, {.hands = 4});
+  me.playHand();
+  player.waitForView(routes::MJGameEndView);
+  const auto afterTheFirstHand = totals();
+  stack(0, "1p 123345678s 999s 2s", "1m 1m 1m 2s");
+  player.tap("Button_ok");
+  awaitDeal();
+  while (me.dealer.hand().players.at(0).wins.empty() && me.awaitMove()) me.move();
+  ASSERT_FALSE(me.dealer.hand().players.at(0).wins.empty());
+  ASSERT_TRUE(me.table().inHand());
+  privateRooms().startVote(me.table(), 1);
+  player.tap("Button_agree");
+  player.waitForNode("Image_GameFinish");
+
+  EXPECT_EQ(totals(), afterTheFirstHand);
+  EXPECT_EQ(player.textOf("player_1/Text_Num_1"), std::to_string(afterTheFirstHand[0][1]));
+}
+
 // A popup of the lobby that opened by itself just before the room's table, which covers it.
 TEST_F(MahjongRoom, ALobbyPopupUnderTheTableHoldsBackNoResults) {
   player.logIn();
