@@ -400,8 +400,13 @@ INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle
                          testing::PrintToStringParamName());
 
 // He wins by his own draw in the second hand, and the room is dissolved before that hand ends: the totals, the
-// scores as the counts, are those of the first hand.
+// scores as the counts, are those of the first hand, and so are his record and the room's.
 TEST_F(MahjongRoom, AHandCutShortByTheDissolutionCountsInNoTotal) {
+  set("bQuick", "false");
+  const auto record = [this] {
+    const standin::Account& self = standin.player();
+    return std::array{self.wins, self.losses, self.draws, self.experience};
+  };
   const auto totals = [this] {
     std::vector<std::array<std::int64_t, 7>> each;
     for (const mj::ChairResult& chair : me.scene().GameEndData->chairs) {
@@ -415,6 +420,7 @@ TEST_F(MahjongRoom, AHandCutShortByTheDissolutionCountsInNoTotal) {
   me.playHand();
   player.waitForView(routes::MJGameEndView);
   const auto afterTheFirstHand = totals();
+  const auto recordAfterTheFirstHand = record();
   stack(0, "1p 123345678s 999s 2s", "1m 1m 1m 2s");
   player.tap("Button_ok");
   awaitDeal();
@@ -427,6 +433,15 @@ TEST_F(MahjongRoom, AHandCutShortByTheDissolutionCountsInNoTotal) {
 
   EXPECT_EQ(totals(), afterTheFirstHand);
   EXPECT_EQ(player.textOf("player_1/Text_Num_1"), std::to_string(afterTheFirstHand[0][1]));
+  EXPECT_EQ(record(), recordAfterTheFirstHand);
+
+  player.tap("Button_ok");
+  player.tap("Button_Battle");
+  player.waitForNode("Text_Total");
+  player.wait(1.5);
+  const std::vector<Node*> rooms = player.findAll("Text_Total");
+  const Node* newest = *std::ranges::max_element(rooms, {}, [](const Node* room) { return room->worldPosition().y; });
+  EXPECT_EQ(newest->displayedText(), "共 1 局");
 }
 
 // A popup of the lobby that opened by itself just before the room's table, which covers it.
