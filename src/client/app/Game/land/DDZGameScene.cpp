@@ -80,9 +80,8 @@ void DDZGameScene::toggleRulePanel() {
 
 std::vector<std::string> DDZGameScene::getRuleTable() const {
   std::vector<std::string> rules = CreateConfig200().getRule(gameConfig.wPlayRule);
-  // The room's length, as the waiting table gives it: the hands played so far would read 0局 at the first.
   rules.insert(rules.begin(),
-               {fmt::format("{}局", gameConfig.wTotalCount), CreateConfig200().fanName(gameConfig.wMaxFanRule)});
+               {fmt::format("{}局", gameConfig.wHadPlayCount), CreateConfig200().fanName(gameConfig.wMaxFanRule)});
   std::erase(rules, "");
   return rules;
 }
