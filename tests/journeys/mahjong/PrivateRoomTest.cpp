@@ -152,6 +152,39 @@ INSTANTIATE_TEST_SUITE_P(
                     QuickBotsCase{"AheadOfTheSwap", {.playRule = rule::kSwapThree, .hands = 4}, -5}),
     [](const testing::TestParamInfo<QuickBotsCase>& info) { return std::string(info.param.name); });
 
+// A bot banker who moves at once makes a concealed kong, which pays him, draws its replacement and discards, and the
+// next bot draws and discards, all while the opening is still shown. Each move shows when it comes, and the end of the
+// opening takes none of them back: not the hands, not the kong's row of the score flow.
+TEST_F(MahjongRoom, WhatComesDuringTheOpeningIsShownAtOnceAndStays) {
+  me.dealer.secondsToThink = -3;
+  auto& deal = me.dealer.stacks.emplace_back(standin::mahjong::Stack{.banker = 1, .draws = parseTiles("9s 8s")});
+  deal.hands[0] = parseTiles("123456789s 2468p");
+  deal.hands[1] = parseTiles("1111p 24689p 13579s");
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  const auto atHisTurn = [this] {
+    return me.dealer.hand().stage == Stage::Turn && me.dealer.hand().current == me.chair();
+  };
+  // The banker has made his kong, and his discard has landed on its row.
+  player.waitUntil([this] { return me.scene().bStart && !tilesAt(kRight).outCardNodes.empty(); });
+  player.settle();
+  ASSERT_TRUE(me.scene().gameView->playstartAction) << "the opening was over before the banker had moved";
+  const standin::mahjong::Player& banker = me.dealer.hand().players[1];
+  ASSERT_EQ(banker.melds.size(), 1U);
+  ASSERT_EQ(tilesAt(kRight).specialCards.size(), 1U);
+  EXPECT_EQ(tilesAt(kRight).specialCards[0].cbWeaveKind, kKong);
+  EXPECT_EQ(tilesAt(kRight).handCards.size(), banker.tiles.size());
+  EXPECT_EQ(tilesAt(kRight).outCards, banker.discards);
+  EXPECT_EQ(seat(kRight).score, me.table().score(1));
+  EXPECT_EQ(me.scene().gameStream.size(), 1U);
+
+  player.waitUntil([&] { return !me.scene().gameView->playstartAction && atHisTurn(); });
+  player.settle();
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_EQ(me.scene().gameStream.size(), 1U);
+  EXPECT_TRUE(me.scene().gameView->canOperateCard);
+  EXPECT_TRUE(player.seesNode("Node_2d/timer_" + std::to_string(kBottom)));
+}
+
 // Under the rules 自摸加底 and 4番, a self-drawn win pays each loser its multiple and one base more.
 TEST_F(MahjongRoom, AWinPaysByItsPatternsAndASelfDrawnOneABaseMore) {
   const struct {
@@ -539,13 +572,22 @@ TEST_F(MahjongRoom, UnusedEntriesOfATableOfTwoAreNotRead) {
   EXPECT_EQ(me.scene().gameStatus, phase::kPlay);
 }
 
-TEST_F(MahjongRoom, OffersAndArrowsWaitForTheStartAnimation) {
+// Only the offer in his own turn and the arrows wait for the start animation; a draw or an offer on a discard shows as
+// it comes.
+TEST_F(MahjongRoom, OffersInHisTurnAndArrowsWaitForTheStartAnimation) {
   stack(0, "123456789m 11122s", "");
   me.createRoom(kBloodBattle, {});
   awaitDeal();
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  serverSends<pb::sSendCard_200_102>("wCurrentUser: 1");
+  EXPECT_EQ(tilesAt(kRight).handCards.size(), 14U);
+  serverSends<pb::sOperateNotify_200_104>("cbActionMask: 8 cbActionCard: 17");
+  EXPECT_TRUE(player.seesNode("Button_peng"));
   serverSends<pb::sUserAction_200_126>("cbActionMask: 64");
   serverSends<pb::sKeHuArrow_200_123>("keHuArrow { cbCardData: 9 }");
   EXPECT_FALSE(player.seesNode("Button_hu"));
+  EXPECT_FALSE(tilesAt(kBottom).handCardNodes.at(8)->huType);
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
   me.awaitMove();
   EXPECT_TRUE(player.seesNode("Button_hu"));
   EXPECT_TRUE(tilesAt(kBottom).handCardNodes.at(8)->huType);
