@@ -365,6 +365,8 @@ void MJGameScene::showMissingSuits(const WireTiles& suits, bool inPlace) {
 }
 
 void MJGameScene::onWin(const pb::sChiHu_200_108& win) {
+  // The winner of a blood battle is out of the hand, and the help towards a win has nothing more to tell him.
+  if (win.wchihuuser() == myChairID() && !isBloodFlow()) gameView->hints.clear();
   gameView->oprateHuInfo(SwitchViewChairID(win.wchihuuser()), {.wChiHuUser = win.wchihuuser(),
                                                                .wProviderUser = win.wprovideruser(),
                                                                .cbChiHuCard = win.cbchihucard(),

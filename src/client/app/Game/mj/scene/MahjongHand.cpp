@@ -135,8 +135,12 @@ void MahjongScene::restoreMarks(int discarder, TileValue discard) {
   if (discarder >= 0 && discarder < PLAYER_COUNT_) {
     gameView->card2d[SwitchViewChairID(discarder)]->pointAtLastDiscard(discard);
   }
-  const Tiles& hand = gameView->card2d[kBottom]->handCards;
-  if (!isReplay && gameStatus == phase::kPlay && !hand.empty() && !isDrawnHand(hand)) gameView->hints.recall();
+  const Card2d& own = *gameView->card2d[kBottom];
+  // A winner of the blood battle is out of the hand and waits for no tile; one of the blood flow plays on.
+  const bool waits = own.huCard.empty() || isBloodFlow();
+  if (!isReplay && gameStatus == phase::kPlay && waits && !own.handCards.empty() && !isDrawnHand(own.handCards)) {
+    gameView->hints.recall();
+  }
 }
 
 void MahjongScene::prepareDeal() {
