@@ -572,6 +572,27 @@ TEST_F(MahjongRoom, UnusedEntriesOfATableOfTwoAreNotRead) {
   EXPECT_EQ(me.scene().gameStatus, phase::kPlay);
 }
 
+// The snapshot of a server while the player may pong the discard of chair 1: the discard lies on its row, under the
+// pointer, and the buttons are back.
+TEST_F(MahjongRoom, ASnapshotWithAClaimOpenKeepsTheDiscardOnItsRow) {
+  me.dealer.secondsToThink = me.dealer.secondsForATurn = 1000;
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  std::string discards;
+  for (int slot = 0; slot < 4 * 55; ++slot) discards += slot == 0 ? "0" : slot == 55 ? ", 37" : ", 0";
+  serverSends<pb::gameStatus_100_101>(
+      "sStatusPlay { gameConfig { wPlayCountRule: 4 } wCurrentUser: 1 wOutCardUser: 1 cbOutCardData: 37 "
+      "cbActionMask: 8 cbActionCard: 37 cbDingque: [0, 1, 1, 1] cbCardCount: [13, 13, 13, 13] "
+      "cbCardData: [17, 18, 19, 20, 21, 22, 23, 24, 25, 37, 37, 40, 41] cbDiscardCount: [0, 1, 0, 0] "
+      "cbDiscardCard: [" +
+      discards + "] }");
+  EXPECT_EQ(tilesAt(kRight).outCards, Tiles{37});
+  EXPECT_EQ(tilesAt(kRight).outCardNodes.size(), 1U);
+  EXPECT_TRUE(player.seesNode(fmt::format("card2d_{}/cardPoint", kRight)));
+  EXPECT_TRUE(player.seesNode("Button_peng"));
+  EXPECT_TRUE(player.seesNode("Button_guo"));
+}
+
 // Only the offer in his own turn and the arrows wait for the start animation; a draw or an offer on a discard shows as
 // it comes.
 TEST_F(MahjongRoom, OffersInHisTurnAndArrowsWaitForTheStartAnimation) {
