@@ -80,8 +80,8 @@ void MahjongScene::seatBetweenHands(int chair, TableUserItem& user, std::int64_t
   playerAt(chair)->setInfo(user, total);
 }
 
-// The deal may have come while the link was down, so what it would have closed can still be open. One that is still
-// behind its animation is in the snapshot already, and must not be dealt over it.
+// The deal may have come while the link was down, so what it would have closed can still be open. One whose animation
+// still plays is in the snapshot already: the end of the animation must not count the hand again or start it anew.
 void MahjongScene::beginRestore() {
   clearTable();
   gameView->stopStartAnimation();
