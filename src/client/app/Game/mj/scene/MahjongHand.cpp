@@ -165,7 +165,7 @@ void MahjongScene::playOpening(std::function<void()> deal, std::function<void()>
   });
 }
 
-void MahjongScene::whenDealt(std::function<void()> action) {
+void MahjongScene::afterOpening(std::function<void()> action) {
   if (!gameView->playstartAction) return action();
   gameView->callbackArr.push_back(std::move(action));
 }
@@ -253,7 +253,7 @@ void MahjongScene::onOwnTurnOffer(const pb::sUserAction_200_126& action) {
   const Offer operations = offerOf(action.cbactionmask(), action.cbactioncard(), action.gangcardresult());
   if (operations.cbActionMask == 0) return;
   // A hand that has ended meanwhile, as when it is dismissed at once, offers nothing.
-  whenDealt([this, operations] {
+  afterOpening([this, operations] {
     if (bStart) offer(operations);
   });
 }
@@ -265,7 +265,7 @@ void MahjongScene::onActionWait(const pb::sActionWait_200_125& wait) {
 void MahjongScene::onFlowRecord(const pb::sFLOWRECORD_200_109& row) { gameStream.push_back(flowOf(row)); }
 
 void MahjongScene::showArrows(Tiles marked) {
-  whenDealt([this, marked = std::move(marked)] {
+  afterOpening([this, marked = std::move(marked)] {
     if (bStart) gameView->hints.showHuInfo(marked);
   });
 }

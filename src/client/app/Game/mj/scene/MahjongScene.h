@@ -124,7 +124,7 @@ class MahjongScene : public ViewBase, public TableScene {
   void playOpening(std::function<void()> deal, std::function<void()> then = {});
   // Runs the action at once, or when the start animation has ended. Only the system text, the arrows and the offer in
   // the player's own turn wait so; every other message is shown as it comes, also during the animation.
-  void whenDealt(std::function<void()> action);
+  void afterOpening(std::function<void()> action);
   void dealHands(Turn first, int banker, const Hands& hands);
   // Offers what there is, and gives the turn to whoever has it.
   void openTurn(std::int64_t seconds, std::optional<HandSort> sort = {});
