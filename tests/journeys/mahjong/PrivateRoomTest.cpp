@@ -595,24 +595,47 @@ TEST_F(MahjongRoom, ASnapshotWithAClaimOpenKeepsTheDiscardOnItsRow) {
 
 // Only the offer in his own turn and the arrows wait for the start animation; a draw or an offer on a discard shows as
 // it comes.
-TEST_F(MahjongRoom, OffersInHisTurnAndArrowsWaitForTheStartAnimation) {
+class DuringTheOpening : public MahjongJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(DuringTheOpening, OnlyOffersInHisTurnAndArrowsWait) {
+  const bool jiangxi = GetParam() == kJiangxi;
   stack(0, "123456789m 11122s", "");
-  me.createRoom(kBloodBattle, {});
+  me.dealer.stacks.back().upperJing = me.dealer.stacks.back().lowerJing = tile("1z");
+  me.createRoom(GetParam(), {});
   awaitDeal();
   ASSERT_TRUE(me.scene().gameView->playstartAction);
-  serverSends<pb::sSendCard_200_102>("wCurrentUser: 1");
+  if (jiangxi) {
+    serverSends<pb::sNMSendCard_200_102>("wCurrentUser: 1");
+    serverSends<pb::sNMOperateNotify_200_103>("cbActionMask: 8 cbActionCard: 17");
+  } else {
+    serverSends<pb::sSendCard_200_102>("wCurrentUser: 1");
+    serverSends<pb::sOperateNotify_200_104>("cbActionMask: 8 cbActionCard: 17");
+  }
   EXPECT_EQ(tilesAt(kRight).handCards.size(), 14U);
-  serverSends<pb::sOperateNotify_200_104>("cbActionMask: 8 cbActionCard: 17");
   EXPECT_TRUE(player.seesNode("Button_peng"));
+
   serverSends<pb::sUserAction_200_126>("cbActionMask: 64");
-  serverSends<pb::sKeHuArrow_200_123>("keHuArrow { cbCardData: 9 }");
+  if (jiangxi) {
+    serverSends<pb::sNMKeHuArrow_200_131>("cbCardData: 9");
+  } else {
+    serverSends<pb::sKeHuArrow_200_123>("keHuArrow { cbCardData: 9 }");
+  }
+  const auto nineMarked = [this] {
+    for (const auto& node : tilesAt(kBottom).handCardNodes) {
+      if (node->value == tile("9m")) return node->huType;
+    }
+    return false;
+  };
   EXPECT_FALSE(player.seesNode("Button_hu"));
-  EXPECT_FALSE(tilesAt(kBottom).handCardNodes.at(8)->huType);
+  EXPECT_FALSE(nineMarked());
   ASSERT_TRUE(me.scene().gameView->playstartAction);
-  me.awaitMove();
+  player.waitUntil([this] { return !me.scene().gameView->playstartAction; });
   EXPECT_TRUE(player.seesNode("Button_hu"));
-  EXPECT_TRUE(tilesAt(kBottom).handCardNodes.at(8)->huType);
+  EXPECT_TRUE(nineMarked());
 }
+
+INSTANTIATE_TEST_SUITE_P(Both, DuringTheOpening, testing::Values(kBloodBattle, kJiangxi),
+                         testing::PrintToStringParamName());
 
 TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.createRoom(kJiangxi, {.hands = 4});
