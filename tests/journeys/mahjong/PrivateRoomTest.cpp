@@ -420,6 +420,7 @@ class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInte
 TEST_P(DismissedWhileDealt, TheHandStaysOver) {
   me.createRoom(GetParam(), {.playRule = GetParam() == kBloodBattle ? rule::kSwapThree : 0, .hands = 4});
   player.waitUntil([&] { return me.scene().gameView->playstartAction; });
+  serverSends<pb::sUserAction_200_126>("cbActionMask: 16 gangCardResult { cbCardCount: 1 cbCardData: 17 }");
   me.table().dismiss();
   const auto settlement = me.scene().traits.settlement;
   player.waitForView(settlement);
@@ -427,6 +428,7 @@ TEST_P(DismissedWhileDealt, TheHandStaysOver) {
   EXPECT_TRUE(player.isOpen(settlement));
   EXPECT_FALSE(me.scene().bStart);
   EXPECT_EQ(me.scene().gameStatus, phase::kHandOver);
+  EXPECT_FALSE(player.seesNode("Button_gang")) << "the offer held during the opening outlasted the hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle, kJiangxi),
