@@ -215,10 +215,10 @@ void JXMJGameScene::gameStart(const pb::sNMGameStart_200_100& start) {
   gameView->canOperateCard = false;
 }
 
-// In a replay the recorded pairs start it. A hand that has ended during the opening shows none.
+// In a replay the recorded pairs start it.
 void JXMJGameScene::startWildTiles() {
   gameView->bPlayJingAction = JingAction::Idle;
-  if (isReplay || !bStart) return;
+  if (isReplay) return;
   if (hasRule(rule::kMirror)) return gameView->jing.updateJingScore();
   gameView->jing.runShangJingAction();
 }
