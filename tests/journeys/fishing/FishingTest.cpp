@@ -131,6 +131,7 @@ TEST_F(Fishing, ALevelWithoutItsBulletsNeitherFiresNorHoldsUpTheOthers) {
   own.set_catch_gold_(500 * kGoldPerBean);
   own.set_cannon_mulriple_(20 * kGoldPerBean);
   push(status);
+  EXPECT_TRUE(logged("The fishing table has 2 cannon levels, but 2 multiples and 1 bullet configurations"));
   hold(ahead(300), 3);
   EXPECT_EQ(shots(), 0);
 
