@@ -152,6 +152,39 @@ INSTANTIATE_TEST_SUITE_P(
                     QuickBotsCase{"AheadOfTheSwap", {.playRule = rule::kSwapThree, .hands = 4}, -5}),
     [](const testing::TestParamInfo<QuickBotsCase>& info) { return std::string(info.param.name); });
 
+// A bot banker who moves at once makes a concealed kong, which pays him, draws its replacement and discards, and the
+// next bot draws and discards, all while the opening is still shown. Each move shows when it comes, and the end of the
+// opening takes none of them back: not the hands, not the kong's row of the score flow.
+TEST_F(MahjongRoom, WhatComesDuringTheOpeningIsShownAtOnceAndStays) {
+  me.dealer.secondsToThink = -3;
+  auto& deal = me.dealer.stacks.emplace_back(standin::mahjong::Stack{.banker = 1, .draws = parseTiles("9s 8s")});
+  deal.hands[0] = parseTiles("123456789s 2468p");
+  deal.hands[1] = parseTiles("1111p 24689p 13579s");
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  const auto atHisTurn = [this] {
+    return me.dealer.hand().stage == Stage::Turn && me.dealer.hand().current == me.chair();
+  };
+  // The banker has made his kong, and his discard has landed on its row.
+  player.waitUntil([this] { return me.scene().bStart && !tilesAt(kRight).outCardNodes.empty(); });
+  player.settle();
+  ASSERT_TRUE(me.scene().gameView->playstartAction) << "the opening was over before the banker had moved";
+  const standin::mahjong::Player& banker = me.dealer.hand().players[1];
+  ASSERT_EQ(banker.melds.size(), 1U);
+  ASSERT_EQ(tilesAt(kRight).specialCards.size(), 1U);
+  EXPECT_EQ(tilesAt(kRight).specialCards[0].cbWeaveKind, kKong);
+  EXPECT_EQ(tilesAt(kRight).handCards.size(), banker.tiles.size());
+  EXPECT_EQ(tilesAt(kRight).outCards, banker.discards);
+  EXPECT_EQ(seat(kRight).score, me.table().score(1));
+  EXPECT_EQ(me.scene().gameStream.size(), 1U);
+
+  player.waitUntil([&] { return !me.scene().gameView->playstartAction && atHisTurn(); });
+  player.settle();
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_EQ(me.scene().gameStream.size(), 1U);
+  EXPECT_TRUE(me.scene().gameView->canOperateCard);
+  EXPECT_TRUE(player.seesNode("Node_2d/timer_" + std::to_string(kBottom)));
+}
+
 // Under the rules 自摸加底 and 4番, a self-drawn win pays each loser its multiple and one base more.
 TEST_F(MahjongRoom, AWinPaysByItsPatternsAndASelfDrawnOneABaseMore) {
   const struct {
@@ -387,6 +420,7 @@ class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInte
 TEST_P(DismissedWhileDealt, TheHandStaysOver) {
   me.createRoom(GetParam(), {.playRule = GetParam() == kBloodBattle ? rule::kSwapThree : 0, .hands = 4});
   player.waitUntil([&] { return me.scene().gameView->playstartAction; });
+  serverSends<pb::sUserAction_200_126>("cbActionMask: 16 gangCardResult { cbCardCount: 1 cbCardData: 17 }");
   me.table().dismiss();
   const auto settlement = me.scene().traits.settlement;
   player.waitForView(settlement);
@@ -394,6 +428,7 @@ TEST_P(DismissedWhileDealt, TheHandStaysOver) {
   EXPECT_TRUE(player.isOpen(settlement));
   EXPECT_FALSE(me.scene().bStart);
   EXPECT_EQ(me.scene().gameStatus, phase::kHandOver);
+  EXPECT_FALSE(player.seesNode("Button_gang")) << "the offer held during the opening outlasted the hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle, kJiangxi),
@@ -584,17 +619,70 @@ TEST_F(MahjongRoom, UnusedEntriesOfATableOfTwoAreNotRead) {
   EXPECT_EQ(me.scene().gameStatus, phase::kPlay);
 }
 
-TEST_F(MahjongRoom, OffersAndArrowsWaitForTheStartAnimation) {
-  stack(0, "123456789m 11122s", "");
-  me.createRoom(kBloodBattle, {});
-  awaitDeal();
-  serverSends<pb::sUserAction_200_126>("cbActionMask: 64");
-  serverSends<pb::sKeHuArrow_200_123>("keHuArrow { cbCardData: 9 }");
-  EXPECT_FALSE(player.seesNode("Button_hu"));
-  me.awaitMove();
-  EXPECT_TRUE(player.seesNode("Button_hu"));
-  EXPECT_TRUE(tilesAt(kBottom).handCardNodes.at(8)->huType);
+// The snapshot of a server while the player may pong the discard of chair 1: the discard lies on its row, under the
+// pointer, and the buttons are back.
+TEST_F(MahjongRoom, ASnapshotWithAClaimOpenKeepsTheDiscardOnItsRow) {
+  me.dealer.secondsToThink = me.dealer.secondsForATurn = 1000;
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  std::string discards;
+  for (int slot = 0; slot < 4 * 55; ++slot) discards += slot == 0 ? "0" : slot == 55 ? ", 37" : ", 0";
+  serverSends<pb::gameStatus_100_101>(
+      "sStatusPlay { gameConfig { wPlayCountRule: 4 } wCurrentUser: 1 wOutCardUser: 1 cbOutCardData: 37 "
+      "cbActionMask: 8 cbActionCard: 37 cbDingque: [0, 1, 1, 1] cbCardCount: [13, 13, 13, 13] "
+      "cbCardData: [17, 18, 19, 20, 21, 22, 23, 24, 25, 37, 37, 40, 41] cbDiscardCount: [0, 1, 0, 0] "
+      "cbDiscardCard: [" +
+      discards + "] }");
+  EXPECT_EQ(tilesAt(kRight).outCards, Tiles{37});
+  EXPECT_EQ(tilesAt(kRight).outCardNodes.size(), 1U);
+  EXPECT_TRUE(player.seesNode(fmt::format("card2d_{}/cardPoint", kRight)));
+  EXPECT_TRUE(player.seesNode("Button_peng"));
+  EXPECT_TRUE(player.seesNode("Button_guo"));
 }
+
+// Only the offer in his own turn and the arrows wait for the start animation; a draw or an offer on a discard shows as
+// it comes.
+class DuringTheOpening : public MahjongJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(DuringTheOpening, OnlyOffersInHisTurnAndArrowsWait) {
+  const bool jiangxi = GetParam() == kJiangxi;
+  stack(0, "123456789m 11122s", "");
+  me.dealer.stacks.back().upperJing = me.dealer.stacks.back().lowerJing = tile("1z");
+  me.createRoom(GetParam(), {});
+  awaitDeal();
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  if (jiangxi) {
+    serverSends<pb::sNMSendCard_200_102>("wCurrentUser: 1");
+    serverSends<pb::sNMOperateNotify_200_103>("cbActionMask: 8 cbActionCard: 17");
+  } else {
+    serverSends<pb::sSendCard_200_102>("wCurrentUser: 1");
+    serverSends<pb::sOperateNotify_200_104>("cbActionMask: 8 cbActionCard: 17");
+  }
+  EXPECT_EQ(tilesAt(kRight).handCards.size(), 14U);
+  EXPECT_TRUE(player.seesNode("Button_peng"));
+
+  serverSends<pb::sUserAction_200_126>("cbActionMask: 64");
+  if (jiangxi) {
+    serverSends<pb::sNMKeHuArrow_200_131>("cbCardData: 9");
+  } else {
+    serverSends<pb::sKeHuArrow_200_123>("keHuArrow { cbCardData: 9 }");
+  }
+  const auto nineMarked = [this] {
+    for (const auto& node : tilesAt(kBottom).handCardNodes) {
+      if (node->value == tile("9m")) return node->huType;
+    }
+    return false;
+  };
+  EXPECT_FALSE(player.seesNode("Button_hu"));
+  EXPECT_FALSE(nineMarked());
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  player.waitUntil([this] { return !me.scene().gameView->playstartAction; });
+  EXPECT_TRUE(player.seesNode("Button_hu"));
+  EXPECT_TRUE(nineMarked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, DuringTheOpening, testing::Values(kBloodBattle, kJiangxi),
+                         testing::PrintToStringParamName());
 
 TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.createRoom(kJiangxi, {.hands = 4});
