@@ -72,18 +72,19 @@ TEST_F(MahjongFreeTable, BloodFlowFromMatchingOverTwoWinsToAnotherTable) {
   EXPECT_TRUE(me.seesTheDealersTable());
 }
 
-// 清一色 is 2番: each of the three pays 4 bases and, for a self-drawn win, one more; the stream says as much.
-TEST_F(MahjongFreeTable, ASelfDrawnPureHandPaysFiveBasesFromEach) {
+// 清一色 is 2番: each of the three pays 4 bases, and nothing more for a self-drawn win, since a free table shows no
+// rule that adds a base; the stream says as much.
+TEST_F(MahjongFreeTable, ASelfDrawnPureHandPaysFourBasesFromEach) {
   stack(kChair, "1p 123345678s 999s 2s", "1m 1m 1m 2s");
   enter(kBloodBattle);
   player.tap("Button_Cancel");
   player.tap("Button_StartGame");
   me.playHand();
   player.waitForView(routes::MJGameEndNode);
-  EXPECT_EQ(player.textOf("Panel_End/Text_TotalScore"), "+1500");
+  EXPECT_EQ(player.textOf("Panel_End/Text_TotalScore"), "+1200");
   ASSERT_EQ(me.scene().gameStream.size(), 1);
-  EXPECT_EQ(me.scene().gameStream[0].dwBeiShu, 5);
-  EXPECT_EQ(me.scene().gameStream[0].lScore, 1500);
+  EXPECT_EQ(me.scene().gameStream[0].dwBeiShu, 4);
+  EXPECT_EQ(me.scene().gameStream[0].lScore, 1200);
 }
 
 TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
