@@ -4,6 +4,7 @@
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "standin/games/FreeTables.h"
+#include "support/Screen.h"
 
 namespace parlour::test {
 namespace {
@@ -87,6 +88,24 @@ TEST_F(MahjongFreeTable, ASelfDrawnPureHandPaysFourBasesFromEach) {
   EXPECT_EQ(me.scene().gameStream[0].lScore, 1200);
 }
 
+// The tip moves out with the right edge twice as far as the buttons there, and must still not reach the right wall.
+TEST_F(MahjongFreeTable, OnAWideScreenTheFeeTipLeavesEveryHandInSight) {
+  setScreenSize({1624, 750});
+  enter(kBloodBattle);
+  player.tap("Button_Cancel");
+  player.tap("Button_StartGame");
+  awaitFirstMove();
+  ASSERT_TRUE(player.sees("豆子封顶16倍"));
+  for (const char* pill : {"Panel_Tips/Panel_XiaoHao", "Panel_Tips/Panel_FengDing"}) {
+    const Rect tip = screen::areaInSight(*player.find<Node>(pill));
+    for (const int seat : kSeats) {
+      for (const auto& tile : me.scene().gameView->card2d[seat]->handCardNodes) {
+        EXPECT_FALSE(tip.intersects(screen::areaInSight(*tile->child("di")))) << pill << " lies on seat " << seat;
+      }
+    }
+  }
+}
+
 TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
   player.logIn();
   player.tap("Button_Free");
@@ -98,6 +117,13 @@ TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
   EXPECT_FALSE(player.seesNode("halo"));
   const std::string wheel = std::string(routes::MJGameEndNode.path) + "/Button_ZhuanPan";
   EXPECT_EQ(player.textOf(wheel + "/Text"), "可抽奖");
+  const Rect wheelArea = screen::areaInSight(*player.find<Node>(wheel));
+  const Card2d& own = *me.scene().gameView->card2d[kBottom];
+  for (const auto* tiles : {&own.handCardNodes, &own.specialCardNodes}) {
+    for (const auto& tile : *tiles) {
+      EXPECT_FALSE(wheelArea.intersects(screen::areaInSight(*tile->child("di")))) << "the wheel lies on his tiles";
+    }
+  }
   player.tap(wheel);
   player.tap("Button_lottery");
   player.waitForView(routes::ObtainRewardsView);
