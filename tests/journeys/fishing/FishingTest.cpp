@@ -16,6 +16,7 @@
 #include "standin/games/Tables.h"
 #include "support/Angler.h"
 #include "support/Journey.h"
+#include "support/Screen.h"
 
 namespace parlour::test {
 namespace {
@@ -255,6 +256,19 @@ TEST_F(Fishing, TheSkillsCountTheBackpacksPropsAndAUseTakesOne) {
   player.wait(1);
   EXPECT_EQ(player.textOf("Text_zhaohuanNum"), "3");
   EXPECT_EQ(standin.player().props[6], 3);
+}
+
+TEST_F(Fishing, ASkillsNoticeLeavesTheOpenMenuInSight) {
+  sitAtCalmTable();
+  player.tap("Button_Open");
+  player.wait(0.3);
+  player.tap("Button_zhaohuan");
+  player.wait(0.5);
+  ASSERT_TRUE(player.sees("2号玩家使用技能1"));
+  const Rect notice = screen::areaInSight(*player.find<Node>("app.UI.FlyTip"));
+  for (const char* button : {"Button_Open", "Button_Exit", "Button_set", "Button_help", "Button_Music"}) {
+    EXPECT_FALSE(screen::areaInSight(*player.find<Node>(button)).intersects(notice)) << button;
+  }
 }
 
 TEST_F(Fishing, TheCatchThatCompletesTheFishingTaskLightsItsDotAtOnce) {
