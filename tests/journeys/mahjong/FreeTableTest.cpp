@@ -21,6 +21,18 @@ class MahjongFreeTable : public MahjongJourney {
     me.enter(table);
   }
 
+  // The result's wheel, say, which leaves the tiles of his hand and melds in sight below it.
+  void expectClearOfHisTiles(const std::string& path) {
+    ASSERT_TRUE(player.seesNode(path));
+    const Rect area = screen::areaInSight(*player.find<Node>(path));
+    const Card2d& own = *me.scene().gameView->card2d[kBottom];
+    for (const auto* tiles : {&own.handCardNodes, &own.specialCardNodes}) {
+      for (const auto& tile : *tiles) {
+        EXPECT_FALSE(area.intersects(screen::areaInSight(*tile->child("di")))) << path << " lies on his tiles";
+      }
+    }
+  }
+
   // The dealer looks at the balances after each discard.
   void discardTheLastGold() {
     playUntilOwnTurn();
@@ -117,13 +129,7 @@ TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
   EXPECT_FALSE(player.seesNode("halo"));
   const std::string wheel = std::string(routes::MJGameEndNode.path) + "/Button_ZhuanPan";
   EXPECT_EQ(player.textOf(wheel + "/Text"), "可抽奖");
-  const Rect wheelArea = screen::areaInSight(*player.find<Node>(wheel));
-  const Card2d& own = *me.scene().gameView->card2d[kBottom];
-  for (const auto* tiles : {&own.handCardNodes, &own.specialCardNodes}) {
-    for (const auto& tile : *tiles) {
-      EXPECT_FALSE(wheelArea.intersects(screen::areaInSight(*tile->child("di")))) << "the wheel lies on his tiles";
-    }
-  }
+  expectClearOfHisTiles(wheel);
   player.tap(wheel);
   player.tap("Button_lottery");
   player.waitForView(routes::ObtainRewardsView);
@@ -188,6 +194,7 @@ TEST_F(MahjongFreeTable, JiangxiWithTheMirrorAndOtherOpponents) {
   EXPECT_FALSE(player.seesNode("Panel_XiaJing"));
   player.waitForView(routes::JXMJGameEndView);
   EXPECT_TRUE(me.seesTheDealersTable());
+  expectClearOfHisTiles(std::string(routes::JXMJGameEndView.path) + "/Button_ZhuanPan");
   player.tap("Button_ok");
   awaitFirstMove();
   EXPECT_TRUE(me.seesTheDealersTable());
