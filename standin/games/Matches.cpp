@@ -1,6 +1,7 @@
 #include "standin/games/Matches.h"
 
 #include "engine/Checked.h"
+#include "standin/areas/Tasks.h"
 #include "standin/areas/Wallet.h"
 #include "standin/games/Deeds.h"
 #include "standin/games/MatchMessages.h"
@@ -241,6 +242,7 @@ void Matches::finish(Entry& entry) {
   sendFunds(account);
 
   standin.area<Records>().addMatch(account, entry.room, entry.played);
+  standin.area<Tasks>().noteProgress(account);
   entry.table->close();
   entries_.erase(account.id);
 }
