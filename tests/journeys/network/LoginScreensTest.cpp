@@ -279,6 +279,7 @@ TEST_F(LoginScreens, OnTheDesktopWechatAsksTheDevelopmentServiceAndKeepsItsAccou
   EXPECT_EQ(standin.http.last("dev/login").text("provider"), "wechat");
   EXPECT_EQ(standin.http.count("sns/userinfo"), 1);
   EXPECT_EQ(standin.login.last<pb::CMDMBLogonOtherPlatform_100_4>().szuseruin(), lastLogin().szUserUin);
+  EXPECT_FALSE(logged(lastLogin().szUserUin));
 
   restart();
   player.tap("Button_wechat_login");
