@@ -56,6 +56,9 @@ LogonCallback GameSession::logonTo(GameKindID kind) {
     logInfo("{}: the logon (1/2) of user {} to kind {} sent", AllGameManager->name(), logon.dwuserid(),
             logon.wgameid());
     AllGameManager->send(logon);
+    // A server that takes the connection and never answers would leave the player at a table that nothing moves;
+    // the indicator's time-out offers the way back.
+    Loading::show();
   };
 }
 

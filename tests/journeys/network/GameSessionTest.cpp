@@ -243,6 +243,21 @@ TEST_F(GameLink, AGuestWhoLosesTheLinkReturnsToTheTableUnlessItShowsNothing) {
   EXPECT_EQ(standin.game.count<pb::CmdGrLogonMobile_1_2>(), logons) << "the lobby was pulled back to the table";
 }
 
+TEST_F(GameLink, AGameLogonThatIsNeverAnsweredEndsInTheWayBackToTheLogin) {
+  sitInPrivateRoom(MJ);
+  standin.game.withhold<pb::CmdGrLogonMobile_1_2>();
+  loseLinkAndReturn();
+  EXPECT_TRUE(Loading::isShowing());
+  player.waitForText(lobbyText("Tips_network_disconnect"), 11);
+  player.tap("Button_yes");
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::LoginLayer.path));
+
+  // A join from the lobby shows the same wait.
+  player.logIn(Player::Popups::Keep);
+  join(MJ, RoomType::Private);
+  EXPECT_TRUE(Loading::isShowing());
+}
+
 TEST_F(GameLink, ARejoinShowsTheTableOfItsOwnGame) {
   join(FISH, RoomType::Gold);
   moves(me(), 1, zq::US_PLAYING);
