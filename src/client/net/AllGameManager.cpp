@@ -119,9 +119,11 @@ void GameSession::disconnectIfConnected() {
   if (isconnect()) disconnect();
 }
 
+// A relogin that ends on one of these screens has no table to come back to, so the next join is a new one.
 void GameSession::closeConnection() {
   stopSendHeart();
   close();
+  bReconnect = false;
 }
 
 void GameSession::leaveTables() {
