@@ -97,6 +97,28 @@ TEST_F(LoginScreens, TheChannelButtonNeedsNoAgreementAndTheFirstPopupsFollowEach
   EXPECT_FALSE(logged(Utils::getUnionId()));
 }
 
+TEST_F(LoginScreens, WithoutADevelopmentServiceTheChannelButtonSaysWhyAndHowToStartWithOne) {
+  startWith({{"DEV_SERVICE", ""}});
+  player.tap("Button_quick_login");
+  dismiss(lobbyText("Tips_login_no_dev_service"));
+  EXPECT_TRUE(logged("no development service is set"));
+  EXPECT_FALSE(Loading::isShowing());
+}
+
+TEST_F(LoginScreens, ASilentDevelopmentServiceEndsAsASilentLoginServerDoes) {
+  start();
+  standin.http.withhold("dev/login");
+  player.tap("Button_quick_login");
+  EXPECT_TRUE(Loading::isShowing());
+  player.waitForText(lobbyText("Tips_network_disconnect"), 11);
+  player.tap("Button_yes");
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::LoginLayer.path));
+
+  standin.http.restore("dev/login");
+  player.tap("Button_quick_login");
+  player.waitForView(routes::GameLobbyLayer);
+}
+
 TEST_F(LoginScreens, AReviewerOfTheStoreIsGreetedByNoPopups) {
   startWith({{"G_IOSAudit", "true"}});
   player.tap("Button_guest_login");
