@@ -7,6 +7,7 @@
 #include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/xuezhandaodi.pb.h"
+#include "standin/areas/Logon.h"
 #include "standin/games/mahjong/Scoring.h"
 #include "support/Screen.h"
 
@@ -638,6 +639,24 @@ TEST_F(MahjongRoom, JiangxiChairsOutsideTheTableAndOddRecordsDoNoHarm) {
       "wWinOrder: 65535 dwChiHuRight: 1 cbChiHuCardData: 999 cbCardData: [17, 999] wFlowCount: 9 cbPaLouUserDi: -3");
   player.waitForView(routes::JXMJGameEndView);
   player.wait(2);
+}
+
+TEST_F(MahjongRoom, AfterARefusedReloginAtTheTableANewRoomIsNoRejoin) {
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  standin.area<standin::Logon>().refusal = "登录凭证已失效";
+  standin.game.cut();
+  player.waitForText("登录凭证已失效", 12);
+  player.tap("Button_yes");
+  standin.area<standin::Logon>().refusal.reset();
+  me.table().unseat(AllGameManager->GetMeChairID());  // the room has let him go meanwhile
+
+  const int snapshots = standin.game.count<pb::CMDGFGameOption_100_1>();
+  player.logIn(Player::Popups::Keep);
+  me.createRoomFromTheLobby(kBloodBattle, {.hands = 4});
+  player.wait(1);
+  EXPECT_EQ(standin.game.count<pb::CMDGFGameOption_100_1>(), snapshots + 1);
+  EXPECT_FALSE(logged("back at the table after a lost link"));
 }
 
 }  // namespace
