@@ -1,6 +1,9 @@
 #include "MahjongJourney.h"
 #include "client/app/Game/mj/rules/Flow.h"
+#include "client/model/TextTable.h"
 #include "client/routes/Activities.h"
+#include "client/routes/Common.h"
+#include "client/routes/Login.h"
 #include "engine/Stage.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/PersonalTable.pb.h"
@@ -657,6 +660,20 @@ TEST_F(MahjongRoom, AfterARefusedReloginAtTheTableANewRoomIsNoRejoin) {
   player.wait(1);
   EXPECT_EQ(standin.game.count<pb::CMDGFGameOption_100_1>(), snapshots + 1);
   EXPECT_FALSE(logged("back at the table after a lost link"));
+}
+
+TEST_F(MahjongRoom, ARejoinWhoseLogonIsNeverAnsweredEndsInTheWayBackToTheLogin) {
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  standin.game.withhold<pb::CmdGrLogonMobile_1_2>();
+  const int logons = standin.game.count<pb::CmdGrLogonMobile_1_2>();
+  standin.game.cut();
+  player.waitUntil([&] { return standin.game.count<pb::CmdGrLogonMobile_1_2>() > logons; }, 12);
+  player.wait(1);
+  EXPECT_TRUE(Loading::isShowing());
+  player.waitForText(lobbyText("Tips_network_disconnect"), 10);
+  player.tap("Button_yes");
+  EXPECT_TRUE(player.isOpen(routes::LoginLayer));
 }
 
 }  // namespace
