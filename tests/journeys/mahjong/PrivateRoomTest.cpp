@@ -403,6 +403,51 @@ TEST_P(DismissedWhileDealt, TheHandStaysOver) {
 INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle, kJiangxi),
                          testing::PrintToStringParamName());
 
+// He wins by his own draw in the second hand, and the room is dissolved before that hand ends: the totals, the
+// scores as the counts, are those of the first hand, and so are his record and the room's.
+TEST_F(MahjongRoom, AHandCutShortByTheDissolutionCountsInNoTotal) {
+  set("bQuick", "false");
+  const auto record = [this] {
+    const standin::Account& self = standin.player();
+    return std::array{self.wins, self.losses, self.draws, self.experience};
+  };
+  const auto totals = [this] {
+    std::vector<std::array<std::int64_t, 7>> each;
+    for (const mj::ChairResult& chair : me.scene().GameEndData->chairs) {
+      const mj::ActionCensus& counts = chair.paiJuActionCensus;
+      each.push_back({chair.lUserTmpScore, counts.wZiMoCount, counts.wJiePaoCount, counts.wDianPaoCount,
+                      counts.wAnGangCount, counts.wMingGangCount, counts.wChaJiaoCount});
+    }
+    return each;
+  };
+  me.createRoom(kBloodBattle, {.hands = 4});
+  me.playHand();
+  player.waitForView(routes::MJGameEndView);
+  const auto afterTheFirstHand = totals();
+  const auto recordAfterTheFirstHand = record();
+  stack(0, "1p 123345678s 999s 2s", "1m 1m 1m 2s");
+  player.tap("Button_ok");
+  awaitDeal();
+  while (me.dealer.hand().players.at(0).wins.empty() && me.awaitMove()) me.move();
+  ASSERT_FALSE(me.dealer.hand().players.at(0).wins.empty());
+  ASSERT_TRUE(me.table().inHand());
+  privateRooms().startVote(me.table(), 1);
+  player.tap("Button_agree");
+  player.waitForNode("Image_GameFinish");
+
+  EXPECT_EQ(totals(), afterTheFirstHand);
+  EXPECT_EQ(player.textOf("player_1/Text_Num_1"), std::to_string(afterTheFirstHand[0][1]));
+  EXPECT_EQ(record(), recordAfterTheFirstHand);
+
+  player.tap("Button_ok");
+  player.tap("Button_Battle");
+  player.waitForNode("Text_Total");
+  player.wait(1.5);
+  const std::vector<Node*> rooms = player.findAll("Text_Total");
+  const Node* newest = *std::ranges::max_element(rooms, {}, [](const Node* room) { return room->worldPosition().y; });
+  EXPECT_EQ(newest->displayedText(), "共 1 局");
+}
+
 // A popup of the lobby that opened by itself just before the room's table, which covers it.
 TEST_F(MahjongRoom, ALobbyPopupUnderTheTableHoldsBackNoResults) {
   player.logIn();

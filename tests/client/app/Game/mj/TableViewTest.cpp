@@ -334,6 +334,9 @@ TEST_F(TableView, TheRuleListClosesOnASecondPressOrATouchElsewhere) {
   deal();
   player.tap("Button_rule");
   EXPECT_TRUE(player.seesNode("Node_rule"));
+  EXPECT_FALSE(
+      player.find<Node>("Node_rule/rule_bg")->worldBounds().intersects(table->player[kLeft]->node->worldBounds()))
+      << "the list covers the left seat";
   player.tap("Button_rule");
   EXPECT_FALSE(player.seesNode("Node_rule"));
   player.tap("Button_rule");
