@@ -100,6 +100,7 @@ std::optional<std::string> describe(const NetMessage& message) {
     return fmt::format("the registration (100/3) of {}", logon->szaccounts());
   }
   if (const auto* logon = dynamic_cast<const pb::CMDMBLogonOtherPlatform_100_4*>(&message)) {
+    if (logon->sznickname().empty()) return "the WeChat logon (100/4)";
     return fmt::format("the WeChat logon (100/4) of {}", logon->sznickname());
   }
   if (const auto* logon = dynamic_cast<const pb::CMBMBPhoneLogin_100_7*>(&message)) {

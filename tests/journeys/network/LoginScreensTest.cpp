@@ -325,6 +325,8 @@ TEST_F(LoginScreens, ATesterOfWechatComesBackAsHimselfAfterALostLink) {
   player.waitUntil([&] { return standin.login.count<pb::CMDMBLogonOtherPlatform_100_4>() == 2; }, 12);
   EXPECT_EQ(standin.login.last<pb::CMDMBLogonOtherPlatform_100_4>().szuseruin(), "wx7");
   EXPECT_EQ(standin.login.count<pb::Logon_100_5>(), 1);
+  EXPECT_TRUE(logged("login server: the WeChat logon (100/4) sent"));
+  EXPECT_FALSE(loggedWord("wx7"));
 }
 
 TEST_F(LoginScreens, AnIPhoneWithoutItsNetworkNeitherLogsOnNorReads) {
