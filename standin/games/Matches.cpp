@@ -42,6 +42,11 @@ Matches::Entry* Matches::entryOf(const Account& account) {
   return found == entries_.end() ? nullptr : &found->second;
 }
 
+bool Matches::isEntered(const Account& account) const {
+  const auto found = entries_.find(account.id);
+  return found != entries_.end() && !(found->second.begun && !found->second.table);
+}
+
 void Matches::welcome(Account& account, const Room& room) {
   if (Entry* waiting = entryOf(account); waiting && !waiting->begun) cancel(*waiting);
 
