@@ -64,6 +64,7 @@ TEST_F(Fishing, AMinuteBesideTheRobotKeepsTheGoldInStepWithTheServer) {
   EXPECT_EQ(ownGold(), std::to_string(standin.player().gold));
   EXPECT_TRUE(angler.cannon(0).visible());
   EXPECT_THAT(host().audio.played, Contains(HasSubstr("catch.wav")));
+  EXPECT_FALSE(logged("cannon levels")) << "a table with all its levels";
 }
 
 TEST_F(Fishing, EverySpeciesSwimsAndDiesWithItsEffects) {
