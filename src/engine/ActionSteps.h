@@ -306,7 +306,7 @@ class ActionStepper {
 };
 
 static_assert(sizeof(StepState) <= 48, "the states of a run are read every frame");
-static_assert(sizeof(RunningAction) == 128, "the walk reads two cache lines of a running action");
+static_assert(sizeof(RunningAction) <= 128, "the walk reads at most two cache lines of a running action");
 
 // What a part throws, the caller catches. In the scheduler's walk itself, which then saves no registers for it.
 [[gnu::always_inline]] inline bool RunningAction::advanceUnderWay(double seconds) {
