@@ -15,7 +15,7 @@ std::optional<std::string> Bridges::callIOS(std::string className, std::string m
 
 void Bridges::android_wx_Login() { call({"android_wx_Login"}); }
 void Bridges::iosWxLogin() { call({"iosWxLogin"}); }
-void Bridges::android_quick_login() { call({"android_quick_login"}); }
+bool Bridges::android_quick_login() { return call({"android_quick_login"}).has_value(); }
 void Bridges::android_quick_logout() { call({"android_quick_logout"}); }
 
 void Bridges::wxShareToFriend(const std::string& title, const std::string& text, const std::string& link) {

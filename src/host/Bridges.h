@@ -65,7 +65,8 @@ class Bridges {
 
   void android_wx_Login();
   void iosWxLogin();
-  void android_quick_login();
+  // Whether the call went through; its result comes later, through `EntryPoints`.
+  bool android_quick_login();
   void android_quick_logout();
 
   void wxShareToFriend(const std::string& title, const std::string& text, const std::string& link);

@@ -19,6 +19,22 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+// A name comes from a file or the command line and may hold anything; what reaches the terminal must not steer it.
+std::string escaped(std::string_view name) {
+  std::string shown;
+  for (const unsigned char letter : name) {
+    if (letter >= 0x20 && letter < 0x7f && letter != '\\' && letter != '"') {
+      shown += static_cast<char>(letter);
+    } else {
+      shown += fmt::format("\\x{:02x}", letter);
+    }
+  }
+  return shown;
+}
+
+// Editors on some systems begin a text file with this mark; it is no part of the first name.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 template <class Variable>
 Settings::Parser integerParser(Variable& variable) {
   return [&variable](std::string_view text) {
@@ -78,7 +94,7 @@ void Settings::declare(std::string name, Parser parser, std::string expected, st
 
 void Settings::set(std::string_view name, std::string_view value) {
   const auto found = settings_.find(name);
-  if (found == settings_.end()) throw SettingError(fmt::format("there is no setting \"{}\"", name));
+  if (found == settings_.end()) throw SettingError(fmt::format("there is no setting \"{}\"", escaped(name)));
   if (!found->second.parser(value)) throw SettingError(fmt::format("{} must be {}", name, found->second.expected));
 }
 
@@ -91,7 +107,7 @@ void Settings::assign(std::string_view nameEqualsValue) {
 void Settings::load(const std::string& path) {
   const auto text = readFile(path);
   if (!text) throw SettingError(fmt::format("cannot read {}", path));
-  std::istringstream lines(*text);
+  std::istringstream lines(text->starts_with(kByteOrderMark) ? text->substr(kByteOrderMark.size()) : *text);
   int number = 0;
   for (std::string line; std::getline(lines, line);) {
     ++number;

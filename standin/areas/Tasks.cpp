@@ -19,6 +19,7 @@ struct Progress {
   std::set<int> claimed;
   int shares = 0;
   bool firstSharePaid = false;
+  std::vector<int> dotsTold;  // the tasks of the last red dots sent
 };
 
 std::vector<Tasks::Task> dailyTasks() {
@@ -152,14 +153,26 @@ void Tasks::advance(Account& account, int taskId, int steps) {
   pushRedPoints(account);
 }
 
+std::vector<int> Tasks::claimableOf(Account& account) const {
+  std::vector<int> ids;
+  for (const Task& task : tasks) {
+    // Channel builds hide task 1, and its dot could never be put out there.
+    if (task.id != 1 && statusOf(account, task) == kReceivable) ids.push_back(task.id);
+  }
+  return ids;
+}
+
 template <class RedPoints>
 RedPoints Tasks::redPointsOf(Account& account) const {
   RedPoints points;
-  for (const Task& task : tasks) {
-    // Channel builds hide task 1, and its dot could never be put out there.
-    if (task.id != 1 && statusOf(account, task) == kReceivable) points.add_wtaskids(task.id);
-  }
+  std::vector<int>& told = account.state<Progress>().dotsTold;
+  told = claimableOf(account);
+  for (const int id : told) points.add_wtaskids(id);
   return points;
+}
+
+void Tasks::noteProgress(Account& account) {
+  if (claimableOf(account) != account.state<Progress>().dotsTold) pushRedPoints(account);
 }
 
 void Tasks::pushRedPoints(Account& account) {

@@ -32,6 +32,8 @@ class Tasks : public Area {
   void advance(Account& account, int taskId, int steps = 1);
   // Over the game link, if the player has one.
   void pushRedPoints(Account& account);
+  // Pushes the red dots only when what the player can claim is not what he was last told, as after a catch.
+  void noteProgress(Account& account);
 
   std::vector<Task> tasks;
   bool offersGiftCodes = true;
@@ -45,6 +47,7 @@ class Tasks : public Area {
   void serveShares();
   static int progressOf(Account& account, const Task& task);
   static Status statusOf(Account& account, const Task& task);
+  std::vector<int> claimableOf(Account& account) const;
   template <class RedPoints>
   RedPoints redPointsOf(Account& account) const;
 };

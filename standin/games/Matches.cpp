@@ -1,6 +1,7 @@
 #include "standin/games/Matches.h"
 
 #include "engine/Checked.h"
+#include "standin/areas/Tasks.h"
 #include "standin/areas/Wallet.h"
 #include "standin/games/Deeds.h"
 #include "standin/games/MatchMessages.h"
@@ -39,6 +40,11 @@ Matches::Entry* Matches::entryOf(const Account& account) {
   std::erase_if(entries_, [](const auto& one) { return one.second.begun && !one.second.table; });
   const auto found = entries_.find(account.id);
   return found == entries_.end() ? nullptr : &found->second;
+}
+
+bool Matches::isEntered(const Account& account) const {
+  const auto found = entries_.find(account.id);
+  return found != entries_.end() && !(found->second.begun && !found->second.table);
 }
 
 void Matches::welcome(Account& account, const Room& room) {
@@ -241,6 +247,7 @@ void Matches::finish(Entry& entry) {
   sendFunds(account);
 
   standin.area<Records>().addMatch(account, entry.room, entry.played);
+  standin.area<Tasks>().noteProgress(account);
   entry.table->close();
   entries_.erase(account.id);
 }

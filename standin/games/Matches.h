@@ -18,6 +18,9 @@ class Matches : public Area, private Venue {
   // The player's rank after each of the coming rounds, whatever the score.
   std::deque<int> forcedRanks;
 
+  // From the sign-up to the end of the last round, or to a withdrawal.
+  bool isEntered(const Account& account) const;
+
  private:
   // One player's way through one match.
   struct Entry : Owner {

@@ -121,7 +121,8 @@ Records::Records(Standin& owner) : Area(owner) {
 }
 
 void Records::keepHand(Table& table) {
-  if (table.room().isMatch()) return;
+  // Neither a match's hands nor one that a dissolution cuts short make a record of their own.
+  if (table.room().isMatch() || table.isDismissed()) return;
   Hand hand{++lastId_, table.handBeganAt(), standin.now(), {}, table.recording()};
   std::vector<Account*> players;
   for (int chair = 0; chair < table.chairCount(); ++chair) {

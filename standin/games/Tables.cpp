@@ -13,6 +13,7 @@ constexpr double kSweepInterval = 10;
 constexpr int kTableIds = 60000;  // they start over before they reach the id that means none
 
 void countResults(Table& table) {
+  if (table.isDismissed()) return;  // the hand that a dissolution cuts short counts for nothing
   for (const int chair : table.people()) {
     const Seat& seat = table.seat(chair);
     ++(seat.handScore > 0 ? seat.account->wins : seat.handScore < 0 ? seat.account->losses : seat.account->draws);

@@ -26,6 +26,14 @@ GALLERY_F(PlayedTable, SichuanRoom) {
   shot(routes::MJGameScene, "private-room");
 }
 
+// The deal lies on the table while its opening animation plays, with the swap already offered.
+GALLERY_F(PlayedTable, SichuanOpening) {
+  me.createRoom(kBloodBattle, {.playRule = 2, .hands = 8});
+  player.waitUntil([this] { return me.scene().gameView->playstartAction; });
+  player.wait(0.5);
+  shot(routes::MJGameScene, "opening");
+}
+
 GALLERY_F(PlayedTable, JiangxiForThree) {
   constexpr int kThreePlayers = 8192;
   me.createRoom(kJiangxi, {.playRule = kThreePlayers, .hands = 4});

@@ -122,6 +122,9 @@ GALLERY_F(StagedTable, SichuanPlay) {
   player.wait(0.7);
   view->bar.showActionView({kPong | kKong | kWin, 0x07});
   picture();
+  player.tap("Button_rule");
+  picture("rules");
+  player.tap("Button_rule");
 
   view->bar.hide();
   view->getCard(kBottom, 0x05);

@@ -52,6 +52,7 @@ TEST_F(CommandLine, AMistakeGivesOneLineAndCodeTwo) {
       {{"--set"}, "--set"},
       {{"--set", "bQuick"}, "NAME=VALUE"},
       {{"--set", "bQuik=true"}, "no setting \"bQuik\""},
+      {{"--set", "\x1b]0;owned\a\x1b[2Jx=1"}, "no setting \"\\x1b]0;owned\\x07\\x1b[2Jx\""},
       {{"--set", "bQuick=perhaps"}, "bQuick must be true or false"},
       {{"--set", "LOGIN_PORT=99999999999"}, "LOGIN_PORT must be a whole number"},
       {{"--set", "platform=amiga"}, "desktop, ios or android"},
@@ -63,8 +64,15 @@ TEST_F(CommandLine, AMistakeGivesOneLineAndCodeTwo) {
   for (const auto& [arguments, complaint] : mistakes) {
     EXPECT_EQ(std::get<ExitCode>(parse(arguments)).value, 2) << complaint;
     EXPECT_THAT(errors.str(), HasSubstr(complaint));
+    EXPECT_EQ(errors.str().find('\x1b'), std::string::npos) << "a name reaches the terminal raw";
     EXPECT_EQ(std::ranges::count(errors.str(), '\n'), 1) << errors.str();
   }
+}
+
+TEST_F(CommandLine, AFileMayBeginWithAByteOrderMark) {
+  writeFile(file, "\xEF\xBB\xBFLOGIN_PORT=5\n");
+  EXPECT_TRUE(std::holds_alternative<Options>(parse({"--config", file.c_str()}))) << errors.str();
+  EXPECT_EQ(port, 5);
 }
 
 TEST_F(CommandLine, HelpListsTheSettingsWithTheirDefaults) {

@@ -5,6 +5,7 @@
 #include "client/routes/Common.h"
 #include "client/routes/Lobby.h"
 #include "soak/Places.h"
+#include "standin/games/Matches.h"
 #include "support/Screen.h"
 
 namespace parlour::test {
@@ -16,8 +17,15 @@ constexpr float kMessageRates[] = {0, 0.5, 5, 150, 1200};
 constexpr float kLinkFaultRates[] = {0, 0, 0.1, 0.5, 3};
 // The client reads only so much ahead, and the rig begins no frame while bytes are under way.
 constexpr int kLongestBacklog = 600;
-constexpr double kSecondsToReturn = 900;  // a match has to be played to its end
+constexpr double kSecondsToReturn = 900;
+// A match of three knockout rounds in which the player keeps calling the trustee off lasts longer. It is waited for
+// as long as its table goes on, and then its results are to be left in this time; a table that has said nothing
+// for a minute is stuck.
+constexpr double kSecondsAfterAMatch = 120;
+constexpr double kLongestStandstill = 60;
+constexpr double kLongestMatch = 3600;
 constexpr double kSecondsBetweenTries = 0.6;
+constexpr std::uint16_t kHeartbeatId = 500;  // both ids of the heartbeat's echo
 
 }  // namespace
 
@@ -93,12 +101,27 @@ void Episode::stopTheFaults() {
 }
 
 void Episode::returnToTheLobby() {
-  for (double time = 0; time < kSecondsToReturn; time += kSecondsBetweenTries) {
+  standin::Server& game = rig_.standin.game;
+  game.onSent = [this, overheard = game.onSent](const standin::Outgoing& sent) {
+    if (overheard) overheard(sent);
+    tableSpoke_ |= sent.frame.mainId != kHeartbeatId || sent.frame.subId != kHeartbeatId;
+  };
+  double deadline = kSecondsToReturn, lastWord = 0;
+  for (double time = 0; time < deadline; time += kSecondsBetweenTries) {
     rig_.player.wait(kSecondsBetweenTries);
     if (isInTheLobby()) return;
+    if (std::exchange(tableSpoke_, false)) lastWord = time;
+    if (isPlayingAMatch(time - lastWord) && time < kLongestMatch) {
+      deadline = std::max(deadline, time + kSecondsAfterAMatch);
+    }
     monkey_.lookForTheWayOut();
   }
   throw std::runtime_error(fmt::format("no way back to the lobby from {}", fmt::join(screen::openViews(), ", ")));
+}
+
+// The server's word on it, since a client that has lost its way may well think itself anywhere.
+bool Episode::isPlayingAMatch(double silence) {
+  return silence < kLongestStandstill && rig_.standin.area<standin::Matches>().isEntered(rig_.standin.player());
 }
 
 bool Episode::isInTheLobby() {

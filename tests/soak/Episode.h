@@ -30,11 +30,15 @@ class Episode {
   void stopTheFaults();
   void returnToTheLobby();
   bool isInTheLobby();
+  // Whether the player is in a match whose table has spoken within that many seconds.
+  bool isPlayingAMatch(double silence);
   // How many times something that happens at this rate a second does so in one frame.
   int timesThisFrame(float rate);
 
   Tally& tally_;
   Random random_;
+  bool tableSpoke_ = false;  // the game server has said more than a heartbeat's echo since the last look; it outlives
+                             // the stand-in that reports it
   Rig rig_;
   Forger forger_{random_, rig_.standin};
   Monkey monkey_{random_};

@@ -118,6 +118,12 @@ void Player::press(Vec2 point) {
   stage().touches().press(finger_ = point);
 }
 
+void Player::turnWheel(Vec2 point, float notches) {
+  rig_.launch();
+  stage().touches().wheel(point, notches);
+  rig_.frame();
+}
+
 void Player::moveTo(Vec2 point, double seconds) {
   const Vec2 from = finger_;
   const int steps = std::max(1, framesIn(seconds));

@@ -57,6 +57,8 @@ class Player {
   void press(Vec2 point);
   void moveTo(Vec2 point, double seconds = 0);
   void release();
+  // Turns the mouse wheel over the point: a positive number of notches scrolls towards the start.
+  void turnWheel(Vec2 point, float notches);
 
   // Taps the field, replaces its text and ends the editing.
   void type(std::string_view name, std::string_view text, Where where = Where::current());

@@ -56,6 +56,9 @@ LogonCallback GameSession::logonTo(GameKindID kind) {
     logInfo("{}: the logon (1/2) of user {} to kind {} sent", AllGameManager->name(), logon.dwuserid(),
             logon.wgameid());
     AllGameManager->send(logon);
+    // A server that takes the connection and never answers would leave the player at a table that nothing moves;
+    // the indicator's time-out offers the way back.
+    Loading::show();
   };
 }
 
@@ -116,9 +119,11 @@ void GameSession::disconnectIfConnected() {
   if (isconnect()) disconnect();
 }
 
+// A relogin that ends on one of these screens has no table to come back to, so the next join is a new one.
 void GameSession::closeConnection() {
   stopSendHeart();
   close();
+  bReconnect = false;
 }
 
 void GameSession::leaveTables() {

@@ -74,8 +74,8 @@ class GameSession : public Link {
   // With `keep`, the connection stays open and the mode flags stay set.
   void disconnect(bool keep = false);
   void disconnectIfConnected();
-  // For the screens that leave the tables. These close the connection and leave the modes and the users alone;
-  // `leaveTables` also clears `loginFinish`.
+  // For the screens that leave the tables. These close the connection and end a return after a lost link, but leave
+  // the modes and the users alone; `leaveTables` also clears `loginFinish`.
   void closeConnection();
   void leaveTables();
   void relogin();

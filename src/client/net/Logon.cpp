@@ -89,7 +89,8 @@ SharedMessage registration(const LastLoginData& record) {
   return share(message);
 }
 
-// A guest's id is all that it takes to log on as him, so it is not written down.
+// A guest's id and a WeChat union id are each all that it takes to find an account and log on as it, so neither is
+// written down; a WeChat logon is told by its nickname.
 std::optional<std::string> describe(const NetMessage& message) {
   if (dynamic_cast<const pb::Logon_100_5*>(&message)) return "the guest logon (100/5)";
   if (const auto* logon = dynamic_cast<const pb::login_100_2*>(&message)) {
@@ -99,7 +100,8 @@ std::optional<std::string> describe(const NetMessage& message) {
     return fmt::format("the registration (100/3) of {}", logon->szaccounts());
   }
   if (const auto* logon = dynamic_cast<const pb::CMDMBLogonOtherPlatform_100_4*>(&message)) {
-    return fmt::format("the WeChat logon (100/4) of {}", logon->szuseruin());
+    if (logon->sznickname().empty()) return "the WeChat logon (100/4)";
+    return fmt::format("the WeChat logon (100/4) of {}", logon->sznickname());
   }
   if (const auto* logon = dynamic_cast<const pb::CMBMBPhoneLogin_100_7*>(&message)) {
     return fmt::format("the phone's proof (100/7) of {}", logon->szmobilephone());

@@ -3,6 +3,7 @@
 #include "client/app/Game/fish2d/rules/CannonLevels.h"
 #include "engine/Checked.h"
 #include "proto/buyu.pb.h"
+#include "standin/areas/Tasks.h"
 #include "standin/games/Deeds.h"
 #include "standin/games/Tables.h"
 #include "standin/games/fishing/Shoals.h"
@@ -18,9 +19,12 @@ constexpr std::array<int, 5> kSkillSeconds = {3, 20, 15, 5, 20};
 constexpr int kWaveSeconds = 8;
 constexpr double kRobotBeat = 0.4;
 
-// How many times a player has used each skill.
-struct SkillsUsed {
-  std::array<int, kSkillSeconds.size()> times{};
+// The prop in the backpack that each skill uses up, by kind from 1; automatic fire has none.
+constexpr std::array<std::optional<int>, kSkillSeconds.size()> kSkillProps = {6, std::nullopt, 8, 5, 7};
+
+// How many times a player has fired automatically.
+struct AutoFireUsed {
+  int times = 0;
 };
 
 // Sells bullets, decides the hits that players report, and keeps a robot fishing beside them.
@@ -148,7 +152,7 @@ class FishingDealer : public Dealer {
     const int beans = fish->odds() * cannons_[chair].beans * (critical ? 2 : 1);
     shoals_.remove(fishId);
     table_.addScore(chair, beans);
-    if (Account* angler = table_.seat(chair).account) ++angler->state<Deeds>().fishCaught;
+    if (Account* angler = table_.seat(chair).account; angler && !angler->isBot) switches_.noteCatch(*angler);
     pb::CatchBird_200_105 report;
     report.set_chair_id_(chair);
     report.set_bird_id_(fishId);
@@ -168,8 +172,23 @@ class FishingDealer : public Dealer {
     table_.sendToAll(change);
   }
 
-  int& timesUsed(int chair, int kind) { return table_.seat(chair).account->state<SkillsUsed>().times[kind - 1]; }
-  int skillsLeft(int chair, int kind) { return switches_.startingSkills - timesUsed(chair, kind); }
+  // The skills that props stand for are counted in the player's backpack, which the lobby shows too.
+  int skillsLeft(int chair, int kind) {
+    Account& account = *table_.seat(chair).account;
+    const std::optional<int> prop = kSkillProps[kind - 1];
+    if (!prop) return switches_.autoFireUses - account.state<AutoFireUsed>().times;
+    const auto held = account.props.find(*prop);
+    return held == account.props.end() ? 0 : held->second;
+  }
+  void useUp(int chair, int kind) {
+    Account& account = *table_.seat(chair).account;
+    const std::optional<int> prop = kSkillProps[kind - 1];
+    if (prop) {
+      account.useProp(*prop);
+    } else {
+      ++account.state<AutoFireUsed>().times;
+    }
+  }
 
   // A table that opens asks for the skill counts. One that opens for a player who has been away, as after a restart,
   // has no fish yet.
@@ -190,7 +209,7 @@ class FishingDealer : public Dealer {
 
   void useSkill(int chair, int kind) {
     if (!inRange(kind, 1, kSkillSeconds.size()) || skillsLeft(chair, kind) <= 0) return;
-    ++timesUsed(chair, kind);
+    useUp(chair, kind);
     pb::CMDSUseProps_200_141 result;
     result.set_chairid(chair);
     result.set_props_kind(kind);
@@ -258,6 +277,11 @@ class FishingDealer : public Dealer {
 Fishing::Fishing(Standin& owner) : Area(owner) {
   standin.area<Tables>().deal({kinds::kFishing},
                               [this](Table& table) { return std::make_unique<FishingDealer>(table, *this); });
+}
+
+void Fishing::noteCatch(Account& angler) const {
+  ++angler.state<Deeds>().fishCaught;
+  standin.area<Tasks>().noteProgress(angler);
 }
 
 STANDIN_AREA(Fishing);

@@ -16,7 +16,11 @@ class Fishing : public Area {
   // Of any hit; without it, a fish that pays n times the bullet is caught about once in n.
   std::optional<float> catchChance;
   int secondsPerScene = 120;
-  int startingSkills = 9;
+  // The other skills are counted by the props in the player's backpack.
+  int autoFireUses = 9;
+
+  // Counts a player's catch towards his tasks.
+  void noteCatch(Account& angler) const;
 };
 
 }  // namespace parlour::standin

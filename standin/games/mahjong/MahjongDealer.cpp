@@ -37,11 +37,17 @@ void MahjongDealer::startHand() {
   }
   const int banker = std::exchange(nextBanker_, {}).value_or(table_.random().between(0, chairCount() - 1));
   hand_ = Hand::deal(values_, chairCount(), banker, stack, table_.random());
+  censusBeforeHand_ = census_;
   open(stack);
 }
 
 void MahjongDealer::onDismissed() {
-  if (!table_.inHand()) hand_.players.assign(chairCount(), {});
+  // The hand that the dissolution cuts short counts for nothing, in the room's statistics as in its scores.
+  if (table_.inHand()) {
+    census_ = censusBeforeHand_;
+  } else {
+    hand_.players.assign(chairCount(), {});
+  }
   pause();
   hand_.stage = Stage::Over;
   table_.broadcast(endMessage());

@@ -85,6 +85,9 @@ class MahjongDealer : public Dealer {
   std::vector<pb::tagActionCensus> census_;
 
  private:
+  // The counts as they stood when the hand began, to which a dissolution in the hand goes back.
+  std::vector<pb::tagActionCensus> censusBeforeHand_;
+
   bool isAutomatic(int chair) const { return table_.isAutomatic(chair) || player(chair).trustee; }
   bool isIdle(int chair) const;
   void onTimeout(int chair, const std::function<bool()>& isOpen);

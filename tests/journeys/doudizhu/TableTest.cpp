@@ -242,6 +242,11 @@ TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
   EXPECT_FALSE(player.seesNode("Node_card_player"));
   player.tap("Button_rule");
   EXPECT_TRUE(player.sees("64倍"));
+  EXPECT_TRUE(player.sees("0局")) << "the hands played before this one";
+  const Rect rules = player.find<Node>("Node_rule/rule_bg")->worldBounds();
+  for (const char* seat : {"player_3", "cards_3"}) {
+    EXPECT_FALSE(rules.intersects(player.find<Node>(seat)->worldBounds())) << "the rules cover " << seat;
+  }
 
   player.tap("Button_setting");
   player.tap("Button_out");

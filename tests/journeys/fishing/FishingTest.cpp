@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "client/app/DataCenter.h"
 #include "client/extend/TableText.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
@@ -10,9 +11,12 @@
 #include "client/routes/TableScenes.h"
 #include "engine/Armature.h"
 #include "proto/GameServerProtobuf.pb.h"
+#include "standin/areas/Tasks.h"
+#include "standin/games/Deeds.h"
 #include "standin/games/Tables.h"
 #include "support/Angler.h"
 #include "support/Journey.h"
+#include "support/Screen.h"
 
 namespace parlour::test {
 namespace {
@@ -241,8 +245,46 @@ TEST_F(Fishing, WhoComesAndGoesBeforeTheSnapshotIsSeatedAfterIt) {
   EXPECT_FALSE(angler.cannon(1).isMe());
 }
 
+TEST_F(Fishing, TheSkillsCountTheBackpacksPropsAndAUseTakesOne) {
+  standin.player().props = {{5, 5}, {6, 4}, {7, 8}, {8, 3}};
+  sitAtCalmTable();
+  for (const auto& [count, shown] : {std::pair{"Text_bingdongNum", "5"}, std::pair{"Text_zhaohuanNum", "4"},
+                                     std::pair{"Text_suoNum", "8"}, std::pair{"Text_kuangbaoNum", "3"}}) {
+    EXPECT_EQ(player.textOf(count), shown) << count;
+  }
+  player.tap("Button_zhaohuan");
+  player.wait(1);
+  EXPECT_EQ(player.textOf("Text_zhaohuanNum"), "3");
+  EXPECT_EQ(standin.player().props[6], 3);
+}
+
+TEST_F(Fishing, ASkillsNoticeLeavesTheOpenMenuInSight) {
+  sitAtCalmTable();
+  player.tap("Button_Open");
+  player.wait(0.3);
+  player.tap("Button_zhaohuan");
+  player.wait(0.5);
+  ASSERT_TRUE(player.sees("2号玩家使用技能1"));
+  const Rect notice = screen::areaInSight(*player.find<Node>("app.UI.FlyTip"));
+  for (const char* button : {"Button_Open", "Button_Exit", "Button_set", "Button_help", "Button_Music"}) {
+    EXPECT_FALSE(screen::areaInSight(*player.find<Node>(button)).intersects(notice)) << button;
+  }
+}
+
+TEST_F(Fishing, TheCatchThatCompletesTheFishingTaskLightsItsDotAtOnce) {
+  std::ranges::find(standin.area<standin::Tasks>().tasks, 8, &standin::Tasks::Task::id)->headStart = 49;
+  sea.catchChance = 1;
+  angler.sitDown();
+  const int dots = GDataCenter->getTaskData().getRedPointCount();
+  player.press({700, 450});
+  player.waitUntil([this] { return standin.player().state<standin::Deeds>().fishCaught > 0; }, 10);
+  player.release();
+  player.settle();
+  EXPECT_EQ(GDataCenter->getTaskData().getRedPointCount(), dots + 1);
+}
+
 TEST_F(Fishing, LockTakesTheHighestTypeUntilAnotherFishIsTapped) {
-  sea.startingSkills = 1;
+  standin.player().props[7] = 1;
   setScreenSize({1625, 750});
   sitAtCalmTable();
   angler.putFish(1, 11, {300, 300});

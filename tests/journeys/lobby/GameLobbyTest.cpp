@@ -12,6 +12,7 @@
 #include "standin/areas/Notices.h"
 #include "standin/areas/Treasure.h"
 #include "standin/areas/Wallet.h"
+#include "support/Screen.h"
 
 namespace parlour::test {
 
@@ -126,6 +127,20 @@ TEST_F(GameLobby, ActivityButtonsCloseUpInTheirOrder) {
   EXPECT_EQ(placeOf("Button_LimitedTime"), 1);
   EXPECT_EQ(placeOf("Button_LuckyTurntable"), 2);
   EXPECT_EQ(placeOf("Button_Invite"), 4);
+}
+
+// The rank list comes in from the edge of a wide screen, and the strip beside it with it.
+TEST_F(GameLobby, OnAWideScreenTheActivityButtonsStandClearOfTheRankList) {
+  setScreenSize({1624, 750});
+  player.logIn();
+  player.wait(1);
+  ASSERT_TRUE(player.seesNode("Button_Treasure/Image_turn"));
+  const Rect ranks = screen::areaInSight(*player.find<Node>("Panel_RankList"));
+  for (const char* button : {"Button_Treasure/Image_turn", "Button_Treasure", "Button_LimitedTime",
+                             "Button_LuckyTurntable", "Button_OpenMatch", "Button_Invite"}) {
+    if (!player.seesNode(button)) continue;
+    EXPECT_FALSE(screen::areaInSight(*player.find<Node>(button)).intersects(ranks)) << button;
+  }
 }
 
 TEST_F(GameLobby, TheTreasureCountdownMovesOnAndAsksAgainOnce) {

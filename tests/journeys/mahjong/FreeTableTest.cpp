@@ -4,6 +4,7 @@
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "standin/games/FreeTables.h"
+#include "support/Screen.h"
 
 namespace parlour::test {
 namespace {
@@ -18,6 +19,18 @@ class MahjongFreeTable : public MahjongJourney {
     standin::Room& table = room(kind, RoomType::Free, level);
     table.rules.playRule = playRule;
     me.enter(table);
+  }
+
+  // The result's wheel, say, which leaves the tiles of his hand and melds in sight below it.
+  void expectClearOfHisTiles(const std::string& path) {
+    ASSERT_TRUE(player.seesNode(path));
+    const Rect area = screen::areaInSight(*player.find<Node>(path));
+    const Card2d& own = *me.scene().gameView->card2d[kBottom];
+    for (const auto* tiles : {&own.handCardNodes, &own.specialCardNodes}) {
+      for (const auto& tile : *tiles) {
+        EXPECT_FALSE(area.intersects(screen::areaInSight(*tile->child("di")))) << path << " lies on his tiles";
+      }
+    }
   }
 
   // The dealer looks at the balances after each discard.
@@ -72,18 +85,37 @@ TEST_F(MahjongFreeTable, BloodFlowFromMatchingOverTwoWinsToAnotherTable) {
   EXPECT_TRUE(me.seesTheDealersTable());
 }
 
-// 清一色 is 2番: each of the three pays 4 bases and, for a self-drawn win, one more; the stream says as much.
-TEST_F(MahjongFreeTable, ASelfDrawnPureHandPaysFiveBasesFromEach) {
+// 清一色 is 2番: each of the three pays 4 bases, and nothing more for a self-drawn win, since a free table shows no
+// rule that adds a base; the stream says as much.
+TEST_F(MahjongFreeTable, ASelfDrawnPureHandPaysFourBasesFromEach) {
   stack(kChair, "1p 123345678s 999s 2s", "1m 1m 1m 2s");
   enter(kBloodBattle);
   player.tap("Button_Cancel");
   player.tap("Button_StartGame");
   me.playHand();
   player.waitForView(routes::MJGameEndNode);
-  EXPECT_EQ(player.textOf("Panel_End/Text_TotalScore"), "+1500");
+  EXPECT_EQ(player.textOf("Panel_End/Text_TotalScore"), "+1200");
   ASSERT_EQ(me.scene().gameStream.size(), 1);
-  EXPECT_EQ(me.scene().gameStream[0].dwBeiShu, 5);
-  EXPECT_EQ(me.scene().gameStream[0].lScore, 1500);
+  EXPECT_EQ(me.scene().gameStream[0].dwBeiShu, 4);
+  EXPECT_EQ(me.scene().gameStream[0].lScore, 1200);
+}
+
+// The tip moves out with the right edge twice as far as the buttons there, and must still not reach the right wall.
+TEST_F(MahjongFreeTable, OnAWideScreenTheFeeTipLeavesEveryHandInSight) {
+  setScreenSize({1624, 750});
+  enter(kBloodBattle);
+  player.tap("Button_Cancel");
+  player.tap("Button_StartGame");
+  awaitFirstMove();
+  ASSERT_TRUE(player.sees("豆子封顶16倍"));
+  for (const char* pill : {"Panel_Tips/Panel_XiaoHao", "Panel_Tips/Panel_FengDing"}) {
+    const Rect tip = screen::areaInSight(*player.find<Node>(pill));
+    for (const int seat : kSeats) {
+      for (const auto& tile : me.scene().gameView->card2d[seat]->handCardNodes) {
+        EXPECT_FALSE(tip.intersects(screen::areaInSight(*tile->child("di")))) << pill << " lies on seat " << seat;
+      }
+    }
+  }
 }
 
 TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
@@ -97,6 +129,7 @@ TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
   EXPECT_FALSE(player.seesNode("halo"));
   const std::string wheel = std::string(routes::MJGameEndNode.path) + "/Button_ZhuanPan";
   EXPECT_EQ(player.textOf(wheel + "/Text"), "可抽奖");
+  expectClearOfHisTiles(wheel);
   player.tap(wheel);
   player.tap("Button_lottery");
   player.waitForView(routes::ObtainRewardsView);
@@ -161,6 +194,7 @@ TEST_F(MahjongFreeTable, JiangxiWithTheMirrorAndOtherOpponents) {
   EXPECT_FALSE(player.seesNode("Panel_XiaJing"));
   player.waitForView(routes::JXMJGameEndView);
   EXPECT_TRUE(me.seesTheDealersTable());
+  expectClearOfHisTiles(std::string(routes::JXMJGameEndView.path) + "/Button_ZhuanPan");
   player.tap("Button_ok");
   awaitFirstMove();
   EXPECT_TRUE(me.seesTheDealersTable());

@@ -1,12 +1,16 @@
 #include "MahjongJourney.h"
 #include "client/app/Game/mj/rules/Flow.h"
+#include "client/model/TextTable.h"
 #include "client/routes/Activities.h"
+#include "client/routes/Common.h"
+#include "client/routes/Login.h"
 #include "engine/Stage.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/xuezhandaodi.pb.h"
+#include "standin/areas/Logon.h"
 #include "standin/games/mahjong/Scoring.h"
 #include "support/Screen.h"
 
@@ -151,6 +155,39 @@ INSTANTIATE_TEST_SUITE_P(
                     QuickBotsCase{"AfterTheSwap", {.playRule = rule::kSwapThree, .hands = 4}, 0.05},
                     QuickBotsCase{"AheadOfTheSwap", {.playRule = rule::kSwapThree, .hands = 4}, -5}),
     [](const testing::TestParamInfo<QuickBotsCase>& info) { return std::string(info.param.name); });
+
+// A bot banker who moves at once makes a concealed kong, which pays him, draws its replacement and discards, and the
+// next bot draws and discards, all while the opening is still shown. Each move shows when it comes, and the end of the
+// opening takes none of them back: not the hands, not the kong's row of the score flow.
+TEST_F(MahjongRoom, WhatComesDuringTheOpeningIsShownAtOnceAndStays) {
+  me.dealer.secondsToThink = -3;
+  auto& deal = me.dealer.stacks.emplace_back(standin::mahjong::Stack{.banker = 1, .draws = parseTiles("9s 8s")});
+  deal.hands[0] = parseTiles("123456789s 2468p");
+  deal.hands[1] = parseTiles("1111p 24689p 13579s");
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  const auto atHisTurn = [this] {
+    return me.dealer.hand().stage == Stage::Turn && me.dealer.hand().current == me.chair();
+  };
+  // The banker has made his kong, and his discard has landed on its row.
+  player.waitUntil([this] { return me.scene().bStart && !tilesAt(kRight).outCardNodes.empty(); });
+  player.settle();
+  ASSERT_TRUE(me.scene().gameView->playstartAction) << "the opening was over before the banker had moved";
+  const standin::mahjong::Player& banker = me.dealer.hand().players[1];
+  ASSERT_EQ(banker.melds.size(), 1U);
+  ASSERT_EQ(tilesAt(kRight).specialCards.size(), 1U);
+  EXPECT_EQ(tilesAt(kRight).specialCards[0].cbWeaveKind, kKong);
+  EXPECT_EQ(tilesAt(kRight).handCards.size(), banker.tiles.size());
+  EXPECT_EQ(tilesAt(kRight).outCards, banker.discards);
+  EXPECT_EQ(seat(kRight).score, me.table().score(1));
+  EXPECT_EQ(me.scene().gameStream.size(), 1U);
+
+  player.waitUntil([&] { return !me.scene().gameView->playstartAction && atHisTurn(); });
+  player.settle();
+  EXPECT_TRUE(me.seesTheDealersTable());
+  EXPECT_EQ(me.scene().gameStream.size(), 1U);
+  EXPECT_TRUE(me.scene().gameView->canOperateCard);
+  EXPECT_TRUE(player.seesNode("Node_2d/timer_" + std::to_string(kBottom)));
+}
 
 // Under the rules 自摸加底 and 4番, a self-drawn win pays each loser its multiple and one base more.
 TEST_F(MahjongRoom, AWinPaysByItsPatternsAndASelfDrawnOneABaseMore) {
@@ -387,6 +424,7 @@ class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInte
 TEST_P(DismissedWhileDealt, TheHandStaysOver) {
   me.createRoom(GetParam(), {.playRule = GetParam() == kBloodBattle ? rule::kSwapThree : 0, .hands = 4});
   player.waitUntil([&] { return me.scene().gameView->playstartAction; });
+  serverSends<pb::sUserAction_200_126>("cbActionMask: 16 gangCardResult { cbCardCount: 1 cbCardData: 17 }");
   me.table().dismiss();
   const auto settlement = me.scene().traits.settlement;
   player.waitForView(settlement);
@@ -394,10 +432,56 @@ TEST_P(DismissedWhileDealt, TheHandStaysOver) {
   EXPECT_TRUE(player.isOpen(settlement));
   EXPECT_FALSE(me.scene().bStart);
   EXPECT_EQ(me.scene().gameStatus, phase::kHandOver);
+  EXPECT_FALSE(player.seesNode("Button_gang")) << "the offer held during the opening outlasted the hand";
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, DismissedWhileDealt, testing::Values(kBloodBattle, kJiangxi),
                          testing::PrintToStringParamName());
+
+// He wins by his own draw in the second hand, and the room is dissolved before that hand ends: the totals, the
+// scores as the counts, are those of the first hand, and so are his record and the room's.
+TEST_F(MahjongRoom, AHandCutShortByTheDissolutionCountsInNoTotal) {
+  set("bQuick", "false");
+  const auto record = [this] {
+    const standin::Account& self = standin.player();
+    return std::array{self.wins, self.losses, self.draws, self.experience};
+  };
+  const auto totals = [this] {
+    std::vector<std::array<std::int64_t, 7>> each;
+    for (const mj::ChairResult& chair : me.scene().GameEndData->chairs) {
+      const mj::ActionCensus& counts = chair.paiJuActionCensus;
+      each.push_back({chair.lUserTmpScore, counts.wZiMoCount, counts.wJiePaoCount, counts.wDianPaoCount,
+                      counts.wAnGangCount, counts.wMingGangCount, counts.wChaJiaoCount});
+    }
+    return each;
+  };
+  me.createRoom(kBloodBattle, {.hands = 4});
+  me.playHand();
+  player.waitForView(routes::MJGameEndView);
+  const auto afterTheFirstHand = totals();
+  const auto recordAfterTheFirstHand = record();
+  stack(0, "1p 123345678s 999s 2s", "1m 1m 1m 2s");
+  player.tap("Button_ok");
+  awaitDeal();
+  while (me.dealer.hand().players.at(0).wins.empty() && me.awaitMove()) me.move();
+  ASSERT_FALSE(me.dealer.hand().players.at(0).wins.empty());
+  ASSERT_TRUE(me.table().inHand());
+  privateRooms().startVote(me.table(), 1);
+  player.tap("Button_agree");
+  player.waitForNode("Image_GameFinish");
+
+  EXPECT_EQ(totals(), afterTheFirstHand);
+  EXPECT_EQ(player.textOf("player_1/Text_Num_1"), std::to_string(afterTheFirstHand[0][1]));
+  EXPECT_EQ(record(), recordAfterTheFirstHand);
+
+  player.tap("Button_ok");
+  player.tap("Button_Battle");
+  player.waitForNode("Text_Total");
+  player.wait(1.5);
+  const std::vector<Node*> rooms = player.findAll("Text_Total");
+  const Node* newest = *std::ranges::max_element(rooms, {}, [](const Node* room) { return room->worldPosition().y; });
+  EXPECT_EQ(newest->displayedText(), "共 1 局");
+}
 
 // A popup of the lobby that opened by itself just before the room's table, which covers it.
 TEST_F(MahjongRoom, ALobbyPopupUnderTheTableHoldsBackNoResults) {
@@ -539,17 +623,70 @@ TEST_F(MahjongRoom, UnusedEntriesOfATableOfTwoAreNotRead) {
   EXPECT_EQ(me.scene().gameStatus, phase::kPlay);
 }
 
-TEST_F(MahjongRoom, OffersAndArrowsWaitForTheStartAnimation) {
-  stack(0, "123456789m 11122s", "");
-  me.createRoom(kBloodBattle, {});
-  awaitDeal();
-  serverSends<pb::sUserAction_200_126>("cbActionMask: 64");
-  serverSends<pb::sKeHuArrow_200_123>("keHuArrow { cbCardData: 9 }");
-  EXPECT_FALSE(player.seesNode("Button_hu"));
-  me.awaitMove();
-  EXPECT_TRUE(player.seesNode("Button_hu"));
-  EXPECT_TRUE(tilesAt(kBottom).handCardNodes.at(8)->huType);
+// The snapshot of a server while the player may pong the discard of chair 1: the discard lies on its row, under the
+// pointer, and the buttons are back.
+TEST_F(MahjongRoom, ASnapshotWithAClaimOpenKeepsTheDiscardOnItsRow) {
+  me.dealer.secondsToThink = me.dealer.secondsForATurn = 1000;
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  std::string discards;
+  for (int slot = 0; slot < 4 * 55; ++slot) discards += slot == 0 ? "0" : slot == 55 ? ", 37" : ", 0";
+  serverSends<pb::gameStatus_100_101>(
+      "sStatusPlay { gameConfig { wPlayCountRule: 4 } wCurrentUser: 1 wOutCardUser: 1 cbOutCardData: 37 "
+      "cbActionMask: 8 cbActionCard: 37 cbDingque: [0, 1, 1, 1] cbCardCount: [13, 13, 13, 13] "
+      "cbCardData: [17, 18, 19, 20, 21, 22, 23, 24, 25, 37, 37, 40, 41] cbDiscardCount: [0, 1, 0, 0] "
+      "cbDiscardCard: [" +
+      discards + "] }");
+  EXPECT_EQ(tilesAt(kRight).outCards, Tiles{37});
+  EXPECT_EQ(tilesAt(kRight).outCardNodes.size(), 1U);
+  EXPECT_TRUE(player.seesNode(fmt::format("card2d_{}/cardPoint", kRight)));
+  EXPECT_TRUE(player.seesNode("Button_peng"));
+  EXPECT_TRUE(player.seesNode("Button_guo"));
 }
+
+// Only the offer in his own turn and the arrows wait for the start animation; a draw or an offer on a discard shows as
+// it comes.
+class DuringTheOpening : public MahjongJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(DuringTheOpening, OnlyOffersInHisTurnAndArrowsWait) {
+  const bool jiangxi = GetParam() == kJiangxi;
+  stack(0, "123456789m 11122s", "");
+  me.dealer.stacks.back().upperJing = me.dealer.stacks.back().lowerJing = tile("1z");
+  me.createRoom(GetParam(), {});
+  awaitDeal();
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  if (jiangxi) {
+    serverSends<pb::sNMSendCard_200_102>("wCurrentUser: 1");
+    serverSends<pb::sNMOperateNotify_200_103>("cbActionMask: 8 cbActionCard: 17");
+  } else {
+    serverSends<pb::sSendCard_200_102>("wCurrentUser: 1");
+    serverSends<pb::sOperateNotify_200_104>("cbActionMask: 8 cbActionCard: 17");
+  }
+  EXPECT_EQ(tilesAt(kRight).handCards.size(), 14U);
+  EXPECT_TRUE(player.seesNode("Button_peng"));
+
+  serverSends<pb::sUserAction_200_126>("cbActionMask: 64");
+  if (jiangxi) {
+    serverSends<pb::sNMKeHuArrow_200_131>("cbCardData: 9");
+  } else {
+    serverSends<pb::sKeHuArrow_200_123>("keHuArrow { cbCardData: 9 }");
+  }
+  const auto nineMarked = [this] {
+    for (const auto& node : tilesAt(kBottom).handCardNodes) {
+      if (node->value == tile("9m")) return node->huType;
+    }
+    return false;
+  };
+  EXPECT_FALSE(player.seesNode("Button_hu"));
+  EXPECT_FALSE(nineMarked());
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  player.waitUntil([this] { return !me.scene().gameView->playstartAction; });
+  EXPECT_TRUE(player.seesNode("Button_hu"));
+  EXPECT_TRUE(nineMarked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, DuringTheOpening, testing::Values(kBloodBattle, kJiangxi),
+                         testing::PrintToStringParamName());
 
 TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.createRoom(kJiangxi, {.hands = 4});
@@ -638,6 +775,38 @@ TEST_F(MahjongRoom, JiangxiChairsOutsideTheTableAndOddRecordsDoNoHarm) {
       "wWinOrder: 65535 dwChiHuRight: 1 cbChiHuCardData: 999 cbCardData: [17, 999] wFlowCount: 9 cbPaLouUserDi: -3");
   player.waitForView(routes::JXMJGameEndView);
   player.wait(2);
+}
+
+TEST_F(MahjongRoom, AfterARefusedReloginAtTheTableANewRoomIsNoRejoin) {
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  standin.area<standin::Logon>().refusal = "登录凭证已失效";
+  standin.game.cut();
+  player.waitForText("登录凭证已失效", 12);
+  player.tap("Button_yes");
+  standin.area<standin::Logon>().refusal.reset();
+  me.table().unseat(AllGameManager->GetMeChairID());  // the room has let him go meanwhile
+
+  const int snapshots = standin.game.count<pb::CMDGFGameOption_100_1>();
+  player.logIn(Player::Popups::Keep);
+  me.createRoomFromTheLobby(kBloodBattle, {.hands = 4});
+  player.wait(1);
+  EXPECT_EQ(standin.game.count<pb::CMDGFGameOption_100_1>(), snapshots + 1);
+  EXPECT_FALSE(logged("back at the table after a lost link"));
+}
+
+TEST_F(MahjongRoom, ARejoinWhoseLogonIsNeverAnsweredEndsInTheWayBackToTheLogin) {
+  me.createRoom(kBloodBattle, {.hands = 4});
+  awaitFirstMove();
+  standin.game.withhold<pb::CmdGrLogonMobile_1_2>();
+  const int logons = standin.game.count<pb::CmdGrLogonMobile_1_2>();
+  standin.game.cut();
+  player.waitUntil([&] { return standin.game.count<pb::CmdGrLogonMobile_1_2>() > logons; }, 12);
+  player.wait(1);
+  EXPECT_TRUE(Loading::isShowing());
+  player.waitForText(lobbyText("Tips_network_disconnect"), 10);
+  player.tap("Button_yes");
+  EXPECT_TRUE(player.isOpen(routes::LoginLayer));
 }
 
 }  // namespace

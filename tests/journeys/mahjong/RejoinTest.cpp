@@ -196,10 +196,15 @@ TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+// His hand has won and waits for no tile any more: the help button goes with his win, and the return asks for no hint,
+// which a server would answer with the tiles that his standing tiles win on, bringing the button back.
 TEST_P(MahjongRejoin, SichuanAfterHisWin) {
   dealTheSichuanHand();
   winAndPlayOn();
+  ASSERT_FALSE(player.seesNode("Button_HuHelp"));
+  const int asked = standin.game.count<pb::cClickArrow_200_8>();
   EXPECT_TRUE(comesBackTheSame());
+  EXPECT_EQ(standin.game.count<pb::cClickArrow_200_8>(), asked);
 }
 
 TEST_P(MahjongRejoin, SichuanThreePlayersAnotherSeatsTurn) {

@@ -12,6 +12,7 @@
 #include "proto/doudizhu.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/immediateMatch.pb.h"
+#include "standin/areas/Logon.h"
 #include "standin/games/RoomList.h"
 
 namespace parlour::test {
@@ -241,6 +242,62 @@ TEST_F(GameLink, AGuestWhoLosesTheLinkReturnsToTheTableUnlessItShowsNothing) {
   const int logons = standin.game.count<pb::CmdGrLogonMobile_1_2>();
   player.wait(15);
   EXPECT_EQ(standin.game.count<pb::CmdGrLogonMobile_1_2>(), logons) << "the lobby was pulled back to the table";
+}
+
+TEST_F(GameLink, AGameLogonThatIsNeverAnsweredEndsInTheWayBackToTheLogin) {
+  sitInPrivateRoom(MJ);
+  standin.game.withhold<pb::CmdGrLogonMobile_1_2>();
+  loseLinkAndReturn();
+  EXPECT_TRUE(Loading::isShowing());
+  player.waitForText(lobbyText("Tips_network_disconnect"), 11);
+  player.tap("Button_yes");
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::LoginLayer.path));
+
+  // A join from the lobby shows the same wait.
+  player.logIn(Player::Popups::Keep);
+  join(MJ, RoomType::Private);
+  EXPECT_TRUE(Loading::isShowing());
+}
+
+// A relogin that is refused, one that cannot reach the login server and one that finds no seat kept all end away from
+// the table, and the next room is a new one.
+TEST_F(GameLink, AReloginThatEndsAwayFromTheTableLeavesNoRejoinForTheNextRoom) {
+  const std::function<void()> endings[] = {
+      [&] {
+        standin.area<standin::Logon>().refusal = "登录凭证已失效";
+        standin.game.cut();
+        player.waitForText("登录凭证已失效", 12);
+        player.tap("Button_yes");
+        standin.area<standin::Logon>().refusal.reset();
+        player.logIn(Player::Popups::Keep);
+      },
+      [&] {
+        standin.login.takeDown();
+        standin.game.cut();
+        player.waitForText(lobbyText("Tips_network_disconnect"), 20);
+        player.tap("Button_yes");
+        standin.login.restore();
+        player.logIn(Player::Popups::Keep);
+      },
+      [&] {
+        standin.game.cut();
+        player.waitUntil([] { return getUI(routes::GameLobbyLayer) != nullptr; }, 12);
+      },
+  };
+  for (const auto& ending : endings) {
+    switchUI(routes::GameLobbyLayer);
+    sitInPrivateRoom(MJ);
+    ending();
+    int rejoins = 0;
+    const LogListener rejoinsLogged{[&](LogLevel, std::string_view line) {
+      rejoins += line.find("back at the table after a lost link") != std::string_view::npos;
+    }};
+    const int snapshots = standin.game.count<pb::CMDGFGameOption_100_1>();
+    join(MJ, RoomType::Private);
+    serverSends<pb::CMDGRCreateSuccess_210_2>();
+    EXPECT_EQ(standin.game.count<pb::CMDGFGameOption_100_1>(), snapshots);
+    EXPECT_EQ(rejoins, 0);
+  }
 }
 
 TEST_F(GameLink, ARejoinShowsTheTableOfItsOwnGame) {

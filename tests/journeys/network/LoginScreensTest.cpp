@@ -97,6 +97,28 @@ TEST_F(LoginScreens, TheChannelButtonNeedsNoAgreementAndTheFirstPopupsFollowEach
   EXPECT_FALSE(logged(Utils::getUnionId()));
 }
 
+TEST_F(LoginScreens, WithoutADevelopmentServiceTheChannelButtonSaysWhyAndHowToStartWithOne) {
+  startWith({{"DEV_SERVICE", ""}});
+  player.tap("Button_quick_login");
+  dismiss(lobbyText("Tips_login_no_dev_service"));
+  EXPECT_TRUE(logged("no development service is set"));
+  EXPECT_FALSE(Loading::isShowing());
+}
+
+TEST_F(LoginScreens, ASilentDevelopmentServiceEndsAsASilentLoginServerDoes) {
+  start();
+  standin.http.withhold("dev/login");
+  player.tap("Button_quick_login");
+  EXPECT_TRUE(Loading::isShowing());
+  player.waitForText(lobbyText("Tips_network_disconnect"), 11);
+  player.tap("Button_yes");
+  EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::LoginLayer.path));
+
+  standin.http.restore("dev/login");
+  player.tap("Button_quick_login");
+  player.waitForView(routes::GameLobbyLayer);
+}
+
 TEST_F(LoginScreens, AReviewerOfTheStoreIsGreetedByNoPopups) {
   startWith({{"G_IOSAudit", "true"}});
   player.tap("Button_guest_login");
@@ -279,6 +301,7 @@ TEST_F(LoginScreens, OnTheDesktopWechatAsksTheDevelopmentServiceAndKeepsItsAccou
   EXPECT_EQ(standin.http.last("dev/login").text("provider"), "wechat");
   EXPECT_EQ(standin.http.count("sns/userinfo"), 1);
   EXPECT_EQ(standin.login.last<pb::CMDMBLogonOtherPlatform_100_4>().szuseruin(), lastLogin().szUserUin);
+  EXPECT_FALSE(logged(lastLogin().szUserUin));
 
   restart();
   player.tap("Button_wechat_login");
@@ -302,6 +325,8 @@ TEST_F(LoginScreens, ATesterOfWechatComesBackAsHimselfAfterALostLink) {
   player.waitUntil([&] { return standin.login.count<pb::CMDMBLogonOtherPlatform_100_4>() == 2; }, 12);
   EXPECT_EQ(standin.login.last<pb::CMDMBLogonOtherPlatform_100_4>().szuseruin(), "wx7");
   EXPECT_EQ(standin.login.count<pb::Logon_100_5>(), 1);
+  EXPECT_TRUE(logged("login server: the WeChat logon (100/4) sent"));
+  EXPECT_FALSE(loggedWord("wx7"));
 }
 
 TEST_F(LoginScreens, AnIPhoneWithoutItsNetworkNeitherLogsOnNorReads) {

@@ -69,6 +69,27 @@ TEST_F(Records, APullAppendsAPageInPlaceAndResetsTheFilter) {
   EXPECT_EQ(list.scrolled(), 0);
 }
 
+// On the desktop the wheel takes the place of the pull: turned on at the end, it brings the next page.
+TEST_F(Records, TheWheelAtTheEndOfAListBringsItsNextPage) {
+  const auto turnToTheEnd = [this](PagedList& list) {
+    for (int turn = 0; turn < 20; ++turn) player.turnWheel(list.worldBounds().center(), -1);
+    player.wait(1);
+  };
+  open();
+  PagedList& rooms = listOf(routes::BattleRecordView);
+  turnToTheEnd(rooms);
+  EXPECT_EQ(standin.login.last<PageRequest>().wlimitindex(), 10);
+  EXPECT_GT(rooms.cellCount(), 10);
+
+  openLongRoom();
+  player.wait(1);
+  PagedList& rounds = listOf(routes::BattleReplayView);
+  ASSERT_EQ(rounds.cellCount(), 10);
+  turnToTheEnd(rounds);
+  EXPECT_EQ(rounds.cellCount(), 16);
+  EXPECT_GT(rounds.scrolled(), 0);
+}
+
 TEST_F(Records, AFilterTappedWhileAPageIsComingLeavesThePulledPlaceToThatPage) {
   open();
   PagedList& list = listOf(routes::BattleRecordView);

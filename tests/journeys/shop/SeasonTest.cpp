@@ -1,5 +1,8 @@
 #include "standin/areas/Season.h"
 
+#include <cmath>
+#include <limits>
+
 #include "client/app/Lobby/Warfare/Ladder.h"
 #include "client/app/Lobby/Warfare/SeasonRoutes.h"
 #include "client/config.h"
@@ -146,6 +149,28 @@ TEST_F(SeasonPass, APermitWithoutASwitchCostsMoneyAndOneWithoutAPriceIsNotOffere
   player.tap("Image_btn_unlock");
   EXPECT_FALSE(player.isOpen(routes::TipsView));
   EXPECT_TRUE(logged("AdvancePermitPrice"));
+}
+
+TEST_F(SeasonPass, AnExperiencePackWithoutAFinitePriceIsNotOffered) {
+  standin.login.on({3, 618}, [](standin::Peer& peer) {
+    pb::SUBWarOrderRechargeCon_3_619 reply;
+    for (const double yuan : {std::numeric_limits<double>::infinity(), std::nan(""), 6.0}) {
+      pb::tagRechargeConfig& pack = *reply.add_rechargeconfig();
+      pack.set_rechargeid(reply.rechargeconfig_size());
+      pack.set_money(yuan);
+      pack.set_parvalue(100 * reply.rechargeconfig_size());
+      pack.set_sort(-reply.rechargeconfig_size());
+    }
+    peer.send(reply);
+  });
+  openSeason();
+  player.tap("Image_exp_obtain");
+  player.wait(1);
+  EXPECT_TRUE(player.sees("y6"));
+  EXPECT_TRUE(player.sees("300e"));
+  EXPECT_FALSE(player.sees("100e") || player.sees("200e"));
+  EXPECT_TRUE(logged("The experience pack 1 has no price that can be paid (inf)"));
+  EXPECT_TRUE(logged("The experience pack 2 has no price that can be paid (nan)"));
 }
 
 TEST_F(SeasonPass, AClosedSeasonAndAnEmptyStandingLeaveTheScreenUsable) {

@@ -30,7 +30,18 @@ void PagedList::refresh() {
 void PagedList::redraw() { reload(); }
 
 void PagedList::pullIfPastEnd() {
-  if (scrolled() - scrollRange() < kPullDistance || dragging() || hasAction(kPullTag) || !pages_.hasNext()) return;
+  if (scrolled() - scrollRange() >= kPullDistance && !dragging()) fetchNextPage();
+}
+
+// The wheel cannot pull past the end, so a turn towards the end that arrives there asks instead.
+bool PagedList::scrollByWheel(Vec2 world, float notches) {
+  if (!TableView::scrollByWheel(world, notches)) return false;
+  if (notches < 0 && scrolled() >= scrollRange()) fetchNextPage();
+  return true;
+}
+
+void PagedList::fetchNextPage() {
+  if (hasAction(kPullTag) || !pages_.hasNext()) return;
   Loading::show();
   const Action fetch = act::call([this] {
     pulledAt_ = scrolled();

@@ -7,8 +7,8 @@
 
 namespace parlour {
 
-// A table whose entries come from a server page by page. Pulled up past its end and let go, it asks for the next page,
-// and when that arrives the rows on screen stay where they are.
+// A table whose entries come from a server page by page. Pulled up past its end and let go, or turned by the mouse
+// wheel to its end, it asks for the next page, and when that arrives the rows on screen stay where they are.
 class PagedList : public TableView {
  public:
   struct Pages {
@@ -31,8 +31,12 @@ class PagedList : public TableView {
     return &dynamic_cast<Row&>(*cell.children().front());
   }
 
+ protected:
+  bool scrollByWheel(Vec2 world, float notches) override;
+
  private:
   void pullIfPastEnd();
+  void fetchNextPage();
 
   Size cellSize_;
   Pages pages_;

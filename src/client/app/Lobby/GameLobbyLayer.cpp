@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "client/app/Common/CurrencyBar.h"
 #include "client/app/Common/RankStrip.h"
 #include "client/app/Common/TreasureRequests.h"
@@ -68,6 +70,7 @@ class GameLobbyLayer : public ViewBase, public routes::GameLobbyOps, public hall
     const bool isVariant = args.kind == GameKindID::XLCH || args.kind == GameKindID::JXMJ;
     enter(isVariant ? GameKindID::MJ : args.kind);
     topRow_->setX(getEndposx(topRow_->x()));
+    followLeftPanel();
 
     if (GConfig->G_IOSAudit) {
       GDataCenter->getPlayerData().reqUpdateResource();
@@ -105,6 +108,14 @@ class GameLobbyLayer : public ViewBase, public routes::GameLobbyOps, public hall
   Node* childOr(std::string_view name, std::string_view fallback) const {
     Node* found = root_->findChild(name);
     return found ? found : root_->child(fallback);
+  }
+
+  // The activity strip stands beside the rank panel, and so comes in from the edge as far as the panel does.
+  void followLeftPanel() {
+    const float inward = getEndposx(0);
+    for (int place = 1; Node* marker = root_->findChild(fmt::format("btn_pos_{}", place)); ++place) {
+      marker->setX(marker->x() + inward);
+    }
   }
 
   void startIndicators() {

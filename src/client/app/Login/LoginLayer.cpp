@@ -119,9 +119,17 @@ class LoginLayer : public ViewBase {
     LoginNetManager->login([record] { LoginNetManager->send(*logon::of(record)); });
   }
 
+  // On the desktop the development service stands in for the channel SDK. Without one there is no way in, and the
+  // tester is told how to start with one; with one, it is a server like the others, and its silence ends as theirs do.
   void logInByChannel() {
     chooseEnvironment();
-    GHost->bridges.android_quick_login();
+    const bool started = GHost->bridges.android_quick_login();
+    if (!isDesktop()) return;
+    if (started) {
+      Loading::show();
+    } else {
+      showTips(lobbyText("Tips_login_no_dev_service"));
+    }
   }
 
   void logInAsGuest() {

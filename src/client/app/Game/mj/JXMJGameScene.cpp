@@ -246,7 +246,6 @@ void JXMJGameScene::onClaim(const pb::sNMOperateResult_200_104& result) {
 }
 
 void JXMJGameScene::onWin(const pb::sNMChiHu_200_107& win) {
-  if (gameView->playstartAction) return whenDealt([this, win] { onWin(win); });
   if (!isAtTable(win.wchihuuser(), "a win")) return;
   gameStatus = phase::kWon;
   gameView->oprateHuInfo(
@@ -263,8 +262,6 @@ void JXMJGameScene::onScoreChange(const pb::sNMScoreChange_200_109& change) {
 }
 
 void JXMJGameScene::onGameEnd(const pb::sNMGameEnd_200_105& end) {
-  // A hand dismissed while it is being dealt ends after the deal, which would otherwise open it again.
-  if (gameView->playstartAction) return whenDealt([this, end] { onGameEnd(end); });
   closeHand(handEndOf(end), share(end));
   std::vector<TableUser> users;
   for (int chair = 0; chair < playerCount(); ++chair) {

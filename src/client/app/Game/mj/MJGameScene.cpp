@@ -320,7 +320,6 @@ void MJGameScene::openSuitChoice() {
 }
 
 void MJGameScene::onChoice(const pb::sGameNotify_200_122& notice) {
-  if (gameView->playstartAction) return whenDealt([this, notice] { onChoice(notice); });
   MJPlayerNode* seat = playerAt(notice.m_wchairid());
   if (!seat) return;
   const bool own = seat->lPos == kBottom;
@@ -335,7 +334,6 @@ void MJGameScene::onChoice(const pb::sGameNotify_200_122& notice) {
 }
 
 void MJGameScene::onSwap(const pb::sHuanSanZhang_200_121& swap) {
-  if (gameView->playstartAction) return whenDealt([this, swap] { onSwap(swap); });
   queTips_ = swap.cbdingquetips();
   // Each direction has two faces of the die.
   const int direction = swap.cbsice() / 2 + swap.cbsice() % 2;
@@ -351,7 +349,6 @@ void MJGameScene::huanAnimationEnd() {
 }
 
 void MJGameScene::onMissingSuits(const pb::sDIGNQUE_200_120& suits) {
-  if (gameView->playstartAction) return whenDealt([this, suits] { onMissingSuits(suits); });
   showMissingSuits(suits.cbdingque(), false);
   gameStatus = phase::kPlay;
   if (!isReplay) openTurn(dwOperateTime, HandSort::Whole);
@@ -368,7 +365,8 @@ void MJGameScene::showMissingSuits(const WireTiles& suits, bool inPlace) {
 }
 
 void MJGameScene::onWin(const pb::sChiHu_200_108& win) {
-  if (gameView->playstartAction) return whenDealt([this, win] { onWin(win); });
+  // The winner of a blood battle is out of the hand, and the help towards a win has nothing more to tell him.
+  if (win.wchihuuser() == myChairID() && !isBloodFlow()) gameView->hints.clear();
   gameView->oprateHuInfo(SwitchViewChairID(win.wchihuuser()), {.wChiHuUser = win.wchihuuser(),
                                                                .wProviderUser = win.wprovideruser(),
                                                                .cbChiHuCard = win.cbchihucard(),
@@ -392,8 +390,6 @@ void MJGameScene::onContestPoints(const pb::CSFreeTreasureAddScoreResult_10_201&
 }
 
 void MJGameScene::onGameEnd(const pb::sGameEnd_200_106& end) {
-  // A hand dismissed while it is being dealt ends after the deal, which would otherwise open it again.
-  if (gameView->playstartAction) return whenDealt([this, end] { onGameEnd(end); });
   closeUI(routes::MyheadView);
   gameisend = true;
   const bool forGold = atPickup();

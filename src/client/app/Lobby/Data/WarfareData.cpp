@@ -1,9 +1,12 @@
 #include "client/app/Lobby/Data/WarfareData.h"
 
+#include <cmath>
+
 #include "client/app/DataCenter.h"
 #include "client/app/Lobby/Data/common.h"
 #include "client/net/Dispatcher.h"
 #include "client/net/LoginNetManager.h"
+#include "engine/Log.h"
 #include "engine/Stage.h"
 #include "proto/Login.pb.h"
 
@@ -154,6 +157,13 @@ void WarfareData::reqExpShopInfo() {
 
 void WarfareData::onGetExpShopInfo(const pb::SUBWarOrderRechargeCon_3_619& reply) {
   expShopInfo = toVector(reply.rechargeconfig(), toPack);
+  // A price that is no number cannot be shown or paid, so its pack is not offered.
+  std::erase_if(expShopInfo, [](const ExpPack& pack) {
+    if (std::isfinite(pack.Money)) return false;
+    logWarning("The experience pack {} has no price that can be paid ({}), and is not offered", pack.RechargeID,
+               pack.Money);
+    return true;
+  });
   std::ranges::stable_sort(expShopInfo, std::greater(), &ExpPack::Sort);
   GDispatcher->dispatch(E_WARFARE_EXPSHOP_CHANGED);
 }

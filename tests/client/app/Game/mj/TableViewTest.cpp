@@ -334,6 +334,9 @@ TEST_F(TableView, TheRuleListClosesOnASecondPressOrATouchElsewhere) {
   deal();
   player.tap("Button_rule");
   EXPECT_TRUE(player.seesNode("Node_rule"));
+  EXPECT_FALSE(
+      player.find<Node>("Node_rule/rule_bg")->worldBounds().intersects(table->player[kLeft]->node->worldBounds()))
+      << "the list covers the left seat";
   player.tap("Button_rule");
   EXPECT_FALSE(player.seesNode("Node_rule"));
   player.tap("Button_rule");
@@ -479,6 +482,8 @@ TEST_F(TableView, TheClaimsBarAndTheGoldButtonLeaveEverySeatsTilesInSight) {
     view->initOutCard(seat, Tiles(30, 0x11));
   }
   view->getCard(kLeft, kHiddenTile);
+  view->initHandCard(kBottom, Tiles(13, 0x12));
+  view->getCard(kBottom, 0x13);
   view->bar.showActionView({kPong | kKong | kWin, 0x11});
 
   std::vector<Rect> bar;
@@ -491,6 +496,7 @@ TEST_F(TableView, TheClaimsBarAndTheGoldButtonLeaveEverySeatsTilesInSight) {
         << "the bar lies on the discards of " << seat;
     EXPECT_FALSE(anyMeets(gold, areasOf(view->card2d[seat]->handCardNodes))) << "the gold button lies on " << seat;
   }
+  EXPECT_FALSE(anyMeets(gold, areasOf(view->card2d[kBottom]->handCardNodes))) << "the gold button lies on his own hand";
 }
 
 TEST_F(TableView, EverySeatsFloatingScoreLeavesTheButtonsAtTheEdgeInSight) {

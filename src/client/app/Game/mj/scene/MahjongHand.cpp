@@ -80,8 +80,8 @@ void MahjongScene::seatBetweenHands(int chair, TableUserItem& user, std::int64_t
   playerAt(chair)->setInfo(user, total);
 }
 
-// The deal may have come while the link was down, so what it would have closed can still be open. One that is still
-// behind its animation is in the snapshot already, and must not be dealt over it.
+// The deal may have come while the link was down, so what it would have closed can still be open. One whose animation
+// still plays is in the snapshot already: the end of the animation must not count the hand again or start it anew.
 void MahjongScene::beginRestore() {
   clearTable();
   gameView->stopStartAnimation();
@@ -135,8 +135,12 @@ void MahjongScene::restoreMarks(int discarder, TileValue discard) {
   if (discarder >= 0 && discarder < PLAYER_COUNT_) {
     gameView->card2d[SwitchViewChairID(discarder)]->pointAtLastDiscard(discard);
   }
-  const Tiles& hand = gameView->card2d[kBottom]->handCards;
-  if (!isReplay && gameStatus == phase::kPlay && !hand.empty() && !isDrawnHand(hand)) gameView->hints.recall();
+  const Card2d& own = *gameView->card2d[kBottom];
+  // A winner of the blood battle is out of the hand and waits for no tile; one of the blood flow plays on.
+  const bool waits = own.huCard.empty() || isBloodFlow();
+  if (!isReplay && gameStatus == phase::kPlay && waits && !own.handCards.empty() && !isDrawnHand(own.handCards)) {
+    gameView->hints.recall();
+  }
 }
 
 void MahjongScene::prepareDeal() {
@@ -147,12 +151,13 @@ void MahjongScene::prepareDeal() {
   waitOther->setVisible(false);
 }
 
+// The deal is laid before its animation, so that the moves which come meanwhile are shown on it as they come.
 void MahjongScene::playOpening(std::function<void()> deal, std::function<void()> then) {
   gameView->playstartAction = true;
   clearTable();
-  gameView->runStartAnimation([this, deal = std::move(deal), then = std::move(then)] {
+  deal();
+  gameView->runStartAnimation([this, then = std::move(then)] {
     gameView->playstartAction = false;
-    deal();
     for (const auto& held : std::exchange(gameView->callbackArr, {})) held();
     if (!atMatch() && !isReplay) gameConfig.wHadPlayCount = saturatedCast<int>(gameConfig.wHadPlayCount + 1.0);
     showGameCount();
@@ -160,7 +165,7 @@ void MahjongScene::playOpening(std::function<void()> deal, std::function<void()>
   });
 }
 
-void MahjongScene::whenDealt(std::function<void()> action) {
+void MahjongScene::afterOpening(std::function<void()> action) {
   if (!gameView->playstartAction) return action();
   gameView->callbackArr.push_back(std::move(action));
 }
@@ -209,10 +214,7 @@ bool MahjongScene::isAtTable(int chair, std::string_view move) const {
   return false;
 }
 
-// A move that comes while the hand is being dealt waits for the deal, which would otherwise lay the hands over it and
-// point the dial at the banker.
 void MahjongScene::discard(int chair, TileValue tile) {
-  if (gameView->playstartAction) return whenDealt([this, chair, tile] { discard(chair, tile); });
   if (!isAtTable(chair, "a discard")) return;
   gameView->curPlayer = kNoSeat;
   gameView->outCard(SwitchViewChairID(chair), tile);
@@ -222,7 +224,6 @@ void MahjongScene::discard(int chair, TileValue tile) {
 }
 
 void MahjongScene::drawTile(int chair, const Offer& drawn) {
-  if (gameView->playstartAction) return whenDealt([this, chair, drawn] { drawTile(chair, drawn); });
   if (!isAtTable(chair, "a draw")) return;
   const int seat = SwitchViewChairID(chair);
   gameView->bar.hideBar();
@@ -239,29 +240,34 @@ void MahjongScene::drawTile(int chair, const Offer& drawn) {
 }
 
 void MahjongScene::claim(const WeaveItem& meld) {
-  if (gameView->playstartAction) return whenDealt([this, meld] { claim(meld); });
   const int seat = SwitchViewChairID(meld.wOperateUser);
   if (meld.cbWeaveKind > 0 && isAtTable(meld.wOperateUser, "a meld")) gameView->dial.setCurPlayer(seat, dwOperateTime);
   gameView->oprateCard(seat, meld);
 }
 
 void MahjongScene::offer(const Offer& operations) {
-  if (!isReplay) whenDealt([this, operations] { gameView->bar.showActionView(operations); });
+  if (!isReplay) gameView->bar.showActionView(operations);
 }
 
 void MahjongScene::onOwnTurnOffer(const pb::sUserAction_200_126& action) {
   const Offer operations = offerOf(action.cbactionmask(), action.cbactioncard(), action.gangcardresult());
-  if (operations.cbActionMask > 0) whenDealt([this, operations] { offer(operations); });
+  if (operations.cbActionMask == 0) return;
+  // A hand that has ended meanwhile, as when it is dismissed at once, offers nothing.
+  afterOpening([this, operations] {
+    if (bStart) offer(operations);
+  });
 }
 
 void MahjongScene::onActionWait(const pb::sActionWait_200_125& wait) {
-  if (wait.biswait()) whenDealt([this] { gameView->bar.hide(); });
+  if (wait.biswait()) gameView->bar.hide();
 }
 
 void MahjongScene::onFlowRecord(const pb::sFLOWRECORD_200_109& row) { gameStream.push_back(flowOf(row)); }
 
 void MahjongScene::showArrows(Tiles marked) {
-  whenDealt([this, marked = std::move(marked)] { gameView->hints.showHuInfo(marked); });
+  afterOpening([this, marked = std::move(marked)] {
+    if (bStart) gameView->hints.showHuInfo(marked);
+  });
 }
 
 void MahjongScene::setTrustee(int chair, bool trustee) {

@@ -135,7 +135,7 @@ void MahjongScene::onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip) {
 }
 
 void MahjongScene::onSystemText(const pb::CMDCMSystemMessage_100_200& text) {
-  whenDealt([text] {
+  afterOpening([text] {
     if (text.wtype() != MSG_TYPE::SMT_EJECT) return showFlyTips(text.szstring());
     showTips(text.szstring());
   });

@@ -118,11 +118,13 @@ class MahjongScene : public ViewBase, public TableScene {
   // The pointer over the latest discard, and the hints that the player had before the link was lost.
   void restoreMarks(int discarder, TileValue discard);
 
-  // The deal. `deal` runs when the start animation has ended, and `then` after the messages that were held meanwhile.
+  // The deal. `deal` runs at once, before the start animation, and `then` when it has ended, after the messages that
+  // were held meanwhile.
   void prepareDeal();
   void playOpening(std::function<void()> deal, std::function<void()> then = {});
-  // Runs the action at once, or after the deal while the start animation is shown.
-  void whenDealt(std::function<void()> action);
+  // Runs the action at once, or when the start animation has ended. Only the system text, the arrows and the offer in
+  // the player's own turn wait so; every other message is shown as it comes, also during the animation.
+  void afterOpening(std::function<void()> action);
   void dealHands(Turn first, int banker, const Hands& hands);
   // Offers what there is, and gives the turn to whoever has it.
   void openTurn(std::int64_t seconds, std::optional<HandSort> sort = {});
