@@ -44,7 +44,12 @@ MJPlayerNode::MJPlayerNode(TableScene& scene, Node* panel, int seat) : node(pane
 
 void MJPlayerNode::placeMarks() {
   node->child("icon_ready")->setPosition(kPlaces[lPos].ready);
-  for (const char* name : {"status_que", "status_huan"}) node->child(name)->setPosition(kPlaces[lPos].progress);
+  for (const char* name : {"status_que", "status_huan"}) {
+    node->child(name)->setPosition(kPlaces[lPos].progress);
+    // The own seat's choice begins at its place rather than centring on it, which would lay it on the left seat's
+    // wall that rises beside his head.
+    if (lPos == kBottom) node->child(name)->setAnchor({0, 0.5});
+  }
   if (lPos == kTop) node->child("Image_Status")->setPosition({-100, -60});
   // The score changes of the right and top seats rise on the heads' left, over the wall rather than the lucky-wheel
   // button and the melds.

@@ -499,6 +499,25 @@ TEST_F(TableView, TheClaimsBarAndTheGoldButtonLeaveEverySeatsTilesInSight) {
   EXPECT_FALSE(anyMeets(gold, areasOf(view->card2d[kBottom]->handCardNodes))) << "the gold button lies on his own hand";
 }
 
+// While the swap and the missing suit are chosen, every hand stands and no tile has been discarded yet.
+TEST_F(TableView, EverySeatsChoiceInProgressLeavesEveryHandInSight) {
+  deal();
+  view->getCard(kLeft, kHiddenTile);
+  for (const int seat : kSeats) table->player[seat]->setExist(true);
+  for (const auto& [mark, show] :
+       {std::pair{"status_huan", &MJPlayerNode::setHuanStatus}, std::pair{"status_que", &MJPlayerNode::setQueStatus}}) {
+    for (const int seat : kSeats) std::invoke(show, *table->player[seat], Progress::Choosing);
+    for (const int seat : kSeats) {
+      const std::vector<Rect> shown{test::screen::areaInSight(*table->player[seat]->node->child(mark))};
+      for (const int other : kSeats) {
+        EXPECT_FALSE(anyMeets(shown, areasOf(view->card2d[other]->handCardNodes)))
+            << mark << " of seat " << seat << " lies on the hand of seat " << other;
+      }
+    }
+    for (const int seat : kSeats) std::invoke(show, *table->player[seat], Progress::Hidden);
+  }
+}
+
 TEST_F(TableView, EverySeatsFloatingScoreLeavesTheButtonsAtTheEdgeInSight) {
   launch();
   AllGameManager->bPickup = true;
