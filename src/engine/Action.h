@@ -195,8 +195,6 @@ class alignas(64) RunningAction {
   // For the rarer things that parts refer to.
   const ActionPlan* plan_;
   int tag_;
-  // Whether the two leaves have one duration and have run for the same time, so that one clock serves both.
-  bool twins_ = false;
   // The timed parts under way, the first ones filled, and the states of their steps, which are kept here while they
   // are under way.
   std::array<const ActionPart*, kMostLeaves> leafParts_{};

@@ -140,17 +140,6 @@ class ActionStepper {
       stepLeaf(run, first, firstState, firstElapsed, shareOf(firstElapsed, first));
       return true;
     }
-    if (run.twins_) {
-      // One clock serves both: the same sum and the same share.
-      const float share = shareOf(firstElapsed, first);
-      run.leaves_[1].elapsed = firstElapsed;
-      stepLeaf(run, first, firstState, firstElapsed, share);
-      if (run.stopped()) return true;
-      // Stepping the first leaves the run as it was. The second is read anew, so that the walk holds nothing of it
-      // across that step.
-      stepLeaf(run, *run.leafParts_[1], run.leaves_[1], run.leaves_[1].elapsed, share);
-      return true;
-    }
     const Part* const second = run.leafParts_[1];
     PartState& secondState = run.leaves_[1];
     const double secondElapsed = secondState.elapsed + seconds * run.factor_;
@@ -189,10 +178,6 @@ class ActionStepper {
     for (std::size_t leaf = 0; leaf < kMostLeaves && run_.leafParts_[leaf] != nullptr; ++leaf) {
       run_.leaves_[leaf] = states_[run_.leafParts_[leaf]->state];
     }
-    const Part* const first = run_.leafParts_[0];
-    const Part* const second = run_.leafParts_[1];
-    run_.twins_ = second != nullptr && same(first->duration, second->duration) && same(first->due, second->due) &&
-                  same(run_.leaves_[0].elapsed, run_.leaves_[1].elapsed);
   }
   // Until the walk of the holders notes them anew.
   void forgetLeaves() { run_.leafParts_.fill(nullptr); }
@@ -306,7 +291,7 @@ class ActionStepper {
 };
 
 static_assert(sizeof(StepState) <= 48, "the states of a run are read every frame");
-static_assert(sizeof(RunningAction) == 128, "the walk reads two cache lines of a running action");
+static_assert(sizeof(RunningAction) <= 128, "the walk reads at most two cache lines of a running action");
 
 // What a part throws, the caller catches. In the scheduler's walk itself, which then saves no registers for it.
 [[gnu::always_inline]] inline bool RunningAction::advanceUnderWay(double seconds) {

@@ -193,7 +193,8 @@ void Node::after(double seconds, std::function<void()> callback, int tag) {
   runAction(act::sequence({act::delay(seconds), act::call(std::move(callback))}), tag);
 }
 
-// A node may outlive its stage, whose actions have then gone with it.
+// A node may outlive its stage, whose actions have then gone with it: these ask for its scheduler only while it is
+// there.
 void Node::stopAllActions() {
   if (actions_.empty()) return;
   if (Service<Stage>()) {
@@ -204,6 +205,7 @@ void Node::stopAllActions() {
 }
 
 void Node::stopActionByTag(int tag) {
+  if (actions_.empty() || !Service<Stage>()) return;
   Scheduler& scheduler = stage().scheduler();
   for (const ActionId id : actions_) {
     const RunningAction* action = scheduler.find(id);
@@ -212,7 +214,7 @@ void Node::stopActionByTag(int tag) {
 }
 
 bool Node::hasAction(int tag) const {
-  if (actions_.empty()) return false;
+  if (actions_.empty() || !Service<Stage>()) return false;
   const Scheduler& scheduler = stage().scheduler();
   return std::ranges::any_of(actions_, [&](ActionId id) {
     const RunningAction* action = scheduler.find(id);
@@ -221,7 +223,7 @@ bool Node::hasAction(int tag) const {
 }
 
 bool Node::hasActions() const {
-  if (actions_.empty()) return false;
+  if (actions_.empty() || !Service<Stage>()) return false;
   const Scheduler& scheduler = stage().scheduler();
   return std::ranges::any_of(actions_, [&](ActionId id) { return scheduler.find(id) != nullptr; });
 }

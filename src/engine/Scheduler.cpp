@@ -60,8 +60,6 @@ Timer Scheduler::add(const Owner* owner, double interval, bool repeats, std::fun
 
 namespace {
 std::uint32_t nextSerial = 1;
-// How many actions ahead the walk asks for the memory of their nodes: enough for it to arrive in time.
-constexpr std::size_t kNodesAhead = 8;
 }  // namespace
 
 Scheduler::Scheduler() : serial_(nextSerial++) {}
@@ -111,8 +109,7 @@ void Scheduler::update(double seconds) {
   RunningAction* const first = running_.actions.data();
   const std::size_t count = running_.actions.size();
   for (RunningAction& action : running_.actions) {
-    // The nodes lie wherever they were made, so that the walk would wait for each one's memory in turn.
-    if (const auto ahead = static_cast<std::size_t>(&action - first) + kNodesAhead; ahead < count) {
+    if (const auto ahead = static_cast<std::size_t>(&action - first) + kPrefetchAhead; ahead < count) {
       first[ahead].prefetchNode();
     }
     try {

@@ -232,8 +232,8 @@ TEST_F(Actions, ThePartsUnderWayOfASpawnSeeTheSharesTheirHoldersWouldGiveThem) {
   EXPECT_FALSE(node->hasActions());
 }
 
-// Parts of a spawn that run for the same time from the same moment are stepped on one clock, and those that differ in
-// either each on their own; whichever, they move the node, beside another move, as they would as actions apart.
+// Parts of a spawn under way together, whether they run for the same time from the same moment or differ in either,
+// move the node, beside another move, as they would as actions apart.
 TEST_F(Actions, PartsSideBySideMoveTheNodeAsTheyWouldApart) {
   const Action move = act::moveTo(0.5, {300, 70});
   const Action turn = act::rotateBy(0.5, 360);
@@ -423,6 +423,20 @@ TEST_F(Actions, TimersCancelThemselvesAndOutliveStoppedActions) {
   EXPECT_EQ(ticks, 2);
   pass(2);
   EXPECT_EQ(ticks, 3);
+}
+
+// Without the fixture, whose stage would answer in place of the one that has gone.
+TEST(ActionsOffStage, ANodeThatOutlivesItsStageAnswersThatItHasNoActionsAndStopsNone) {
+  auto node = std::make_unique<Node>();
+  {
+    Stage stage(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
+    node->runAction(act::delay(5), 7);
+    ASSERT_TRUE(node->hasAction(7));
+  }
+  EXPECT_FALSE(node->hasActions());
+  EXPECT_FALSE(node->hasAction(7));
+  node->stopActionByTag(7);
+  node->stopAllActions();
 }
 
 TEST_F(Actions, AnArmatureQueuesMovementsReportsTheirEndAndRestoresItsPose) {

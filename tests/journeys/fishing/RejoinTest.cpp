@@ -93,12 +93,14 @@ TEST_F(FishingRejoin, FishSentWhileTheLinkWasDownComeWithTheSnapshot) {
 TEST_F(FishingRejoin, ARestartedClientFindsTheSeaAsFullAsItWas) {
   angler.sitDown();
   player.wait(6);
-  const std::size_t before = fishIds().size();
+  // A few fish may swim off while the client starts again.
+  const auto before = std::ssize(fishIds());
+  ASSERT_GT(before, 5) << "a sea worth coming back to";
   restart();
   player.logIn();
   player.waitForNode("Button_Add");
   player.settle();
-  EXPECT_GE(fishIds().size(), before - 2);
+  EXPECT_GE(std::ssize(fishIds()), before - 2);
 }
 
 }  // namespace

@@ -150,20 +150,19 @@ void BulletLayer::openNet(int kind, Vec2 point) {
   shadow->runAction(darken);
 }
 
+// The net that runs the action is the one it gives back, so that nothing holds on to a net that the pool has let go.
+BulletLayer::NetPool::NetPool(int kind)
+    : pool([kind] { return createArmature(fmt::format("tavo_yuwang_0{}", kind)); }),
+      giveBack(act::sequence({act::delay(kNetSeconds), act::callWith([this](Node& net) {
+                                pool.destroyObject(&static_cast<Armature&>(net));
+                              })})) {}
+
 Armature* BulletLayer::castNet(int kind, bool shadow, Vec2 point) {
-  const auto make = [kind] { return createArmature(fmt::format("tavo_yuwang_0{}", kind)); };
-  ObjectPool<Armature>& pool = m_netPool.try_emplace({kind, shadow}, make).first->second;
-  Armature* net = pool.createObject(*nets_, shadow ? 0 : 1);
+  NetPool& nets = m_netPool.try_emplace({kind, shadow}, kind).first->second;
+  Armature* net = nets.pool.createObject(*nets_, shadow ? 0 : 1);
   net->setPosition(point);
   net->play("Animation1", false);
-  // Made once for each net, which comes back to its pool again and again.
-  auto made = netReturns_.find({&pool, net});
-  if (made == netReturns_.end()) {
-    const Action giveBack =
-        act::sequence({act::delay(kNetSeconds), act::call([&pool, net] { pool.destroyObject(net); })});
-    made = netReturns_.emplace(std::pair{&pool, net}, giveBack).first;
-  }
-  net->runAction(made->second);
+  net->runAction(nets.giveBack);
   return net;
 }
 

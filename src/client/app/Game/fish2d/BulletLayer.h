@@ -60,11 +60,16 @@ class BulletLayer : public Node {
   bool m_isAlertGoldLose = false;
   ObjectPool<Bullet> m_bulletPool;
   ObjectPool<Sprite> m_shadowPool;
-  // By kind, and whether it is a shadow.
-  std::map<std::pair<int, bool>, ObjectPool<Armature>> m_netPool;
-  // What gives each net back to its pool, by pool and net. A net that a pool has let go may leave its entry here for
-  // a new net that takes its place, which the entry then serves as well.
-  std::map<std::pair<const ObjectPool<Armature>*, const Node*>, Action> netReturns_;
+  // By kind, and whether it is a shadow, each with the one action that gives any of its nets back to it.
+  struct NetPool {
+    explicit NetPool(int kind);
+    NetPool(const NetPool&) = delete;
+    NetPool& operator=(const NetPool&) = delete;
+
+    ObjectPool<Armature> pool;
+    Action giveBack;
+  };
+  std::map<std::pair<int, bool>, NetPool> m_netPool;
 };
 
 }  // namespace parlour::fish

@@ -8,15 +8,27 @@
 namespace parlour::fish {
 namespace {
 
+// The course: the legs' lengths, ways and eases.
+constexpr double kRiseSeconds = 0.4, kBounceSeconds = 1.1, kJumpSeconds = 0.9;
 constexpr Vec2 kRise{0, 190}, kBounce{0, -120};
 constexpr float kJumpHeight = 120;
-// How many coins ahead of the walk their memory is asked for: enough for it to arrive in time.
-constexpr std::size_t kAhead = 8;
+constexpr float (*kRiseEase)(float) = ease::sineOut;
+constexpr float (*kBounceEase)(float) = ease::bounceOut;
+constexpr float (*kJumpEase)(float) = ease::sineIn;
+// Each coin of a catch waits a little longer than the one before it.
+double waitOf(int place) { return 0.1 + 0.04 * place; }
 
 }  // namespace
 
+Action CoinFlights::courseOf(const Course& course) {
+  return act::sequence({act::moveBy(kRiseSeconds, kRise, kRiseEase), act::moveBy(kBounceSeconds, kBounce, kBounceEase),
+                        act::delay(waitOf(course.place)),
+                        act::jumpTo(kJumpSeconds, course.target, kJumpHeight, 1, kJumpEase)});
+}
+
 void CoinFlights::launch(Sprite& coin, const Course& course, const FrameAnimation* spinning) {
   flights_.push_back({.coin = &coin,
+                      .life = coin.lifetime(),
                       .spin = spinning ? spinOf(*spinning) : nullptr,
                       .target = course.target,
                       .place = course.place,
@@ -50,10 +62,16 @@ void CoinFlights::step() {
   // By place, since a landing may launch more.
   const std::size_t count = flights_.size();
   for (std::size_t place = 0; place < count; ++place) {
-    if (place + kAhead < count) prepare(flights_[place + kAhead], seconds);
+    if (place + kPrefetchAhead < count) prepare(flights_[place + kPrefetchAhead], seconds);
     Flight& flight = flights_[place];
     // What took off during this frame waits for the next, as an action started during it would.
-    if (flight.launched < frame) advance(flight, seconds);
+    if (flight.launched >= frame) continue;
+    if (flight.life.alive()) {
+      advance(flight, seconds);
+    } else {
+      flight.landed = true;
+      ++landings_;
+    }
   }
   // Most frames land no coin, and then the flights need no second walk.
   if (std::exchange(landings_, 0) > 0) std::erase_if(flights_, [](const Flight& flight) { return flight.landed; });
@@ -152,25 +170,23 @@ void CoinFlights::fly(Flight& flight, double seconds) {
 void CoinFlights::begin(Flight& flight) {
   switch (flight.leg) {
     case Leg::Rise:
-      flight.length = 0.4;
-      flight.ease = ease::sineOut;
+      flight.length = kRiseSeconds;
+      flight.ease = kRiseEase;
       break;
     case Leg::Bounce:
-      flight.length = 1.1;
-      flight.ease = ease::bounceOut;
+      flight.length = kBounceSeconds;
+      flight.ease = kBounceEase;
       break;
     case Leg::Wait:
-      flight.length = 0.1 + 0.04 * flight.place;
+      flight.length = waitOf(flight.place);
       flight.ease = nullptr;
       break;
     case Leg::Jump:
-      flight.length = 0.9;
-      flight.ease = ease::sineIn;
+      flight.length = kJumpSeconds;
+      flight.ease = kJumpEase;
       break;
   }
   flight.start = flight.last = flight.coin->position();
 }
-
-// Whatever else moves the coin meanwhile adds to its way.
 
 }  // namespace parlour::fish

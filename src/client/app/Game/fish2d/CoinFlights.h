@@ -11,10 +11,15 @@
 
 namespace parlour::fish {
 
-// The coins of catches in flight, stepped in one walk a frame in the order they took off. Each spins and, meanwhile,
-// rises, bounces, waits for its turn and jumps to its cannon, frame by frame just where the actions of those names
-// would put it. A burst puts thousands of coins in the air, and an action each would step them through the scheduler
-// one by one. The coins must outlive their flights; a landed coin is handed back and forgotten.
+// A small particle system for the coins of catches. A burst puts thousands of coins in the air, and an action each
+// would step them one by one through the scheduler; here one walk a frame steps them all, in the order they took off.
+//
+// Each coin spins and, meanwhile, rises, bounces, waits for its turn and jumps to its cannon: the course that
+// `courseOf` gives as an action, which is defined with the flights so that the two cannot part. On every frame a coin
+// is just where that action would put it, shows the picture that its spin's animation would, and lands in the frame
+// where the action would end; a test holds the two together to the bit. What else moves a coin meanwhile adds to its
+// way. A coin that takes off during a frame starts in the next, as an action would. A landed coin is handed to `land`
+// and forgotten; one that is removed for good before it lands is forgotten without landing.
 class CoinFlights {
  public:
   // Where a coin flies, and its place among the coins of its catch, which sets how long it waits before the jump.
@@ -27,8 +32,10 @@ class CoinFlights {
   CoinFlights(const CoinFlights&) = delete;
   CoinFlights& operator=(const CoinFlights&) = delete;
 
-  // The coin spins through `spinning` unless it is null. It takes off in the next frame, as an action would.
+  // The coin spins through `spinning` unless it is null.
   void launch(Sprite& coin, const Course& course, const FrameAnimation* spinning);
+  // The course as an action, without the spin.
+  static Action courseOf(const Course& course);
   // A frame of the scheduler's, whose length is taken as the scheduler has it.
   void step();
   std::size_t size() const { return flights_.size(); }
@@ -47,6 +54,8 @@ class CoinFlights {
   };
   struct Flight {
     Sprite* coin;
+    // The coin's, which tells whether it is still there.
+    Lifetime life;
     const Spin* spin;
     // The time into the spin's present round, the picture shown, none when a round starts, and the time at which the
     // spin next changes it or ends the round; until then, a frame only adds to the time.

@@ -37,10 +37,10 @@ class FishIndex {
     return nullptr;
   }
 
-  // Called on any change of a fish's place; counts them all, of every table.
-  static void noteChange() { ++changes_; }
-  // Called on any change of the books, of every table.
-  static void noteBooksChange() {
+  // Called on any change of the place of one of this table's fish.
+  void noteChange() { ++changes_; }
+  // Called on any change of this table's books.
+  void noteBooksChange() {
     ++booksChanges_;
     ++changes_;
   }
@@ -68,7 +68,7 @@ class FishIndex {
   }
   void refresh(const std::map<int, FishRecord>& books);
 
-  static inline std::uint64_t changes_ = 0, booksChanges_ = 0;
+  std::uint64_t changes_ = 0, booksChanges_ = 0;
   std::uint64_t builtAt_ = UINT64_MAX, listedAt_ = UINT64_MAX;
   const void* builtFor_ = nullptr;
   std::size_t builtSize_ = 0;

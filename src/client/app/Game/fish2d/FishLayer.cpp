@@ -31,7 +31,7 @@ float fittedEffectScale(int type, Size fish, Size effect) {
 }  // namespace
 
 FishLayer::FishLayer(GameFrame& table, const FishPathManager& paths, std::function<void(int)> onForgotten)
-    : table_(table), paths_(paths), onForgotten_(std::move(onForgotten)) {
+    : table_(table), paths_(paths), swimmers_(table.m_fishIndex), onForgotten_(std::move(onForgotten)) {
   everyFrame([this](float seconds) { swimmers_.step(seconds); });
 }
 
@@ -45,7 +45,7 @@ void FishLayer::sendFish(const FisModel& record, std::unique_ptr<Action_Bird_Mov
   if (fish->type_ == BIRD_TYPE_RED) fish->node_->setRed();
   fish->node_->swim(swimmers_, fish, onPath ? pathMoveOf(*fish) : std::move(move),
                     [this, fish] { fishDead(fish, true); });
-  FishIndex::noteBooksChange();
+  table_.m_fishIndex.noteBooksChange();
 }
 
 ObjectPool<FishNode>& FishLayer::poolOf(const FisModel& fish) {
@@ -152,7 +152,7 @@ void FishLayer::destoryFish(const FisModel& fish) {
   if (id <= 0) return;
   onForgotten_(id);
   table_.m_InViewFishs.erase(id);
-  FishIndex::noteBooksChange();
+  table_.m_fishIndex.noteBooksChange();
 }
 
 void FishLayer::setDingFish(bool frozen) {

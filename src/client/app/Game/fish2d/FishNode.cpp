@@ -131,7 +131,7 @@ void Swimmers::step(float seconds) {
       moved = true;
     });
   }
-  if (moved) FishIndex::noteChange();
+  if (moved) index_.noteChange();
   // Closes the gaps of those that have stopped once they are many, keeping the order.
   if (gaps_ <= swimmers_.size() / 4) return;
   std::size_t kept = 0;

@@ -6,6 +6,7 @@
 
 namespace parlour::fish {
 
+class FishIndex;
 class FishNode;
 
 // The fish whose moves a layer steps, in one walk a frame in the order they started to swim. A crowded table has
@@ -13,7 +14,8 @@ class FishNode;
 // leave it first; a fish's shadow and effect must stay while it swims.
 class Swimmers {
  public:
-  Swimmers() = default;
+  // Tells `index` when they have moved.
+  explicit Swimmers(FishIndex& index) : index_(index) {}
   Swimmers(const Swimmers&) = delete;
   Swimmers& operator=(const Swimmers&) = delete;
   ~Swimmers();
@@ -38,6 +40,7 @@ class Swimmers {
   void drop(FishNode& node);
   Swimmer& of(const FishNode& node);
 
+  FishIndex& index_;
   std::vector<Swimmer> swimmers_;
   std::size_t gaps_ = 0;
 };

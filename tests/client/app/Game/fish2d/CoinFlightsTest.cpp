@@ -9,7 +9,7 @@
 namespace parlour::fish {
 namespace {
 
-// Each coin is flown twice, by the flights and by the actions that describe its course, and the two must agree on
+// Each coin is flown twice, by the flights and by the action of its course, and the two must agree on
 // every frame to the bit: its place and picture, and the frame it lands in. Frames of many lengths end legs and spin
 // rounds at all points, also several in one long frame, and frames of a tenth of a second end them on the dot. Some
 // coins take off during a frame, one is pushed on its way by something else, and some do not spin.
@@ -39,12 +39,10 @@ TEST(CoinFlights, FlyCoinsFrameByFrameWhereTheirActionsWould) {
       coin->setPosition(start);
       if (spins) coin->setImage(spinning.frames.front());
     }
-    flights.launch(*pair.flown, {target, place}, spins ? &spinning : nullptr);
+    const CoinFlights::Course course{target, place};
+    flights.launch(*pair.flown, course, spins ? &spinning : nullptr);
     Action flight = act::sequence({
-        act::moveBy(0.4, {0, 190}, ease::sineOut),
-        act::moveBy(1.1, {0, -120}, ease::bounceOut),
-        act::delay(0.1 + 0.04 * place),
-        act::jumpTo(0.9, target, 120, 1, ease::sineIn),
+        CoinFlights::courseOf(course),
         act::callWith([&, index = pairs.size() - 1](Node& coin) {
           pairs[index].actedLanded = screen.scheduler().frame();
           coin.stopAllActions();
@@ -94,6 +92,23 @@ TEST(CoinFlights, ALandingMayLaunchMoreCoins) {
   for (int frame = 0; frame < 2000 && landed < 40; ++frame) screen.update(1.0 / 60);
   EXPECT_EQ(launched, 40);
   EXPECT_EQ(landed, 40);
+  EXPECT_EQ(flights.size(), 0u);
+}
+
+// Whatever takes a coin away for good while it flies, the flights let it go without landing it.
+TEST(CoinFlights, ACoinRemovedInFlightIsForgottenWithoutLanding) {
+  Stage screen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
+  Node& tray = *screen.uiNode();
+  std::vector<Sprite*> landed;
+  CoinFlights flights([&](Sprite& coin) { landed.push_back(&coin); });
+  tray.everyFrame([&](float) { flights.step(); });
+  Sprite* kept = tray.add<Sprite>();
+  Sprite* removed = tray.add<Sprite>();
+  for (Sprite* coin : {kept, removed}) flights.launch(*coin, {{600, 40}, 0}, nullptr);
+  screen.update(1.0 / 60);
+  removed->removeFromParent();
+  for (int frame = 0; frame < 200; ++frame) screen.update(1.0 / 60);
+  EXPECT_THAT(landed, testing::ElementsAre(kept));
   EXPECT_EQ(flights.size(), 0u);
 }
 

@@ -16,7 +16,7 @@ TEST(FishIndex, FindsTheSameFishAsAWalkOfTheBooks) {
   Stage screen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
   Random& random = screen.random();
   GameFrame table;
-  Swimmers swimmers;
+  Swimmers swimmers(table.m_fishIndex);
   std::vector<FishNode*> nodes;
   for (int id = 1; id <= 600; ++id) {
     auto record = std::make_shared<FisModel>(FisModel{.id_ = id, .type_ = random.between(0, 15)});
@@ -49,13 +49,13 @@ TEST(FishIndex, FindsTheSameFishAsAWalkOfTheBooks) {
     arriving->id_ = 1000 + scene;
     table.m_InViewFishs.erase(leaving);
     table.m_InViewFishs[arriving->id_] = arriving;
-    FishIndex::noteBooksChange();
+    table.m_fishIndex.noteBooksChange();
     for (FishNode* node : nodes) {
       node->setPosition(somewhere());
       node->setRotation(random.real(0, 360));
       node->setVisible(random.between(0, 9) != 0);
     }
-    FishIndex::noteChange();
+    table.m_fishIndex.noteChange();
     for (int shot = 0; shot < 200; ++shot) {
       const Vec2 point = somewhere();
       FisModel* found = table.m_fishIndex.firstNear(table.m_InViewFishs, point, kReach, bullet(point));
