@@ -190,6 +190,15 @@ TEST_P(MahjongRejoin, SichuanOwnDiscardAwaitingAClaim) {
   EXPECT_TRUE(discardsNothing(tile("9s")));
 }
 
+// A server may introduce the others only after the snapshot, and their seats are laid as they come: here the discard
+// that he may pong lies on its row again, under the pointer.
+TEST_P(MahjongRejoin, SichuanPongOfferedWithTheUsersAfterTheSnapshot) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  me.table().introducesLate = true;
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
   dealTheSichuanHand();
   pong();
@@ -257,6 +266,14 @@ TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
   dealTheJiangxiHand();
   holdTheOthers();
   me.discard(tile("9s"));
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurnWithTheUsersAfterTheSnapshot) {
+  dealTheJiangxiHand();
+  holdTheOthers();
+  me.discard(tile("9s"));
+  me.table().introducesLate = true;
   EXPECT_TRUE(comesBackTheSame());
 }
 
