@@ -36,7 +36,9 @@ void Config::declare(host::Settings& settings) {
   settings.declare("G_IOSAudit", G_IOSAudit, "store-review mode");
   settings.declare("_bLine", _bLine, "private rooms offer only Sichuan blood battle");
   settings.declare("isRelease", isRelease, "1 for the release servers, 0 for the test environment");
-  settings.declare("DEBUG", debugLevel, "from 2 up, information lines are printed");
+  settings.declare("DEBUG", debugLevel,
+                   "the log, on standard error: from 2 up it follows the links at information level, below 2 it "
+                   "has only warnings and errors");
   settings.declare("needPrint", needPrint, "print the client's diagnostic lines");
 
   settings.declare("LOGIN_IP", LOGIN_IP, "address of the login server");

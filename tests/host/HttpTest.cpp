@@ -108,6 +108,8 @@ TEST_F(Web, BridgesCompleteAgainstTheDevelopmentService) {
   bridges.android_quick_login(), settle();
   EXPECT_THAT(client.heard, ElementsAre("login 7LiT", "wechat C", "R-order-gear", "logout"));
   EXPECT_THAT(log, HasSubstr("banned"));
+  EXPECT_THAT(log, HasSubstr("the development service at " + base + "/dev/ logged 7 (Li) in as the channel SDK"));
+  EXPECT_THAT(log, HasSubstr("the development service at " + base + "/dev/ authorised player as WeChat"));
 
   EXPECT_TRUE(bridges.initAppVest("key", "id"));
   EXPECT_EQ(bridges.callAndroid("a/b/AppActivity", "initYunCeng"), "true");

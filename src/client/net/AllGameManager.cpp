@@ -1,5 +1,7 @@
 #include "client/net/AllGameManager.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 
 #include "client/model/GlobalUserItem.h"
@@ -11,6 +13,8 @@
 #include "client/routes/TableScenes.h"
 #include "client/services.h"
 #include "engine/Log.h"
+#include "proto/PersonalTable.pb.h"
+#include "proto/gameUserCmd.pb.h"
 
 namespace parlour {
 namespace {
@@ -19,6 +23,20 @@ constexpr int kProcessVersion = 1;
 constexpr int kBehaviorFlags = 17;
 constexpr int kPageTableCount = 255;
 constexpr std::uint32_t kAnyVersion = std::numeric_limits<std::uint32_t>::max();
+
+// What the log says of the message that a join sends once the server is ready for it. No password goes into it.
+std::string describePrepared(const NetMessage& message) {
+  if (const auto* create = dynamic_cast<const pb::CreateTable_210_1*>(&message)) {
+    return fmt::format("the creation of a room (210/1) with the rules \"{}\" for {} hands", create->cbgamerule(),
+                       create->dwdrawcountlimit());
+  }
+  if (const auto* sitDown = dynamic_cast<const pb::CMDGRUserSitDown_3_3*>(&message)) {
+    if (sitDown->wtableid() == zq::INVALID_TABLE) return "the sit-down (3/3) at any table";
+    return fmt::format("the sit-down (3/3) at table {}", sitDown->wtableid());
+  }
+  if (dynamic_cast<const pb::SubGrUserChairReq_3_10*>(&message)) return "the request for a chair (3/10)";
+  return message.GetDescriptor()->name();
+}
 
 }  // namespace
 
@@ -156,7 +174,9 @@ void GameSession::onMessage(const NamedMessage& received) {
 }
 
 void GameSession::sendPrepared(SharedMessage& message) {
-  if (message) send(*std::exchange(message, nullptr));
+  if (!message) return;
+  logInfo("{}: {} sent", name(), describePrepared(*message));
+  send(*std::exchange(message, nullptr));
 }
 
 void GameSession::dispatch(const NetMessage& message) { GDispatcher->dispatch(message); }

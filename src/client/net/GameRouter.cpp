@@ -9,7 +9,12 @@
 #include "client/routes/Rooms.h"
 #include "client/routes/Shop.h"
 #include "client/routes/TableScenes.h"
+#include "engine/Checked.h"
 #include "engine/Log.h"
+#include "proto/SparrowJXNC.pb.h"
+#include "proto/buyu.pb.h"
+#include "proto/doudizhu.pb.h"
+#include "proto/xuezhandaodi.pb.h"
 
 namespace parlour {
 namespace {
@@ -23,6 +28,31 @@ constexpr double kOfferDelay = 3;
 
 // Dou Di Zhu keeps no `bStart`; these are its phases from calling to playing.
 constexpr int kFirstLandPhase = 1, kLastLandPhase = 4;
+
+std::string_view handStage(int handsPlayed) { return handsPlayed == 0 ? "before the first hand" : "between hands"; }
+
+// Which game a table's snapshot is of, and at what stage, for the log.
+std::optional<std::pair<std::string_view, std::string_view>> describeSnapshot(const NetMessage& message) {
+  if (const auto* sichuan = dynamic_cast<const pb::gameStatus_100_101*>(&message)) {
+    const auto* free = elementAt(sichuan->sstatusfree(), 0);
+    return std::pair{"Sichuan", free ? handStage(free->whadplaycount()) : "in a hand"};
+  }
+  if (const auto* free = dynamic_cast<const pb::sNMStatusFree_100_101*>(&message)) {
+    return std::pair{"Jiangxi", handStage(free->whadplaycount())};
+  }
+  if (dynamic_cast<const pb::sNMStatusPlay_100_101*>(&message)) return std::pair{"Jiangxi", "in a hand"};
+  if (const auto* land = dynamic_cast<const pb::SendGameScene_100_101*>(&message)) {
+    if (const auto* free = elementAt(land->statusfree(), 0))
+      return std::pair{"Dou Di Zhu", handStage(free->whadplaycount())};
+    if (!land->statuscall().empty()) return std::pair{"Dou Di Zhu", "calling"};
+    if (!land->statusplay().empty()) return std::pair{"Dou Di Zhu", "playing"};
+    if (!land->statusqiang().empty()) return std::pair{"Dou Di Zhu", "grabbing"};
+    if (!land->statusjiabei().empty()) return std::pair{"Dou Di Zhu", "doubling"};
+    return std::pair{"Dou Di Zhu", "of no form"};
+  }
+  if (dynamic_cast<const pb::CMDSStatusFreeBuYu_100_101*>(&message)) return std::pair{"fishing", "at sea"};
+  return std::nullopt;
+}
 
 bool isHandInPlay(const GameControl& scene) {
   if (scene.bStart) return true;
@@ -61,6 +91,10 @@ void GameRouter::onGameNetSessionMsg(const NamedMessage& received) {
       {"empty_message", &GameRouter::ignore},
   };
   const auto& [name, message] = received;
+  if (const auto snapshot = describeSnapshot(*message)) {
+    logInfo("{}: the snapshot ({}) of a {} table, {}, for chair {}", session_.name(), name, snapshot->first,
+            snapshot->second, session_.GetMeChairID());
+  }
   if (!kRoutes.route(*this, name, *message) && !matches_.route(name, *message)) toScene(name, *message);
 }
 
@@ -152,13 +186,18 @@ void GameRouter::onLowBalance(const pb::CMDBaseOrRecharge_3_105& notice) {
 }
 
 void GameRouter::onRoomCreated(const pb::CMDGRCreateSuccess_210_2&) {
+  logInfo("{}: the room has been created (210/2)", session_.name());
   session_.bSend100_1 = false;
   session_.openTableScene();
 }
 
-void GameRouter::onRoomRefused(const pb::CMDGRCreateFailure_210_3& failure) { showFlyTips(failure.szdescribestring()); }
+void GameRouter::onRoomRefused(const pb::CMDGRCreateFailure_210_3& failure) {
+  logInfo("{}: the room's creation was refused (210/3): {}", session_.name(), failure.szdescribestring());
+  showFlyTips(failure.szdescribestring());
+}
 
 void GameRouter::onRoomCancelled(const pb::CMDGRCancelTable_210_4&) {
+  logInfo("{}: the room has been dissolved (210/4)", session_.name());
   if (session_.gameControl && session_.gameControl->gameStatus == GameControl::kNotStarted) {
     GameSession::switchToLobby();
   } else {
@@ -167,6 +206,8 @@ void GameRouter::onRoomCancelled(const pb::CMDGRCancelTable_210_4&) {
 }
 
 void GameRouter::onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip) {
+  logInfo("{}: room {} of user {}, {} of {} hands played (210/9)", session_.name(), tip.szserverid(),
+          tip.dwtableowneruserid(), tip.dwplaycount(), tip.dwdrawcountlimit());
   session_.roomInfo = recordOf(tip);
   toScene(tip.descriptor()->name(), tip);
 }

@@ -48,7 +48,8 @@ std::variant<Options, ExitCode> parseOptions(int argc, const char* const* argv, 
   app.add_option("--data-dir", dataDir, "Where the store and downloads are kept [" + dataDir + "]")->type_name("DIR");
   app.add_option("--size", size, "The window's size [" + size + "]")->type_name("WxH");
   app.add_option("--open", options.openPath, "Open this view once the lobby is up")->type_name("PATH");
-  app.footer("Settings:\n" + settings.describe());
+  app.footer("The log is written to standard error; DEBUG sets how much of it there is.\n\nSettings:\n" +
+             settings.describe());
 
   try {
     app.parse(argc, argv);

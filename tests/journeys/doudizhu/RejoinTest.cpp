@@ -65,6 +65,7 @@ TEST_F(Rejoin, HisCallOutlastsASilentLink) {
   player.settle();
   EXPECT_EQ(player.textOf("left_time"), std::to_string(standin::kLandlordCallSeconds));
   EXPECT_TRUE(cards.seesTheDealersTable());
+  EXPECT_TRUE(logged("the snapshot (SendGameScene_100_101) of a Dou Di Zhu table, calling, for chair"));
   player.tap("Node_call/btn_3");
   EXPECT_EQ(cards.area(kOwnSeat).cardCount(), 20);
 }
@@ -111,6 +112,7 @@ TEST_F(Rejoin, AGrabAndTheDoublingComeBack) {
   ASSERT_TRUE(player.seesNode("Node_call_hl"));
   expectTheSameTable();
   EXPECT_TRUE(cards.seesTheDealersTable());
+  EXPECT_TRUE(logged("of a Dou Di Zhu table, grabbing"));
 
   player.tapText("叫地主");
   player.waitForNode("Node_jia");
@@ -119,6 +121,7 @@ TEST_F(Rejoin, AGrabAndTheDoublingComeBack) {
   player.settle();
   expectTheSameTable();
   EXPECT_TRUE(cards.seesTheDealersTable());
+  EXPECT_TRUE(logged("of a Dou Di Zhu table, doubling"));
   player.tap("Node_jia/btn_2");
   EXPECT_TRUE(cards.awaitMove());
 }
@@ -139,6 +142,7 @@ TEST_F(Rejoin, ATurnComesBackWithThePlayToBeatAndThePassBeforeIt) {
   ASSERT_TRUE(std::ranges::any_of(look().things, passedLeft));
   expectTheSameTable();
   EXPECT_TRUE(cards.seesTheDealersTable());
+  EXPECT_TRUE(logged("of a Dou Di Zhu table, playing"));
 
   // His pass is the second, which clears the table.
   player.tap("Node_outcard/btn_2");

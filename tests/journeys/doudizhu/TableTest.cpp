@@ -541,6 +541,12 @@ TEST_F(DouDiZhu, APlayedHandIsReplayedToTheSameCards) {
   tapTopmost("Button_replay");
   player.waitForNode("Node_replay");
   player.waitUntil([&] { return cards.area(kRightSeat).handCards().size() == 20; });
+  player.tap("Button_rule");
+  const Rect rules = player.find<Node>("Node_rule/rule_bg")->worldBounds();
+  for (const char* bar : {"top_bar", "Node_replay"}) {
+    EXPECT_FALSE(rules.intersects(player.find<Node>(bar)->worldBounds())) << "the rules cover " << bar;
+  }
+  player.tap("Button_rule");
 
   // A quick pause and resume must not leave two chains of steps.
   const auto steps = [&](double seconds) {

@@ -64,6 +64,7 @@ TEST_F(Fishing, AMinuteBesideTheRobotKeepsTheGoldInStepWithTheServer) {
   EXPECT_EQ(ownGold(), std::to_string(standin.player().gold));
   EXPECT_TRUE(angler.cannon(0).visible());
   EXPECT_THAT(host().audio.played, Contains(HasSubstr("catch.wav")));
+  EXPECT_FALSE(logged("cannon levels")) << "a table with all its levels";
 }
 
 TEST_F(Fishing, EverySpeciesSwimsAndDiesWithItsEffects) {
@@ -135,6 +136,7 @@ TEST_F(Fishing, ALevelWithoutItsBulletsNeitherFiresNorHoldsUpTheOthers) {
   own.set_catch_gold_(500 * kGoldPerBean);
   own.set_cannon_mulriple_(20 * kGoldPerBean);
   push(status);
+  EXPECT_TRUE(logged("The fishing table has 2 cannon levels, but 2 multiples and 1 bullet configurations"));
   hold(ahead(300), 3);
   EXPECT_EQ(shots(), 0);
 

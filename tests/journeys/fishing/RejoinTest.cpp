@@ -67,7 +67,10 @@ class FishingRejoin : public Journey {
   Angler angler{*this};
 };
 
-TEST_F(FishingRejoin, TheTableComesBackAsItWas) { expectTheTableBack(2); }
+TEST_F(FishingRejoin, TheTableComesBackAsItWas) {
+  expectTheTableBack(2);
+  EXPECT_TRUE(logged("the snapshot (CMDSStatusFreeBuYu_100_101) of a fishing table, at sea, for chair 2"));
+}
 
 TEST_F(FishingRejoin, TheMirroredTableOfAnUpperChairComesBackAsItWas) { expectTheTableBack(0); }
 

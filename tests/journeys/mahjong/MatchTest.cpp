@@ -24,6 +24,7 @@ TEST_P(MahjongMatch, ATimedMatchEndsOnItsPrizesAndLeadsToTheNext) {
   awaitFirstMove();
   EXPECT_EQ(player.textOf("player_2/Text_name"), "参赛玩家");
   EXPECT_EQ(player.textOf("Text_rank"), "1/12");
+  EXPECT_EQ(player.textOf("Panel_Match/Text_game_count"), "1/1") << "a match's deal counted its hand again";
   me.playHand();
   player.waitForView(settlement);
   player.tap("Button_ok");

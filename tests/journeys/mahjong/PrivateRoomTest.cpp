@@ -688,6 +688,29 @@ TEST_P(DuringTheOpening, OnlyOffersInHisTurnAndArrowsWait) {
 INSTANTIATE_TEST_SUITE_P(Both, DuringTheOpening, testing::Values(kBloodBattle, kJiangxi),
                          testing::PrintToStringParamName());
 
+// His hand lies dealt while the opening plays, but his first turn, with the offer and the arrows that wait for the
+// opening, begins when it ends: a tile that he taps twice meanwhile stays in his hand, where the offer still fits it.
+TEST_F(MahjongRoom, HisFirstTurnBeginsWhenTheOpeningEnds) {
+  me.dealer.botsAreIdle = true;
+  me.dealer.stacks.push_back({.banker = 0});
+  me.dealer.stacks.back().hands[0] = parseTiles("1111p 23456789s 99p");
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  awaitDeal();
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  me.discard(tile("9p"));
+  player.settle();
+  EXPECT_EQ(standin.game.count<pb::cOutCard_200_1>(), 0);
+  EXPECT_TRUE(tilesAt(kBottom).outCards.empty());
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+
+  player.waitUntil([this] { return !me.scene().gameView->playstartAction; });
+  EXPECT_TRUE(player.seesNode("Button_gang"));
+  me.discard(tile("9p"));
+  player.settle();
+  EXPECT_EQ(tilesAt(kBottom).outCards, Tiles{tile("9p")});
+  EXPECT_FALSE(player.seesNode("Button_gang"));
+}
+
 TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.createRoom(kJiangxi, {.hands = 4});
   awaitDeal();

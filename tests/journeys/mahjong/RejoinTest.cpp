@@ -241,6 +241,7 @@ TEST_P(MahjongRejoin, SichuanResults) {
   const int readies = standin.game.count({100, 2});
   EXPECT_TRUE(comesBackTheSame());
   EXPECT_EQ(standin.game.count({100, 2}), readies);
+  EXPECT_TRUE(logged("the snapshot (gameStatus_100_101) of a Sichuan table, between hands"));
 
   // The next hand waits for him.
   player.tap("Button_ok");
@@ -255,6 +256,7 @@ TEST_P(MahjongRejoin, JiangxiResults) {
   player.waitForView(routes::JXMJGameEndView, 200);
   player.wait(5);  // until the bots are ready
   EXPECT_TRUE(comesBackTheSame());
+  EXPECT_TRUE(logged("the snapshot (sNMStatusFree_100_101) of a Jiangxi table, between hands"));
 }
 
 TEST_P(MahjongRejoin, JiangxiAfterTheWildTiles) {
@@ -267,6 +269,7 @@ TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
   holdTheOthers();
   me.discard(tile("9s"));
   EXPECT_TRUE(comesBackTheSame());
+  EXPECT_TRUE(logged("the snapshot (sNMStatusPlay_100_101) of a Jiangxi table, in a hand"));
 }
 
 TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurnWithTheUsersAfterTheSnapshot) {

@@ -185,6 +185,22 @@ TEST_F(MahjongReplay, AJiangxiHandWaitsForItsWildTilesAndStaysPaused) {
   EXPECT_EQ(drawnAfter(1.5), 7);
 }
 
+// A replayed deal shows the hand counter of its recording, without counting the hand on as a live deal does.
+TEST_F(MahjongReplay, ARecordedDealShowsTheHandsPlayedAsRecorded) {
+  player.logIn();
+  const std::pair<GameKindID, NamedMessage> deals[] = {
+      {GameKindID::MJ, {pb::sGameStart_200_100::descriptor()->name(), share(pb::sGameStart_200_100())}},
+      {GameKindID::JXMJ, {pb::sNMGameStart_200_100::descriptor()->name(), share(pb::sNMGameStart_200_100())}}};
+  for (const auto& [kind, deal] : deals) {
+    GlobalUserItem->dwGameID = kind;
+    const ReplayData recording{.sGameconfig = {.wPlayCountRule = 8, .wHadPlayCount = 2}, .pData = {deal}};
+    switchUI(kind == GameKindID::JXMJ ? routes::JXMJGameScene : routes::MJGameScene,
+             {std::make_shared<ReplayData>(recording)});
+    player.wait(0.5);
+    EXPECT_EQ(player.textOf("Panel_Normal/Text_game_count"), "2/8") << "game kind " << static_cast<int>(kind);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Mahjong, WholeHand, testing::ValuesIn(kModes),
                          [](const auto& mode) { return mode.param.name; });
 

@@ -3,9 +3,11 @@
 #include "NetworkJourney.h"
 #include "client/app/Lobby/LobbyService.h"
 #include "proto/Login.pb.h"
+#include "proto/PersonalTable.pb.h"
 #include "standin/areas/Logon.h"
 #include "standin/areas/Providers.h"
 #include "standin/core/HttpApi.h"
+#include "standin/games/PrivateRooms.h"
 #include "standin/games/RoomList.h"
 #include "support/MahjongPlayer.h"
 
@@ -101,6 +103,47 @@ TEST_F(LinkLog, SaysWhatWentUnansweredAndHowEachRetryEnded) {
   standin.login.stall();
   LoginNetManager->send(kUnanswered);
   awaitLogged("the busy indicator has given up after 10 seconds, and the links are closed", 20);
+}
+
+TEST_F(LinkLog, TellsOfEachRoomThatIsSoughtOrMadeAndOfEachSnapshot) {
+  player.logIn();
+  const auto seek = [&](const std::string& number) {
+    player.tap("Button_Join");
+    for (const char digit : number) player.tap(std::string("app.Lobby.JoinRoomView/") + digit);
+  };
+  seek("124567");
+  awaitLogged("login server: room 124567 is on game server 0, which is not in the room list (200/207)");
+  expectLogged("login server: looking up room 124567 (200/206)");
+  player.tap("Button_yes");
+
+  standin.player().roomCards = 0;
+  pb::CreateTable_210_1 request;
+  request.set_dwdrawcountlimit(4);
+  request.set_cbgamerule("1,0,2,16,4");
+  request.set_szpassword("135790");
+  GlobalUserItem->dwGameID = GameKindID::MJ;
+  const int port = standin.area<standin::RoomList>().get(201, standin::RoomType::Private).port;
+  AllGameManager->createRoom("127.0.0.1", port, GameSession::logonTo(GameKindID::MJ), share(request));
+  awaitLogged("game server: the room's creation was refused (210/3): 房卡不足，无法创建房间");
+  expectLogged("game server: the creation of a room (210/1) with the rules \"1,0,2,16,4\" for 4 hands sent");
+  EXPECT_FALSE(logged("135790"));
+
+  standin.player().roomCards = 10;
+  MahjongPlayer mahjong{*this};
+  mahjong.createRoomFromTheLobby(201, {.hands = 4});
+  const std::string number = standin.area<standin::PrivateRooms>().numberOf(standin.player());
+  expectLogged("game server: the room has been created (210/2)");
+  expectLogged(fmt::format("game server: room {} of user {}, 0 of 4 hands played (210/9)", number, me()));
+  expectLogged("game server: the snapshot (gameStatus_100_101) of a Sichuan table, before the first hand, for chair 0");
+
+  mahjong.scene().sendExitMsg();
+  player.waitForView(routes::GameLobbyLayer);
+  seek("100202");
+  awaitLogged("game server: the snapshot (gameStatus_100_101) of a Sichuan table, before the first hand, for chair 1");
+  const int table = mahjong.table().id();
+  const int server = standin.area<standin::RoomList>().get(202, standin::RoomType::Private).id;
+  expectLogged(fmt::format("login server: room 100202 is table {} of game server {} (200/207)", table, server));
+  expectLogged(fmt::format("game server: the sit-down (3/3) at table {} sent", table));
 }
 
 TEST_F(LinkLog, HoldsNoSecretOfALogonARelogonAPaymentOrABinding) {

@@ -4,6 +4,7 @@
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Common.h"
 #include "client/routes/Lobby.h"
+#include "engine/Log.h"
 #include "proto/Correspond.pb.h"
 
 namespace parlour {
@@ -53,6 +54,7 @@ class JoinRoomView : public PopboxBaseView {
     pb::CMDMBSearchServerTable_200_206 search;
     search.set_szserverid(number_);
     search.set_dwkindid(toInt(GlobalUserItem->dwGameID));
+    logInfo("{}: looking up room {} (200/206)", LoginNetManager->name(), number_);
     LoginNetManager->send(search);
     AllGameManager->disconnect();
   }
@@ -60,10 +62,14 @@ class JoinRoomView : public PopboxBaseView {
   void onJoinRoom(const pb::CMDMBSearchResult_200_207& result) {
     const RoomEntry* room = LoginNetManager->getRoomByServerID(result.dwserverid());
     if (!room) {
+      logInfo("{}: room {} is on game server {}, which is not in the room list (200/207)", LoginNetManager->name(),
+              number_, result.dwserverid());
       close();
       showTips(lobbyText("Tips_room_not_exist"));
       return;
     }
+    logInfo("{}: room {} is table {} of game server {} (200/207)", LoginNetManager->name(), number_, result.dwtableid(),
+            result.dwserverid());
     GlobalUserItem->dwGameID = room->wKindID;
     AllGameManager->joinRoom(
         room->szServerAddr, room->wServerPort, GameSession::logonTo(room->wKindID),

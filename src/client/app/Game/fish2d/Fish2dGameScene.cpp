@@ -13,6 +13,7 @@
 #include "client/routes/Common.h"
 #include "client/routes/Shop.h"
 #include "client/routes/TableScenes.h"
+#include "engine/Log.h"
 #include "proto/buyu.pb.h"
 
 namespace parlour::fish {
@@ -51,6 +52,14 @@ CannonLevels levelsOf(const pb::CMDSStatusFreeBuYu_100_101& status) {
   for (const auto& level : status.cannon_mulriple_()) levels.cannon_mulriple_.push_back(level.cannon_mulriple_());
   for (const auto& bullet : status.bullet_config_()) {
     levels.bullet_config_.push_back({bullet.speed(), bullet.fire_interval()});
+  }
+  // A level without its multiple or its bullets does not fire, and nothing on the table says why.
+  if (std::ssize(levels.cannon_mulriple_) < levels.mulriple_count_ ||
+      std::ssize(levels.bullet_config_) < levels.mulriple_count_) {
+    logWarning(
+        "The fishing table has {} cannon levels, but {} multiples and {} bullet configurations: the levels "
+        "without theirs do not fire",
+        levels.mulriple_count_, levels.cannon_mulriple_.size(), levels.bullet_config_.size());
   }
   return levels;
 }

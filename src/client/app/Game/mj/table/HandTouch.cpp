@@ -120,7 +120,9 @@ void HandTouch::highlight(const TileNode& tile, Color color) {
   for (Card2d* area : view_.card2d) area->setCardColorByValue(*tile.value, color);
 }
 
-bool HandTouch::mayDiscard() const { return view_.canOperateCard && !view_.scene.isReplay; }
+// The hand is dealt before the opening has played, but his turn begins when it has: the offer and the arrows of that
+// turn wait for it, and a discard before them would leave them to a turn that is over.
+bool HandTouch::mayDiscard() const { return view_.canOperateCard && !view_.playstartAction && !view_.scene.isReplay; }
 
 Card2d& HandTouch::hand() const { return *view_.card2d[kBottom]; }
 
