@@ -286,6 +286,7 @@ void Table::sendSnapshot(int chair) {
   if (isAutomatic(chair)) return;
   if (beforeSnapshot) beforeSnapshot(chair);
   dealer_->sendSnapshot(chair);
+  if (introducesLate) introduce(chair);
   if (afterSnapshot) afterSnapshot(chair);
 }
 

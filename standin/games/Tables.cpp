@@ -101,7 +101,7 @@ void Tables::logOn(Peer& peer, UserId userId, const std::string& password) {
   game.greet(peer);
   peer.send(pb::CmdGrLogonFinish_1_102());
   venueOf(room).welcome(*account, room);
-  if (table) table->introduce(chair);
+  if (table && !table->introducesLate) table->introduce(chair);
 }
 
 std::optional<std::string> Tables::obstacle(const Account& account, const Room& room) {

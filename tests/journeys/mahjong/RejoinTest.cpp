@@ -190,6 +190,15 @@ TEST_P(MahjongRejoin, SichuanOwnDiscardAwaitingAClaim) {
   EXPECT_TRUE(discardsNothing(tile("9s")));
 }
 
+// A server may introduce the others only after the snapshot, and their seats are laid as they come: here the discard
+// that he may pong lies on its row again, under the pointer.
+TEST_P(MahjongRejoin, SichuanPongOfferedWithTheUsersAfterTheSnapshot) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  me.table().introducesLate = true;
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
   dealTheSichuanHand();
   pong();
@@ -261,6 +270,14 @@ TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurn) {
   me.discard(tile("9s"));
   EXPECT_TRUE(comesBackTheSame());
   EXPECT_TRUE(logged("the snapshot (sNMStatusPlay_100_101) of a Jiangxi table, in a hand"));
+}
+
+TEST_P(MahjongRejoin, JiangxiAnotherSeatsTurnWithTheUsersAfterTheSnapshot) {
+  dealTheJiangxiHand();
+  holdTheOthers();
+  me.discard(tile("9s"));
+  me.table().introducesLate = true;
+  EXPECT_TRUE(comesBackTheSame());
 }
 
 // A bot may pong his 9s; the wild tiles are dots, which he does not hold.

@@ -173,16 +173,22 @@ void JXMJGameScene::scenePlay(const pb::sNMStatusPlay_100_101& play) {
   if (!play.boperaedjing()) gameView->jing.runShangJingAction();
 
   for (int chair = 0; chair < playerCount(); ++chair) {
-    const TableUser user = userAt(chair);
-    if (!user) continue;
-    restoreChair(chair, *user,
-                 {.score = valueAt(play.lplayersscore(), chair),
-                  .hand = handOf(play.cbcarddata(), chair),
-                  .handSize = valueAt(play.cbcardcount(), chair),
-                  .melds = meldsOf(play.weaveitemarray(), chair),
-                  .discards = discardsOf(play.cbdiscardcard(), chair),
-                  .trustee = valueAt(play.mbtrustee(), chair),
-                  .status = valueAt(play.bdefeatplayer(), chair) ? SeatStatus::Conceded : SeatStatus::None});
+    ChairState state{.score = valueAt(play.lplayersscore(), chair),
+                     .hand = handOf(play.cbcarddata(), chair),
+                     .handSize = valueAt(play.cbcardcount(), chair),
+                     .melds = meldsOf(play.weaveitemarray(), chair),
+                     .discards = discardsOf(play.cbdiscardcard(), chair),
+                     .trustee = valueAt(play.mbtrustee(), chair),
+                     .status = valueAt(play.bdefeatplayer(), chair) ? SeatStatus::Conceded : SeatStatus::None};
+    if (const TableUser user = userAt(chair)) {
+      restoreChair(chair, *user, state);
+      continue;
+    }
+    layWhenSeated(chair, [this, chair, state = std::move(state), discarder = play.woutcarduser(),
+                          discard = play.cboutcarddata()] {
+      restoreChair(chair, *userAt(chair), state);
+      if (chair == discarder) pointAtDiscard(chair, discard);
+    });
   }
   startData_ = {play.wcurrentuser(), withChows(offerOf(play.cbactionmask(), play.cbactioncard(), play.gangcardresult()),
                                                play.seatcarditem())};
@@ -247,6 +253,7 @@ void JXMJGameScene::onClaim(const pb::sNMOperateResult_200_104& result) {
 
 void JXMJGameScene::onWin(const pb::sNMChiHu_200_107& win) {
   if (!isAtTable(win.wchihuuser(), "a win")) return;
+  handMovedOn();
   gameStatus = phase::kWon;
   gameView->oprateHuInfo(
       SwitchViewChairID(win.wchihuuser()),

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <bit>
+#include <memory>
 
 #include "client/app/Common/CreateConfig.h"
 #include "client/app/Game/mj/scene/MahjongScene.h"
@@ -67,7 +68,9 @@ class MJGameScene : public MahjongScene {
   void takeRules(const Status& status);
   void scenePlay(const pb::tagStatusPlay& play);
   int phaseOf(const pb::tagStatusPlay& play) const;
-  void restoreSeat(const pb::tagStatusPlay& play, int chair);
+  // False when nobody sits there yet.
+  bool restoreSeat(const pb::tagStatusPlay& play, int chair);
+  void restoreLateSeat(const pb::tagStatusPlay& play, int chair);
   void restoreWins(int chair, const std::vector<Win>& wins);
   void restoreSwap(const pb::tagStatusPlay& play);
   void restoreSuitChoice(const pb::tagStatusPlay& play);
@@ -194,7 +197,12 @@ void MJGameScene::scenePlay(const pb::tagStatusPlay& play) {
   queTips_ = play.cbdingquetips();
   wBankerUser = play.wbankeruser();
   startData_ = {play.wcurrentuser(), offerOf(play.cbactionmask(), play.cbactioncard(), play.gangcardresult())};
-  for (int chair = 0; chair < playerCount(); ++chair) restoreSeat(play, chair);
+  std::shared_ptr<const pb::tagStatusPlay> held;
+  for (int chair = 0; chair < playerCount(); ++chair) {
+    if (restoreSeat(play, chair)) continue;
+    if (!held) held = std::make_shared<const pb::tagStatusPlay>(play);
+    layWhenSeated(chair, [this, held, chair] { restoreLateSeat(*held, chair); });
+  }
 
   if (gameStatus == phase::kSwap) {
     restoreSwap(play);
@@ -221,7 +229,7 @@ int MJGameScene::phaseOf(const pb::tagStatusPlay& play) const {
   return suitPending && !hasTwoSuits() ? phase::kMissingSuit : phase::kPlay;
 }
 
-void MJGameScene::restoreSeat(const pb::tagStatusPlay& play, int chair) {
+bool MJGameScene::restoreSeat(const pb::tagStatusPlay& play, int chair) {
   ChairState state{.score = valueAt(play.lusertmpscore(), chair),
                    .hand = handOf(play.cbcarddata(), chair),
                    .handSize = valueAt(play.cbcardcount(), chair),
@@ -231,7 +239,7 @@ void MJGameScene::restoreSeat(const pb::tagStatusPlay& play, int chair) {
   TableUser user = userAt(chair);
   if (!user) {
     const auto gone = std::ranges::find(play.freeuserinfo(), chair, &pb::tagFreeUserInfo::wchairid);
-    if (gone == play.freeuserinfo().end()) return;
+    if (gone == play.freeuserinfo().end()) return false;
     user = std::make_shared<TableUserItem>(TableUserItem{.dwUserID = gone->dwuserid(),
                                                          .szNickName = gone->sznickname(),
                                                          .szThirdPartyUrl = gone->szheadurl(),
@@ -242,6 +250,13 @@ void MJGameScene::restoreSeat(const pb::tagStatusPlay& play, int chair) {
   }
   if (valueAt(play.bdefeatplayer(), chair)) state.status = SeatStatus::Conceded;
   restoreChair(chair, *user, state);
+  return true;
+}
+
+void MJGameScene::restoreLateSeat(const pb::tagStatusPlay& play, int chair) {
+  if (!restoreSeat(play, chair)) return;
+  restoreWins(chair, winsOf(play.chihuright(), chair));
+  if (gameStatus == phase::kPlay && chair == play.woutcarduser()) pointAtDiscard(chair, play.cboutcarddata());
 }
 
 void MJGameScene::restoreWins(int chair, const std::vector<Win>& wins) {
@@ -365,6 +380,7 @@ void MJGameScene::showMissingSuits(const WireTiles& suits, bool inPlace) {
 }
 
 void MJGameScene::onWin(const pb::sChiHu_200_108& win) {
+  handMovedOn();
   // The winner of a blood battle is out of the hand, and the help towards a win has nothing more to tell him.
   if (win.wchihuuser() == myChairID() && !isBloodFlow()) gameView->hints.clear();
   gameView->oprateHuInfo(SwitchViewChairID(win.wchihuuser()), {.wChiHuUser = win.wchihuuser(),

@@ -132,14 +132,18 @@ void MahjongScene::openRestoredTurn(std::int64_t seconds, TileValue drawn) {
 }
 
 void MahjongScene::restoreMarks(int discarder, TileValue discard) {
-  if (discarder >= 0 && discarder < PLAYER_COUNT_) {
-    gameView->card2d[SwitchViewChairID(discarder)]->pointAtLastDiscard(discard);
-  }
+  pointAtDiscard(discarder, discard);
   const Card2d& own = *gameView->card2d[kBottom];
   // A winner of the blood battle is out of the hand and waits for no tile; one of the blood flow plays on.
   const bool waits = own.huCard.empty() || isBloodFlow();
   if (!isReplay && gameStatus == phase::kPlay && waits && !own.handCards.empty() && !isDrawnHand(own.handCards)) {
     gameView->hints.recall();
+  }
+}
+
+void MahjongScene::pointAtDiscard(int discarder, TileValue discard) {
+  if (discarder >= 0 && discarder < PLAYER_COUNT_) {
+    gameView->card2d[SwitchViewChairID(discarder)]->pointAtLastDiscard(discard);
   }
 }
 
@@ -216,6 +220,7 @@ bool MahjongScene::isAtTable(int chair, std::string_view move) const {
 
 void MahjongScene::discard(int chair, TileValue tile) {
   if (!isAtTable(chair, "a discard")) return;
+  handMovedOn();
   gameView->curPlayer = kNoSeat;
   gameView->outCard(SwitchViewChairID(chair), tile);
   if (chair != myChairID()) return;
@@ -225,6 +230,7 @@ void MahjongScene::discard(int chair, TileValue tile) {
 
 void MahjongScene::drawTile(int chair, const Offer& drawn) {
   if (!isAtTable(chair, "a draw")) return;
+  handMovedOn();
   const int seat = SwitchViewChairID(chair);
   gameView->bar.hideBar();
   if (seat == kBottom) {
@@ -240,6 +246,7 @@ void MahjongScene::drawTile(int chair, const Offer& drawn) {
 }
 
 void MahjongScene::claim(const WeaveItem& meld) {
+  handMovedOn();
   const int seat = SwitchViewChairID(meld.wOperateUser);
   if (meld.cbWeaveKind > 0 && isAtTable(meld.wOperateUser, "a meld")) gameView->dial.setCurPlayer(seat, dwOperateTime);
   gameView->oprateCard(seat, meld);
@@ -278,6 +285,7 @@ void MahjongScene::setTrustee(int chair, bool trustee) {
 }
 
 void MahjongScene::closeHand(HandEnd end, SharedMessage message) {
+  handMovedOn();
   gameView->hints.closePanel();
   gameView->dial.putOut();
   closeUI(traits.settlement);

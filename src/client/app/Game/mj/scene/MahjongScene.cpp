@@ -176,6 +176,7 @@ TableUser MahjongScene::userAt(int chair) const {
 void MahjongScene::onEventUserEnter(int chair, const TableUser& user) {
   waitingRoom_->onEnter(*user);
   if (MJPlayerNode* seat = playerAt(chair)) seat->setInfo(*user, user->lUserTmpScore.value_or(user->lScore));
+  layLateSeat(chair);
 }
 
 void MahjongScene::onEventUserStatus(int chair, const TableUser& user) {
@@ -188,6 +189,7 @@ void MahjongScene::onEventUserStatus(int chair, const TableUser& user) {
     onEventUserEnter(chair, user);
   }
   if (waiting) return waitingRoom_->setReady(chair, ready);
+  layLateSeat(chair);
 
   MJPlayerNode* seat = playerAt(chair);
   if (!seat) return;
@@ -206,6 +208,11 @@ void MahjongScene::onEventUserLeave(int chair) {
   if (MJPlayerNode* seat = playerAt(chair)) markLeft(*seat, isJiangxi());
 }
 
+void MahjongScene::layLateSeat(int chair) {
+  const auto late = lateSeats_.extract(chair);
+  if (late && bStart && userAt(chair)) late.mapped()();
+}
+
 void MahjongScene::markLeft(MJPlayerNode& seat, bool offerAnotherTable) {
   seat.setUserStatus(SeatStatus::Left);
   if (offerAnotherTable && seat.lPos == kBottom) RePickBtn->setVisible(true);
@@ -219,6 +226,7 @@ void MahjongScene::clearView() {
 
 void MahjongScene::clearTable() {
   resultOnShow_ = false;
+  handMovedOn();
   gameView->clearView();
   for (const auto& seat : player) {
     seat->setZhuangStatus(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -117,6 +118,11 @@ class MahjongScene : public ViewBase, public TableScene {
   void openRestoredTurn(std::int64_t seconds, TileValue drawn);
   // The pointer over the latest discard, and the hints that the player had before the link was lost.
   void restoreMarks(int discarder, TileValue discard);
+  void pointAtDiscard(int discarder, TileValue discard);
+  // A server may introduce the others only after the snapshot. Their seats are laid from it as they come, unless the
+  // hand has moved on meanwhile.
+  void layWhenSeated(int chair, std::function<void()> lay) { lateSeats_[chair] = std::move(lay); }
+  void handMovedOn() { lateSeats_.clear(); }
 
   // The deal. `deal` runs at once, before the start animation, and `then` when it has ended, after the messages that
   // were held meanwhile.
@@ -178,6 +184,7 @@ class MahjongScene : public ViewBase, public TableScene {
   void sceneReplay();
   void seatBetweenHands(int chair, TableUserItem& user, std::int64_t total);
   void markLeft(MJPlayerNode& seat, bool offerAnotherTable);
+  void layLateSeat(int chair);
 
   void onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip);
   void onSystemText(const pb::CMDCMSystemMessage_100_200& text);
@@ -195,6 +202,7 @@ class MahjongScene : public ViewBase, public TableScene {
   std::optional<WaitingRoom> waitingRoom_;
   std::optional<MatchPanels> matchPanels_;
   std::optional<PickUpControls> pickUp_;
+  std::map<int, std::function<void()>> lateSeats_;  // by chair
 };
 
 }  // namespace parlour::mj
