@@ -286,8 +286,8 @@ void Table::sendSnapshot(int chair) {
   if (isAutomatic(chair)) return;
   if (beforeSnapshot) beforeSnapshot(chair);
   dealer_->sendSnapshot(chair);
-  if (introducesLate) introduce(chair);
   if (afterSnapshot) afterSnapshot(chair);
+  if (introducesLate) introduce(chair);
 }
 
 void Table::unseat(int chair, UserStatus status) {

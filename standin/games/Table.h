@@ -128,7 +128,8 @@ class Table : public Owner {
   std::int64_t handBeganAt() const { return handBeganAt_; }
 
   std::function<void(int chair)> beforeSnapshot, afterSnapshot;
-  // A server's other order on a return: the table's users follow each snapshot rather than the logon.
+  // A server's other order on a return: the table's users follow each snapshot, and what `afterSnapshot` sends, rather
+  // than the logon.
   bool introducesLate = false;
   std::vector<std::function<void()>> afterHand;
 

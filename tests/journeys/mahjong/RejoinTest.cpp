@@ -199,6 +199,25 @@ TEST_P(MahjongRejoin, SichuanPongOfferedWithTheUsersAfterTheSnapshot) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+// Users of another table, at the same chairs there, come between the snapshot and this table's users.
+TEST_P(MahjongRejoin, SichuanUsersAfterTheSnapshotAndStrangersAtTheirChairs) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  standin::Table& table = me.table();
+  table.introducesLate = true;
+  table.afterSnapshot = [&table, then = table.afterSnapshot](int chair) {
+    if (then) then(chair);
+    for (int other = 0; other < table.chairCount(); ++other) {
+      if (other == chair) continue;
+      pb::tagUserInfoHead_3_100 stranger = table.userInfo(other);
+      stranger.set_dwuserid(stranger.dwuserid() + 900000);
+      stranger.set_wtableid(table.id() + 1);
+      table.send(chair, stranger);
+    }
+  };
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {
   dealTheSichuanHand();
   pong();

@@ -208,9 +208,10 @@ void MahjongScene::onEventUserLeave(int chair) {
   if (MJPlayerNode* seat = playerAt(chair)) markLeft(*seat, isJiangxi());
 }
 
+// The session reports users of every table by their chair there, so the seat waits for a user of this table.
 void MahjongScene::layLateSeat(int chair) {
-  const auto late = lateSeats_.extract(chair);
-  if (late && bStart && userAt(chair)) late.mapped()();
+  if (!bStart || !userAt(chair)) return;
+  if (const auto late = lateSeats_.extract(chair)) late.mapped()();
 }
 
 void MahjongScene::markLeft(MJPlayerNode& seat, bool offerAnotherTable) {
