@@ -3,6 +3,7 @@
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace parlour {
@@ -33,6 +34,13 @@ spdlog::level::level_enum toConsoleLevel(LogLevel level) {
 void writeLog(LogLevel level, std::string_view line) {
   console().log(toConsoleLevel(level), spdlog::string_view_t(line.data(), line.size()));
   for (const auto* hear : listeners()) (*hear)(level, line);
+}
+
+std::string loggable(std::string_view text) {
+  std::string line(text);
+  std::ranges::replace_if(
+      line, [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; }, '?');
+  return line;
 }
 
 void setConsoleLogLevel(LogLevel level) { console().set_level(toConsoleLevel(level)); }

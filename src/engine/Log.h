@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +14,10 @@ namespace parlour {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 void writeLog(LogLevel level, std::string_view line);
+
+// A peer's text, fit for one line of the log: a control code, which could end the line and forge the next one, becomes
+// '?'. Every other byte, UTF-8 among them, stays.
+std::string loggable(std::string_view text);
 
 // Lines below this level stay off the console. Listeners still get them.
 void setConsoleLogLevel(LogLevel level);

@@ -110,7 +110,7 @@ void GameRouter::onSnapshot(const std::string& name, const NetMessage& snapshot)
 }
 
 void GameRouter::onLogonFailure(const pb::CmdGrLogonFailure_1_101& failure) {
-  logInfo("{}: the logon was refused: {}", session_.name(), failure.szdescribestring());
+  logInfo("{}: the logon was refused: {}", session_.name(), loggable(failure.szdescribestring()));
   if (session_.MatchInfoView) closeUI(routes::MatchInfoView);
   showFlyTips(failure.szdescribestring());
 }
@@ -192,7 +192,7 @@ void GameRouter::onRoomCreated(const pb::CMDGRCreateSuccess_210_2&) {
 }
 
 void GameRouter::onRoomRefused(const pb::CMDGRCreateFailure_210_3& failure) {
-  logInfo("{}: the room's creation was refused (210/3): {}", session_.name(), failure.szdescribestring());
+  logInfo("{}: the room's creation was refused (210/3): {}", session_.name(), loggable(failure.szdescribestring()));
   showFlyTips(failure.szdescribestring());
 }
 
@@ -206,7 +206,7 @@ void GameRouter::onRoomCancelled(const pb::CMDGRCancelTable_210_4&) {
 }
 
 void GameRouter::onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip) {
-  logInfo("{}: room {} of user {}, {} of {} hands played (210/9)", session_.name(), tip.szserverid(),
+  logInfo("{}: room {} of user {}, {} of {} hands played (210/9)", session_.name(), loggable(tip.szserverid()),
           tip.dwtableowneruserid(), tip.dwplaycount(), tip.dwdrawcountlimit());
   session_.roomInfo = recordOf(tip);
   toScene(tip.descriptor()->name(), tip);

@@ -107,7 +107,7 @@ void LoginSession::relogin() {
 void LoginSession::onLogonEnded(const std::optional<std::string>& refusal) {
   const char* logon = std::exchange(retrying_, false) ? "relogin" : "logon";
   if (refusal) {
-    logInfo("{}: the {} was refused: {}", name(), logon, *refusal);
+    logInfo("{}: the {} was refused: {}", name(), logon, loggable(*refusal));
   } else {
     logInfo("{}: the {} of user {} has finished", name(), logon, GlobalUserItem->dwUserID);
   }
@@ -166,7 +166,7 @@ void LoginSession::followChannelLogout() {
 }
 
 void LoginSession::send(const NetMessage& message, bool silent) {
-  if (const auto logon = logon::describe(message)) logInfo("{}: {} sent", name(), *logon);
+  if (const auto logon = logon::describe(message)) logInfo("{}: {} sent", name(), loggable(*logon));
   session_.sendMsg(message);
   if (!silent) awaitReply(message.GetDescriptor()->name());
 }

@@ -80,7 +80,7 @@ DesktopBridges::Result DesktopBridges::channelLogin(const BridgeCall& /*request*
   return ask("login", {{"provider", "quick"}, {"user", config_.devUser}}, [this](const Json& user) {
     if (!user.has("uid") || !user.has("token")) return logWarning("the development service named no user");
     logInfo("the development service at {} logged {} ({}) in as the channel SDK", config_.devService,
-            user["uid"].text(), user["username"].text());
+            loggable(user["uid"].text()), loggable(user["username"].text()));
     client_->onQuickLogin(user["uid"].text(), user["username"].text(), user["token"].text());
   });
 }

@@ -144,6 +144,17 @@ TEST_F(LinkLog, TellsOfEachRoomThatIsSoughtOrMadeAndOfEachSnapshot) {
   const int server = standin.area<standin::RoomList>().get(202, standin::RoomType::Private).id;
   expectLogged(fmt::format("login server: room 100202 is table {} of game server {} (200/207)", table, server));
   expectLogged(fmt::format("game server: the sit-down (3/3) at table {} sent", table));
+
+  // A server's text cannot end its line and forge the next one.
+  const std::string forged = "\n00:00:00.000 info game server: the room has been created (210/2)";
+  pb::CMDGRCreateFailure_210_3 refusal;
+  refusal.set_szdescribestring("房卡不足" + forged);
+  standin.game.push(refusal);
+  pb::CMDGRPersonalTableTip_210_9 tip;
+  tip.set_szserverid("1\r" + forged);
+  standin.game.push(tip);
+  awaitLogged("room 1??00:00:00.000 info");
+  expectLogged("the room's creation was refused (210/3): 房卡不足?00:00:00.000 info game server: the room has been");
 }
 
 TEST_F(LinkLog, HoldsNoSecretOfALogonARelogonAPaymentOrABinding) {
