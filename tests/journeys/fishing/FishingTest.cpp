@@ -136,7 +136,9 @@ TEST_F(Fishing, ALevelWithoutItsBulletsNeitherFiresNorHoldsUpTheOthers) {
   own.set_catch_gold_(500 * kGoldPerBean);
   own.set_cannon_mulriple_(20 * kGoldPerBean);
   push(status);
-  EXPECT_TRUE(logged("The fishing table has 2 cannon levels, but 2 multiples and 1 bullet configurations"));
+  EXPECT_TRUE(
+      logged("the fishing table has 2 cannon levels but bullets for only 1: level 2 and those above it do not "
+             "fire"));
   hold(ahead(300), 3);
   EXPECT_EQ(shots(), 0);
 

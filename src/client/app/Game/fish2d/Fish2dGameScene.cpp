@@ -1,3 +1,9 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "client/app/DataCenter.h"
 #include "client/app/Game/fish2d/AutoLock.h"
 #include "client/app/Game/fish2d/BulletLayer.h"
@@ -54,12 +60,13 @@ CannonLevels levelsOf(const pb::CMDSStatusFreeBuYu_100_101& status) {
     levels.bullet_config_.push_back({bullet.speed(), bullet.fire_interval()});
   }
   // A level without its multiple or its bullets does not fire, and nothing on the table says why.
-  if (std::ssize(levels.cannon_mulriple_) < levels.mulriple_count_ ||
-      std::ssize(levels.bullet_config_) < levels.mulriple_count_) {
-    logWarning(
-        "The fishing table has {} cannon levels, but {} multiples and {} bullet configurations: the levels "
-        "without theirs do not fire",
-        levels.mulriple_count_, levels.cannon_mulriple_.size(), levels.bullet_config_.size());
+  const auto multiples = std::ssize(levels.cannon_mulriple_), bullets = std::ssize(levels.bullet_config_);
+  if (std::min(multiples, bullets) < levels.mulriple_count_) {
+    std::vector<std::string> shortOf;
+    if (multiples < levels.mulriple_count_) shortOf.push_back(fmt::format("multiples for only {}", multiples));
+    if (bullets < levels.mulriple_count_) shortOf.push_back(fmt::format("bullets for only {}", bullets));
+    logWarning("the fishing table has {} cannon levels but {}: level {} and those above it do not fire",
+               levels.mulriple_count_, fmt::join(shortOf, " and "), std::min(multiples, bullets) + 1);
   }
   return levels;
 }
