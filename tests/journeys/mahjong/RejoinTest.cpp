@@ -119,6 +119,20 @@ TEST_P(MahjongRejoin, SichuanMissingSuit) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+// The others' progress through a choice stays at their seats, which are laid as their users come.
+TEST_P(MahjongRejoin, SichuanSwapWithTheUsersAfterTheSnapshot) {
+  me.createRoom(kBloodBattle, {.playRule = rule::kSwapThree, .hands = 4});
+  awaitFirstMove();
+  me.table().introducesLate = true;
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+TEST_P(MahjongRejoin, SichuanMissingSuitWithTheUsersAfterTheSnapshot) {
+  dealTheSichuanHand();
+  me.table().introducesLate = true;
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, TheLobbysNoticesDoNotScrollOverTheTableAgain) {
   me.dealer.secondsForATurn = static_cast<int>(kHeld);
   dealTheSichuanHand();
