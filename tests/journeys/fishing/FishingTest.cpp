@@ -179,6 +179,43 @@ TEST_F(Fishing, ANewcomersCatchPaysAFullStackAndAnotherBannerTakesItsOwnLooks) {
   EXPECT_EQ(dynamic_cast<Armature&>(*banners[0]).file(), "game/Fish2dGameScene/flash/baoji/buyu_zj_qiuqiu.json");
 }
 
+// The burst pays out the coins of every fish in sight, which swim on; closing the table with a burst pending and coins,
+// bullets and nets in the air leaves nothing to run.
+TEST_F(Fishing, ABurstSendsTheCoinsOfTheFishInSightAndTheTableMayCloseMidBurst) {
+  sitAtCalmTable();
+  angler.putFish(1, 5, {300, 400});
+  angler.putFish(2, 9, {900, 450});
+  angler.putFish(3, 9, {-300, 450});
+  angler.putFish(9, 28, {667, 300});
+  angler.putFish(10, 28, {667, 200});
+  angler.putFish(11, 28, {667, 100});
+  player.settle();
+  const std::size_t fishes = angler.fishes().size();
+  const auto flying = [&] {
+    return std::ranges::count_if(angler.layer("coinLayer").children(),
+                                 [](const Node* node) { return typeid(*node) == typeid(Sprite) && node->visible(); });
+  };
+  angler.reportCatch(2, 9, 50);
+  player.wait(0.3);
+  EXPECT_EQ(flying(), 0) << "the burst fish itself brings no coins";
+  player.wait(0.1);
+  EXPECT_EQ(flying(), 6 + 10) << "not from the fish off the field";
+  EXPECT_EQ(angler.fishes().size(), fishes - 1) << "the others swim on";
+  player.wait(3);
+  EXPECT_EQ(flying(), 0) << "all back in the pool";
+
+  hold(ahead(300), 0.5);
+  angler.reportCatch(2, 10, 50);
+  player.wait(0.5);
+  ASSERT_GT(flying(), 0);
+  angler.reportCatch(2, 11, 50);
+  player.wait(0.1);
+  ASSERT_FALSE(angler.bullets().empty());
+  closeUI(routes::Fish2dGameScene);
+  player.wait(3);
+  EXPECT_FALSE(player.isOpen(routes::Fish2dGameScene));
+}
+
 TEST_F(Fishing, AnUpperChairSeesTheTableMirroredAlsoAfterAReconnection) {
   sitAtCalmTable(0);
   angler.putFish(1, 3, {200, 650});
