@@ -113,6 +113,35 @@ TEST_F(Fishing, AShotIsPaidAtOnceReboundsAndReportsItsHit) {
   EXPECT_EQ(angler.fishWithId(8)->color(), fish::kRed);
 }
 
+// Each hit casts a net and its shadow, which go back after a second, each to its own pool, to be cast again.
+TEST_F(Fishing, AHitsNetAndItsShadowGoBackToTheirOwnPools) {
+  sitAtCalmTable();
+  angler.putFish(8, 12, ahead(200));
+  const Node& nets = *angler.layer("bulletLayer").children().at(1);
+  const auto castNets = [&] {
+    player.tapAt(ahead(300));
+    player.waitUntil([&] { return angler.bullets().empty(); }, 2);
+    std::vector<Node*> cast = nets.children();
+    std::ranges::sort(cast, {}, [](const Node* net) { return net->color() == kBlack; });
+    return cast;
+  };
+  const std::vector<Node*> first = castNets();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]->color(), kWhite);
+  EXPECT_EQ(first[1]->scale(), Vec2(0.75f, 0.75f)) << "the shadow";
+  player.wait(0.9);
+  EXPECT_EQ(nets.childCount(), 2u);
+  player.wait(0.2);
+  EXPECT_EQ(nets.childCount(), 0u);
+
+  const std::vector<Node*> second = castNets();
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(second[0]->color(), kWhite);
+  EXPECT_TRUE(std::ranges::all_of(second, &Node::visible));
+  player.wait(1.1);
+  EXPECT_EQ(nets.childCount(), 0u);
+}
+
 TEST_F(Fishing, FortyOneBulletsFlyAtMostAndASceneChangeHoldsFire) {
   sitAtCalmTable();
   pb::CMDSChangeScene_200_100 change;
