@@ -129,6 +129,7 @@ TEST_F(Fishing, AHitsNetAndItsShadowGoBackToTheirOwnPools) {
   ASSERT_EQ(first.size(), 2u);
   EXPECT_EQ(first[0]->color(), kWhite);
   EXPECT_EQ(first[1]->scale(), Vec2(0.75f, 0.75f)) << "the shadow";
+  EXPECT_GT(first[1]->opacity(), 100) << "fading";
   player.wait(0.9);
   EXPECT_EQ(nets.childCount(), 2u);
   player.wait(0.2);
@@ -137,6 +138,7 @@ TEST_F(Fishing, AHitsNetAndItsShadowGoBackToTheirOwnPools) {
   const std::vector<Node*> second = castNets();
   EXPECT_EQ(second, first);
   EXPECT_EQ(second[0]->color(), kWhite);
+  EXPECT_GT(second[1]->opacity(), 100) << "fading again";
   EXPECT_TRUE(std::ranges::all_of(second, &Node::visible));
   player.wait(1.1);
   EXPECT_EQ(nets.childCount(), 0u);
