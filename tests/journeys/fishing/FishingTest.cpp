@@ -222,23 +222,31 @@ TEST_F(Fishing, ABurstSendsTheCoinsOfTheFishInSightAndTheTableMayCloseMidBurst) 
   angler.putFish(11, 28, {667, 100});
   player.settle();
   const std::size_t fishes = angler.fishes().size();
-  const auto flying = [&] {
-    return std::ranges::count_if(angler.layer("coinLayer").children(),
-                                 [](const Node* node) { return typeid(*node) == typeid(Sprite) && node->visible(); });
+  const auto coins = [&] {
+    std::vector<Node*> flying = angler.layer("coinLayer").children();
+    std::erase_if(flying, [](const Node* node) { return typeid(*node) != typeid(Sprite) || !node->visible(); });
+    return flying;
   };
+  const auto flying = [&] { return coins().size(); };
   angler.reportCatch(2, 9, 50);
   player.wait(0.3);
-  EXPECT_EQ(flying(), 0) << "the burst fish itself brings no coins";
+  EXPECT_EQ(flying(), 0u) << "the burst fish itself brings no coins";
   player.wait(0.1);
-  EXPECT_EQ(flying(), 6 + 10) << "not from the fish off the field";
+  const std::vector<Node*> paid = coins();
+  EXPECT_EQ(paid.size(), 6u + 10u) << "not from the fish off the field";
   EXPECT_EQ(angler.fishes().size(), fishes - 1) << "the others swim on";
   player.wait(3);
-  EXPECT_EQ(flying(), 0) << "all back in the pool";
+  EXPECT_EQ(flying(), 0u) << "all back in the pool";
+  const Vec2 pivot = angler.cannon(2).getPaotaiPos();
+  for (const Node* coin : paid) {
+    EXPECT_NEAR(coin->x(), pivot.x, 0.01);
+    EXPECT_NEAR(coin->y(), pivot.y, 0.01);
+  }
 
   hold(ahead(300), 0.5);
   angler.reportCatch(2, 10, 50);
   player.wait(0.5);
-  ASSERT_GT(flying(), 0);
+  ASSERT_GT(flying(), 0u);
   angler.reportCatch(2, 11, 50);
   player.wait(0.1);
   ASSERT_FALSE(angler.bullets().empty());
