@@ -113,6 +113,37 @@ TEST_F(Fishing, AShotIsPaidAtOnceReboundsAndReportsItsHit) {
   EXPECT_EQ(angler.fishWithId(8)->color(), fish::kRed);
 }
 
+// Each hit casts a net and its shadow, which go back after a second, each to its own pool, to be cast again.
+TEST_F(Fishing, AHitsNetAndItsShadowGoBackToTheirOwnPools) {
+  sitAtCalmTable();
+  angler.putFish(8, 12, ahead(200));
+  const Node& nets = *angler.layer("bulletLayer").children().at(1);
+  const auto castNets = [&] {
+    player.tapAt(ahead(300));
+    player.waitUntil([&] { return angler.bullets().empty(); }, 2);
+    std::vector<Node*> cast = nets.children();
+    std::ranges::sort(cast, {}, [](const Node* net) { return net->color() == kBlack; });
+    return cast;
+  };
+  const std::vector<Node*> first = castNets();
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0]->color(), kWhite);
+  EXPECT_EQ(first[1]->scale(), Vec2(0.75f, 0.75f)) << "the shadow";
+  EXPECT_GT(first[1]->opacity(), 100) << "fading";
+  player.wait(0.9);
+  EXPECT_EQ(nets.childCount(), 2u);
+  player.wait(0.2);
+  EXPECT_EQ(nets.childCount(), 0u);
+
+  const std::vector<Node*> second = castNets();
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(second[0]->color(), kWhite);
+  EXPECT_GT(second[1]->opacity(), 100) << "fading again";
+  EXPECT_TRUE(std::ranges::all_of(second, &Node::visible));
+  player.wait(1.1);
+  EXPECT_EQ(nets.childCount(), 0u);
+}
+
 TEST_F(Fishing, FortyOneBulletsFlyAtMostAndASceneChangeHoldsFire) {
   sitAtCalmTable();
   pb::CMDSChangeScene_200_100 change;
@@ -179,6 +210,51 @@ TEST_F(Fishing, ANewcomersCatchPaysAFullStackAndAnotherBannerTakesItsOwnLooks) {
   std::erase_if(banners, [](const Node* node) { return node->tag() != 1111 + 2; });
   ASSERT_EQ(banners.size(), 1);
   EXPECT_EQ(dynamic_cast<Armature&>(*banners[0]).file(), "game/Fish2dGameScene/flash/baoji/buyu_zj_qiuqiu.json");
+}
+
+// The burst pays out the coins of every fish in sight, which swim on; closing the table with a burst pending and coins,
+// bullets and nets in the air leaves nothing to run.
+TEST_F(Fishing, ABurstSendsTheCoinsOfTheFishInSightAndTheTableMayCloseMidBurst) {
+  sitAtCalmTable();
+  angler.putFish(1, 5, {300, 400});
+  angler.putFish(2, 9, {900, 450});
+  angler.putFish(3, 9, {-300, 450});
+  angler.putFish(9, 28, {667, 300});
+  angler.putFish(10, 28, {667, 200});
+  angler.putFish(11, 28, {667, 100});
+  player.settle();
+  const std::size_t fishes = angler.fishes().size();
+  const auto coins = [&] {
+    std::vector<Node*> flying = angler.layer("coinLayer").children();
+    std::erase_if(flying, [](const Node* node) { return typeid(*node) != typeid(Sprite) || !node->visible(); });
+    return flying;
+  };
+  const auto flying = [&] { return coins().size(); };
+  angler.reportCatch(2, 9, 50);
+  player.wait(0.3);
+  EXPECT_EQ(flying(), 0u) << "the burst fish itself brings no coins";
+  player.wait(0.1);
+  const std::vector<Node*> paid = coins();
+  EXPECT_EQ(paid.size(), 6u + 10u) << "not from the fish off the field";
+  EXPECT_EQ(angler.fishes().size(), fishes - 1) << "the others swim on";
+  player.wait(3);
+  EXPECT_EQ(flying(), 0u) << "all back in the pool";
+  const Vec2 pivot = angler.cannon(2).getPaotaiPos();
+  for (const Node* coin : paid) {
+    EXPECT_NEAR(coin->x(), pivot.x, 0.01);
+    EXPECT_NEAR(coin->y(), pivot.y, 0.01);
+  }
+
+  hold(ahead(300), 0.5);
+  angler.reportCatch(2, 10, 50);
+  player.wait(0.5);
+  ASSERT_GT(flying(), 0u);
+  angler.reportCatch(2, 11, 50);
+  player.wait(0.1);
+  ASSERT_FALSE(angler.bullets().empty());
+  closeUI(routes::Fish2dGameScene);
+  player.wait(3);
+  EXPECT_FALSE(player.isOpen(routes::Fish2dGameScene));
 }
 
 TEST_F(Fishing, AnUpperChairSeesTheTableMirroredAlsoAfterAReconnection) {

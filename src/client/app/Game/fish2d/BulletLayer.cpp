@@ -146,6 +146,8 @@ void BulletLayer::openNet(int kind, Vec2 point) {
   Armature* shadow = castNet(kind, true, point + Vec2(30, -30));
   shadow->setColor(kBlack);
   shadow->setScale(0.75);
+  // A shadow back from its pool is still faded from its last cast.
+  shadow->setOpacity(255);
   static const Action darken = act::fadeTo(0.1, 100);
   shadow->runAction(darken);
 }

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <functional>
+#include <numbers>
 
 #include "client/app/Game/fish2d/CoinFlights.h"
 #include "engine/Engine.h"
@@ -73,6 +74,45 @@ TEST(CoinFlights, FlyCoinsFrameByFrameWhereTheirActionsWould) {
     EXPECT_EQ(pairs.size(), 13u);
     EXPECT_TRUE(std::ranges::all_of(pairs, [](const Pair& pair) { return pair.flownLanded > 0; }));
   }
+}
+
+// The course itself, in figures: up 190 in 0.4 s easing out, down 120 in 1.1 s with a bounce, a wait of
+// 0.1 + 0.04 s for each coin ahead of it, then one jump of height 120 onto the target in 0.9 s easing in.
+TEST(CoinFlights, ACoinRisesBouncesWaitsItsTurnAndJumpsOntoItsTarget) {
+  Stage screen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
+  Node& tray = *screen.uiNode();
+  // Frames of a hundredth of a second; the coin starts with the first.
+  constexpr double kFrame = 0.01;
+  double flown = 0, landedAt = -1;
+  CoinFlights flights([&](Sprite&) { landedAt = flown + kFrame; });
+  tray.everyFrame([&](float) { flights.step(); });
+  Sprite* coin = tray.add<Sprite>();
+  coin->setPosition({100, 100});
+  const Vec2 target{600, 40};
+  flights.launch(*coin, {target, 3}, nullptr);
+
+  const float pi = std::numbers::pi_v<float>;
+  const float halfJump = 1 - std::cos(pi / 4);  // the eased share half way through the jump
+  const struct {
+    double at;
+    Vec2 where;
+  } marks[] = {
+      {0.2, {100, 100 + 190 * std::sin(pi / 4)}},
+      {0.4, {100, 290}},
+      {0.95, {100, 290 - 120 * 0.765625f}},
+      {1.5, {100, 170}},
+      {1.72, {100, 170}},
+      {2.17, {100 + 500 * halfJump, 170 - 130 * halfJump + 480 * halfJump * (1 - halfJump)}},
+  };
+  for (const auto& mark : marks) {
+    for (; flown < mark.at - kFrame / 2; flown += kFrame) screen.update(kFrame);
+    EXPECT_NEAR(coin->position().x, mark.where.x, 0.01) << "at " << mark.at << " s";
+    EXPECT_NEAR(coin->position().y, mark.where.y, 0.01) << "at " << mark.at << " s";
+  }
+  for (; flown < 4 && landedAt < 0; flown += kFrame) screen.update(kFrame);
+  EXPECT_NEAR(landedAt, 0.4 + 1.1 + 0.22 + 0.9, kFrame / 2);
+  EXPECT_NEAR(coin->position().x, target.x, 0.01);
+  EXPECT_NEAR(coin->position().y, target.y, 0.01);
 }
 
 // A landing may launch more coins, which moves the flights while one of them is being stepped.
