@@ -1,4 +1,5 @@
 #include "client/routes/Login.h"
+#include "client/routes/Common.h"
 
 #include "gallery/Scene.h"
 
@@ -9,6 +10,12 @@ GALLERY(ChannelLogin) {
   shot(routes::LoginLayer);
   player.tap("Button_UserAgreement");
   shot(routes::UserAgreementLayer);
+}
+
+GALLERY(ChannelLoginWithoutService) {
+  set("DEV_SERVICE", "");
+  player.tap("Button_quick_login");
+  shot(routes::TipsView, "no-service");
 }
 
 GALLERY(PhoneLogin) {
