@@ -167,6 +167,9 @@ class GameSession : public Link {
   void noteMySeat(int table, int chair) const;
   void onMyStatus(const TableUser& me, const TableUserItem& before);
   void onMeGone();
+  // A free table answers a leave by its match status; elsewhere only the player's departure from the server does.
+  bool isLeaving() const { return gameControl && gameControl->leaveGame && !bPickup; }
+  void keepWaitingToLeave(const TableUserItem& me) const;
   void onMeStoodUp();
   void onOtherStatus(const TableUser& user, int table, const TableUserItem& before);
 

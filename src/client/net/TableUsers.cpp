@@ -3,6 +3,7 @@
 #include "client/model/GlobalUserItem.h"
 #include "client/net/AllGameManager.h"
 #include "client/net/Records.h"
+#include "client/routes/Common.h"
 #include "client/routes/Rooms.h"
 #include "engine/Log.h"
 #include "proto/gameUserCmd.pb.h"
@@ -150,6 +151,7 @@ void GameSession::moveMe(int table, int chair) {
 
 void GameSession::onMyStatus(const TableUser& me, const TableUserItem& before) {
   if (me->cbUserStatus == zq::US_NULL) return onMeGone();
+  if (isLeaving()) return keepWaitingToLeave(*me);
   if (!bConnectMatch && stoodUp(*me, before)) return onMeStoodUp();
 
   const bool seatedOutsideMatch = !bConnectMatch && hasSeat(*me);
@@ -170,6 +172,15 @@ void GameSession::onMeGone() {
   } else {
     openUI(routes::GameLobbyLayer, {GameKindID::MJ});
   }
+}
+
+// Any other state leaves him at the table that he has asked to leave, and must not end his wait for the server.
+void GameSession::keepWaitingToLeave(const TableUserItem& me) const {
+  logInfo(
+      "{}: the player's state {} at table {}, chair {} (3/102) ignored, since he has asked to leave and only "
+      "state 0 lets him go",
+      name(), me.cbUserStatus, me.wTableID, me.wChairID);
+  Loading::show();
 }
 
 void GameSession::onMeStoodUp() {

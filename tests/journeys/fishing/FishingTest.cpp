@@ -4,13 +4,16 @@
 
 #include "client/app/DataCenter.h"
 #include "client/extend/TableText.h"
+#include "client/model/TextTable.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
 #include "client/routes/Lobby.h"
+#include "client/routes/Login.h"
 #include "client/routes/Shop.h"
 #include "client/routes/TableScenes.h"
 #include "engine/Armature.h"
 #include "proto/GameServerProtobuf.pb.h"
+#include "proto/gameUserCmd.pb.h"
 #include "standin/areas/Tasks.h"
 #include "standin/games/Deeds.h"
 #include "standin/games/Tables.h"
@@ -477,6 +480,33 @@ TEST_F(Fishing, RunningOutOfGoldOffersARechargeOnceAndExitLeadsToTheLobby) {
   player.tap("Panel_Help/Button_Close");
   player.tap("Button_Exit");
   player.waitForView(routes::GameLobbyLayer);
+}
+
+TEST_F(Fishing, AnExitThatTheServerLeavesUnansweredEndsInTheWayBackToTheLogin) {
+  sitAtCalmTable();
+  standin.game.withhold<pb::CMDCLeaveGame_200_143>();
+  player.tap("Button_Open");
+  player.wait(0.3);
+  player.tap("Button_Exit");
+  EXPECT_TRUE(Loading::isShowing());
+
+  // Stood up, but not let go: only "gone" takes him from a gold room.
+  pb::CMDGRUserStatus_3_102 free;
+  free.set_dwuserid(standin.player().id);
+  pb::tagUserStatus& status = *free.add_userstatus();
+  status.set_wtableid(zq::INVALID_TABLE);
+  status.set_wchairid(zq::INVALID_CHAIR);
+  status.set_cbuserstatus(zq::US_FREE);
+  push(free);
+  EXPECT_TRUE(logged("state 1 at table 65535, chair 65535 (3/102) ignored"));
+  EXPECT_TRUE(Loading::isShowing());
+  const int before = shots();
+  player.tapAt(ahead(300));
+  EXPECT_EQ(shots(), before);
+
+  player.waitForText(lobbyText("Tips_network_disconnect"), 11);
+  player.tap("Button_yes");
+  EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::LoginLayer.path));
 }
 
 TEST_F(Fishing, TheFishingTaskLeadsToATableWithItsBackpackSettingsAndRecharge) {

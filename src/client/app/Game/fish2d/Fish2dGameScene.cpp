@@ -157,10 +157,12 @@ class Fish2dGameScene : public ViewBase, public GameControl {
     menu->runAction(act::scaleTo(0.2, opening ? 1 : 0));
   }
 
-  // The session leaves the table when the server has stood the player up.
+  // The session leaves the table when the server reports the player gone. Until then the indicator holds the table
+  // still, and its time-out offers the way back from a server that never lets him go.
   void reqExitGame() {
     leaveGame = true;
     AllGameManager->send(pb::CMDCLeaveGame_200_143());
+    Loading::show();
   }
 
   void Update() {
