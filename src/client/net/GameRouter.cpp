@@ -24,6 +24,7 @@ constexpr Command kAskReliefInLobby{3, 260};
 
 constexpr int kOutOfGold = 201;
 constexpr int kReliefAvailable = 1;
+constexpr int kVoteDissolved = 1;
 constexpr double kOfferDelay = 3;
 
 // Dou Di Zhu keeps no `bStart`; these are its phases from calling to playing.
@@ -75,6 +76,7 @@ void GameRouter::onGameNetSessionMsg(const NamedMessage& received) {
       &GameRouter::onRoomRefused,
       &GameRouter::onRoomCancelled,
       &GameRouter::onRoomInfo,
+      &GameRouter::onVoteResult,
       &GameRouter::onSystemText,
       &GameRouter::onOffer,
       {"gameStatus_100_101", &GameRouter::onSnapshot},
@@ -210,6 +212,13 @@ void GameRouter::onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip) {
           tip.dwtableowneruserid(), tip.dwplaycount(), tip.dwdrawcountlimit());
   session_.roomInfo = recordOf(tip);
   toScene(tip.descriptor()->name(), tip);
+}
+
+void GameRouter::onVoteResult(const pb::CMDGRRequestResult_210_7& result) {
+  if (result.cbresult() == kVoteDissolved) {
+    logInfo("{}: the room at table {} has been dissolved by a vote (210/7)", session_.name(), result.dwtableid());
+  }
+  toScene(result.descriptor()->name(), result);
 }
 
 void GameRouter::onSystemText(const pb::CMDCMSystemMessage_1000_1& text) {

@@ -44,6 +44,8 @@ class GameRouter {
   void onRoomRefused(const pb::CMDGRCreateFailure_210_3& failure);
   void onRoomCancelled(const pb::CMDGRCancelTable_210_4&);
   void onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip);
+  // The scene closes the vote's popup.
+  void onVoteResult(const pb::CMDGRRequestResult_210_7& result);
 
   void onSystemText(const pb::CMDCMSystemMessage_1000_1& text);
   void onOffer(const pb::SUBGRACTIVITYNEW_11_270& push);

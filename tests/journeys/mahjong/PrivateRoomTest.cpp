@@ -338,12 +338,14 @@ TEST_F(MahjongRoom, OneDismissalIsRefusedAndAnotherOutlastsALostLink) {
 
   // The vote begins unheard, so only the restore can tell of it.
   privateRooms().botVote = standin::PrivateRooms::BotVote::Agree;
+  const int table = me.table().id();
   standin.game.cut();
   privateRooms().startVote(me.table(), 1);
   player.waitForView(routes::DismissView);
   player.tap("Button_agree");
   player.waitForNode("Image_GameFinish");
   EXPECT_FALSE(player.isOpen(routes::DismissView));
+  EXPECT_TRUE(logged(fmt::format("the room at table {} has been dissolved by a vote (210/7)", table)));
 }
 
 TEST_F(MahjongRoom, APlayerWhoseTableIsShutInAHandIsSentBackToTheLobby) {
