@@ -12,6 +12,7 @@
 #include "proto/doudizhu.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/immediateMatch.pb.h"
+#include "proto/xuezhandaodi.pb.h"
 #include "standin/areas/Logon.h"
 #include "standin/games/RoomList.h"
 
@@ -167,8 +168,9 @@ TEST_F(GameLink, ADisconnectKeepsTheUsersAndWithKeepAlsoTheLinkAndItsMode) {
 TEST_F(GameLink, ASnapshotOpensTheSceneThatItIsFor) {
   GlobalUserItem->dwGameID = XLCH;
   GameRouter router(*AllGameManager);
-  for (const char* name : {"sOutCard_200_101", "gameStatus_100_101", "gameStatus_100_101"}) {
-    router.onGameNetSessionMsg({name, share(pb::empty_message())});
+  router.onGameNetSessionMsg({"sOutCard_200_101", share(pb::empty_message())});
+  for (int snapshot = 0; snapshot < 2; ++snapshot) {
+    router.onGameNetSessionMsg({"gameStatus_100_101", share(pb::gameStatus_100_101())});
   }
   EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::MJGameScene.path));
   EXPECT_THAT(tableCalls(), ElementsAre("gameStatus_100_101", "gameStatus_100_101"));
