@@ -37,10 +37,7 @@ class Timer {
 
 // How many places ahead a walk over nodes asks for the memory of the node it will come to. Nodes lie wherever they were
 // made, and without it the walk waits for each one's memory in turn; eight places give the memory time to arrive and
-// are still few enough to be in the cache when the walk gets there. The scheduler's walk of actions and the walk of a
-// fishing table's flying coins use it. Measured side by side, without it a crowded table's update with 800 fish took
-// about a tenth longer (a median of 0.159 against 0.144 ms over eight pairs of runs, seven of them slower), while the
-// sprites' figure moved within its noise.
+// are still few enough to be in the cache when the walk gets there. docs/testing.md tells what it was measured by.
 inline constexpr std::size_t kPrefetchAhead = 8;
 
 // Runs actions and then timers, each in starting order. What is started during a frame first runs in the next one.

@@ -94,7 +94,7 @@ void Tasks::greet(Peer& peer) {
   pb::SUBGPTaskListResp_3_251 list;
   for (const Task& task : tasks) describe(task, *list.add_taskparameter());
   peer.send(list);
-  peer.send(redPointsOf<pb::DBOGPTaskRedPoint_3_254>(peer.account()));
+  peer.send(recordRedPoints<pb::DBOGPTaskRedPoint_3_254>(peer.account()));
 
   pb::SUBGPCDKEYSHOW_3_412 giftCodes;
   giftCodes.set_bisshow(offersGiftCodes);
@@ -163,7 +163,7 @@ std::vector<int> Tasks::claimableOf(Account& account) const {
 }
 
 template <class RedPoints>
-RedPoints Tasks::redPointsOf(Account& account) const {
+RedPoints Tasks::recordRedPoints(Account& account) {
   RedPoints points;
   std::vector<int>& told = account.state<Progress>().dotsTold;
   told = claimableOf(account);
@@ -176,8 +176,8 @@ void Tasks::noteProgress(Account& account) {
 }
 
 void Tasks::pushRedPoints(Account& account) {
-  if (Peer* peer = game.peerOf(account)) return peer->send(redPointsOf<pb::SUBGRTASKREDPOINT_6_16>(account));
-  login.send(account, redPointsOf<pb::DBOGPTaskRedPoint_3_254>(account));
+  if (Peer* peer = game.peerOf(account)) return peer->send(recordRedPoints<pb::SUBGRTASKREDPOINT_6_16>(account));
+  login.send(account, recordRedPoints<pb::DBOGPTaskRedPoint_3_254>(account));
 }
 
 STANDIN_AREA(Tasks);

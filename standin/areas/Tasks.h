@@ -48,8 +48,9 @@ class Tasks : public Area {
   static int progressOf(Account& account, const Task& task);
   static Status statusOf(Account& account, const Task& task);
   std::vector<int> claimableOf(Account& account) const;
+  // Notes the red dots of what the account can claim as the last it was told, and gives them to be sent.
   template <class RedPoints>
-  RedPoints redPointsOf(Account& account) const;
+  RedPoints recordRedPoints(Account& account);
 };
 
 }  // namespace parlour::standin

@@ -60,7 +60,9 @@ struct UserRecord {
   std::string szMachine;      // the device id
   std::string szDynamicPass;  // for game-server logons
   std::string szRoomPasswd;
-  std::string szPassword;                // for sitting down
+  // The password of a sit-down, which stays empty: a private room's is the setting `ROOM_PASSWORD`, which its creation
+  // and its entry by number send in its place.
+  static inline const std::string szPassword;
   std::optional<std::string> desktopId;  // see Utils::getPCUnionID
   std::string mobileLoginNum, mobileLoginCode;
 

@@ -1,5 +1,7 @@
 #include "client/net/GameRouter.h"
 
+#include <type_traits>
+
 #include "client/model/GlobalUserItem.h"
 #include "client/net/LoginNetManager.h"
 #include "client/net/MessageTable.h"
@@ -32,27 +34,27 @@ constexpr int kFirstLandPhase = 1, kLastLandPhase = 4;
 
 std::string_view handStage(int handsPlayed) { return handsPlayed == 0 ? "before the first hand" : "between hands"; }
 
-// Which game a table's snapshot is of, and at what stage, for the log.
-std::optional<std::pair<std::string_view, std::string_view>> describeSnapshot(const NetMessage& message) {
-  if (const auto* sichuan = dynamic_cast<const pb::gameStatus_100_101*>(&message)) {
-    const auto* free = elementAt(sichuan->sstatusfree(), 0);
-    return std::pair{"Sichuan", free ? handStage(free->whadplaycount()) : "in a hand"};
-  }
-  if (const auto* free = dynamic_cast<const pb::sNMStatusFree_100_101*>(&message)) {
-    return std::pair{"Jiangxi", handStage(free->whadplaycount())};
-  }
-  if (dynamic_cast<const pb::sNMStatusPlay_100_101*>(&message)) return std::pair{"Jiangxi", "in a hand"};
-  if (const auto* land = dynamic_cast<const pb::SendGameScene_100_101*>(&message)) {
-    if (const auto* free = elementAt(land->statusfree(), 0))
-      return std::pair{"Dou Di Zhu", handStage(free->whadplaycount())};
-    if (!land->statuscall().empty()) return std::pair{"Dou Di Zhu", "calling"};
-    if (!land->statusplay().empty()) return std::pair{"Dou Di Zhu", "playing"};
-    if (!land->statusqiang().empty()) return std::pair{"Dou Di Zhu", "grabbing"};
-    if (!land->statusjiabei().empty()) return std::pair{"Dou Di Zhu", "doubling"};
-    return std::pair{"Dou Di Zhu", "of no form"};
-  }
-  if (dynamic_cast<const pb::CMDSStatusFreeBuYu_100_101*>(&message)) return std::pair{"fishing", "at sea"};
-  return std::nullopt;
+// Which game each table snapshot is of, and at what stage, for the log.
+std::pair<std::string_view, std::string_view> describe(const pb::gameStatus_100_101& sichuan) {
+  const auto* free = elementAt(sichuan.sstatusfree(), 0);
+  return {"Sichuan", free ? handStage(free->whadplaycount()) : "in a hand"};
+}
+std::pair<std::string_view, std::string_view> describe(const pb::sNMStatusFree_100_101& free) {
+  return {"Jiangxi", handStage(free.whadplaycount())};
+}
+std::pair<std::string_view, std::string_view> describe(const pb::sNMStatusPlay_100_101&) {
+  return {"Jiangxi", "in a hand"};
+}
+std::pair<std::string_view, std::string_view> describe(const pb::SendGameScene_100_101& land) {
+  if (const auto* free = elementAt(land.statusfree(), 0)) return {"Dou Di Zhu", handStage(free->whadplaycount())};
+  if (!land.statuscall().empty()) return {"Dou Di Zhu", "calling"};
+  if (!land.statusplay().empty()) return {"Dou Di Zhu", "playing"};
+  if (!land.statusqiang().empty()) return {"Dou Di Zhu", "grabbing"};
+  if (!land.statusjiabei().empty()) return {"Dou Di Zhu", "doubling"};
+  return {"Dou Di Zhu", "of no form"};
+}
+std::pair<std::string_view, std::string_view> describe(const pb::CMDSStatusFreeBuYu_100_101&) {
+  return {"fishing", "at sea"};
 }
 
 bool isHandInPlay(const GameControl& scene) {
@@ -79,10 +81,11 @@ void GameRouter::onGameNetSessionMsg(const NamedMessage& received) {
       &GameRouter::onVoteResult,
       &GameRouter::onSystemText,
       &GameRouter::onOffer,
-      {"gameStatus_100_101", &GameRouter::onSnapshot},
-      {"SendGameScene_100_101", &GameRouter::onSnapshot},
-      {"sNMStatusFree_100_101", &GameRouter::onSnapshot},
-      {"sNMStatusPlay_100_101", &GameRouter::onSnapshot},
+      &GameRouter::onSnapshot<pb::gameStatus_100_101>,
+      &GameRouter::onSnapshot<pb::SendGameScene_100_101>,
+      &GameRouter::onSnapshot<pb::sNMStatusFree_100_101>,
+      &GameRouter::onSnapshot<pb::sNMStatusPlay_100_101>,
+      &GameRouter::onSnapshot<pb::CMDSStatusFreeBuYu_100_101>,
       {"CmdSBattleRecord_3_19", &GameRouter::toLobbyData},
       {"SUBServerMessage_5_500", &GameRouter::toLobbyData},
       {"SUBGRTASKREDPOINT_6_16", &GameRouter::toLobbyData},
@@ -93,10 +96,6 @@ void GameRouter::onGameNetSessionMsg(const NamedMessage& received) {
       {"empty_message", &GameRouter::ignore},
   };
   const auto& [name, message] = received;
-  if (const auto snapshot = describeSnapshot(*message)) {
-    logInfo("{}: the snapshot ({}) of a {} table, {}, for chair {}", session_.name(), name, snapshot->first,
-            snapshot->second, session_.GetMeChairID());
-  }
   if (!kRoutes.route(*this, name, *message) && !matches_.route(name, *message)) toScene(name, *message);
 }
 
@@ -106,8 +105,17 @@ void GameRouter::toScene(const std::string& name, const NetMessage& message) {
 
 void GameRouter::toLobbyData(const std::string&, const NetMessage& message) { GameSession::dispatch(message); }
 
-void GameRouter::onSnapshot(const std::string& name, const NetMessage& snapshot) {
-  if (!session_.gameControl) session_.switchToTableScene();
+// Every table snapshot passes here. It opens its game's table scene where none is open, except a fishing table's,
+// which only the player's seat opens.
+template <class Snapshot>
+void GameRouter::onSnapshot(const Snapshot& snapshot) {
+  const std::string& name = Snapshot::descriptor()->name();
+  const auto [game, stage] = describe(snapshot);
+  logInfo("{}: the snapshot ({}) of a {} table, {}, for chair {}", session_.name(), name, game, stage,
+          session_.GetMeChairID());
+  if (!session_.gameControl && !std::is_same_v<Snapshot, pb::CMDSStatusFreeBuYu_100_101>) {
+    session_.switchToTableScene();
+  }
   toScene(name, snapshot);
 }
 

@@ -24,7 +24,8 @@ class GameRouter {
   void toScene(const std::string& name, const NetMessage& message);
   void toLobbyData(const std::string& name, const NetMessage& message);
   void ignore(const std::string&, const NetMessage&) {}
-  void onSnapshot(const std::string& name, const NetMessage& snapshot);
+  template <class Snapshot>
+  void onSnapshot(const Snapshot& snapshot);
 
   void onLogonFailure(const pb::CmdGrLogonFailure_1_101& failure);
   void onLogonFinish(const pb::CmdGrLogonFinish_1_102&);

@@ -19,8 +19,11 @@ constexpr std::array<int, 5> kSkillSeconds = {3, 20, 15, 5, 20};
 constexpr int kWaveSeconds = 8;
 constexpr double kRobotBeat = 0.4;
 
-// The prop in the backpack that each skill uses up, by kind from 1; automatic fire has none.
-constexpr std::array<std::optional<int>, kSkillSeconds.size()> kSkillProps = {6, std::nullopt, 8, 5, 7};
+// The props in the backpack that the skills use up, as the lobby names them.
+constexpr int kFreezeProp = 5, kSummonProp = 6, kLockProp = 7, kFuryProp = 8;
+// The prop of each skill, by kind from 1; automatic fire has none.
+constexpr std::array<std::optional<int>, kSkillSeconds.size()> kSkillProps = {kSummonProp, std::nullopt, kFuryProp,
+                                                                              kFreezeProp, kLockProp};
 
 // How many times a player has fired automatically.
 struct AutoFireUsed {
@@ -152,7 +155,7 @@ class FishingDealer : public Dealer {
     const int beans = fish->odds() * cannons_[chair].beans * (critical ? 2 : 1);
     shoals_.remove(fishId);
     table_.addScore(chair, beans);
-    if (Account* angler = table_.seat(chair).account; angler && !angler->isBot) switches_.noteCatch(*angler);
+    countCatch(chair);
     pb::CatchBird_200_105 report;
     report.set_chair_id_(chair);
     report.set_bird_id_(fishId);
@@ -161,6 +164,15 @@ class FishingDealer : public Dealer {
     report.set_isdouble(critical);
     report.set_is_die(1);
     table_.sendToAll(report);
+  }
+
+  // Adds a catch to the player's deeds, and lights a task's dot that it completes. A robot's catches count for
+  // nothing, since nobody sees its tasks.
+  void countCatch(int chair) {
+    Account* angler = table_.seat(chair).account;
+    if (!angler || angler->isBot) return;
+    ++angler->state<Deeds>().fishCaught;
+    table_.standin().area<Tasks>().noteProgress(*angler);
   }
 
   void changeMultiple(int chair, pb::CMDCSBulletChange_200_139 change) {
@@ -277,11 +289,6 @@ class FishingDealer : public Dealer {
 Fishing::Fishing(Standin& owner) : Area(owner) {
   standin.area<Tables>().deal({kinds::kFishing},
                               [this](Table& table) { return std::make_unique<FishingDealer>(table, *this); });
-}
-
-void Fishing::noteCatch(Account& angler) const {
-  ++angler.state<Deeds>().fishCaught;
-  standin.area<Tasks>().noteProgress(angler);
 }
 
 STANDIN_AREA(Fishing);

@@ -18,9 +18,6 @@ class Fishing : public Area {
   int secondsPerScene = 120;
   // The other skills are counted by the props in the player's backpack.
   int autoFireUses = 9;
-
-  // Counts a player's catch towards his tasks.
-  void noteCatch(Account& angler) const;
 };
 
 }  // namespace parlour::standin

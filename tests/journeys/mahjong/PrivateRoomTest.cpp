@@ -3,14 +3,12 @@
 #include "client/model/TextTable.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Common.h"
-#include "client/routes/Login.h"
 #include "engine/Stage.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/xuezhandaodi.pb.h"
-#include "standin/areas/Logon.h"
 #include "standin/games/mahjong/Scoring.h"
 #include "support/Screen.h"
 
@@ -800,38 +798,6 @@ TEST_F(MahjongRoom, JiangxiChairsOutsideTheTableAndOddRecordsDoNoHarm) {
       "wWinOrder: 65535 dwChiHuRight: 1 cbChiHuCardData: 999 cbCardData: [17, 999] wFlowCount: 9 cbPaLouUserDi: -3");
   player.waitForView(routes::JXMJGameEndView);
   player.wait(2);
-}
-
-TEST_F(MahjongRoom, AfterARefusedReloginAtTheTableANewRoomIsNoRejoin) {
-  me.createRoom(kBloodBattle, {.hands = 4});
-  awaitFirstMove();
-  standin.area<standin::Logon>().refusal = "登录凭证已失效";
-  standin.game.cut();
-  player.waitForText("登录凭证已失效", 12);
-  player.tap("Button_yes");
-  standin.area<standin::Logon>().refusal.reset();
-  me.table().unseat(AllGameManager->GetMeChairID());  // the room has let him go meanwhile
-
-  const int snapshots = standin.game.count<pb::CMDGFGameOption_100_1>();
-  player.logIn(Player::Popups::Keep);
-  me.createRoomFromTheLobby(kBloodBattle, {.hands = 4});
-  player.wait(1);
-  EXPECT_EQ(standin.game.count<pb::CMDGFGameOption_100_1>(), snapshots + 1);
-  EXPECT_FALSE(logged("back at the table after a lost link"));
-}
-
-TEST_F(MahjongRoom, ARejoinWhoseLogonIsNeverAnsweredEndsInTheWayBackToTheLogin) {
-  me.createRoom(kBloodBattle, {.hands = 4});
-  awaitFirstMove();
-  standin.game.withhold<pb::CmdGrLogonMobile_1_2>();
-  const int logons = standin.game.count<pb::CmdGrLogonMobile_1_2>();
-  standin.game.cut();
-  player.waitUntil([&] { return standin.game.count<pb::CmdGrLogonMobile_1_2>() > logons; }, 12);
-  player.wait(1);
-  EXPECT_TRUE(Loading::isShowing());
-  player.waitForText(lobbyText("Tips_network_disconnect"), 10);
-  player.tap("Button_yes");
-  EXPECT_TRUE(player.isOpen(routes::LoginLayer));
 }
 
 }  // namespace

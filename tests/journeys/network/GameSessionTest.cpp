@@ -12,6 +12,7 @@
 #include "proto/doudizhu.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/immediateMatch.pb.h"
+#include "proto/xuezhandaodi.pb.h"
 #include "standin/areas/Logon.h"
 #include "standin/games/RoomList.h"
 
@@ -167,8 +168,9 @@ TEST_F(GameLink, ADisconnectKeepsTheUsersAndWithKeepAlsoTheLinkAndItsMode) {
 TEST_F(GameLink, ASnapshotOpensTheSceneThatItIsFor) {
   GlobalUserItem->dwGameID = XLCH;
   GameRouter router(*AllGameManager);
-  for (const char* name : {"sOutCard_200_101", "gameStatus_100_101", "gameStatus_100_101"}) {
-    router.onGameNetSessionMsg({name, share(pb::empty_message())});
+  router.onGameNetSessionMsg({"sOutCard_200_101", share(pb::empty_message())});
+  for (int snapshot = 0; snapshot < 2; ++snapshot) {
+    router.onGameNetSessionMsg({"gameStatus_100_101", share(pb::gameStatus_100_101())});
   }
   EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::MJGameScene.path));
   EXPECT_THAT(tableCalls(), ElementsAre("gameStatus_100_101", "gameStatus_100_101"));
@@ -244,23 +246,19 @@ TEST_F(GameLink, AGuestWhoLosesTheLinkReturnsToTheTableUnlessItShowsNothing) {
   EXPECT_EQ(standin.game.count<pb::CmdGrLogonMobile_1_2>(), logons) << "the lobby was pulled back to the table";
 }
 
+// A join from the lobby whose game logon is never answered waits under the busy indicator, which ends in the way back
+// to the login. A return to the table waits likewise (the last ending below).
 TEST_F(GameLink, AGameLogonThatIsNeverAnsweredEndsInTheWayBackToTheLogin) {
-  sitInPrivateRoom(MJ);
   standin.game.withhold<pb::CmdGrLogonMobile_1_2>();
-  loseLinkAndReturn();
+  join(MJ, RoomType::Private);
   EXPECT_TRUE(Loading::isShowing());
   player.waitForText(lobbyText("Tips_network_disconnect"), 11);
   player.tap("Button_yes");
   EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::LoginLayer.path));
-
-  // A join from the lobby shows the same wait.
-  player.logIn(Player::Popups::Keep);
-  join(MJ, RoomType::Private);
-  EXPECT_TRUE(Loading::isShowing());
 }
 
-// A relogin that is refused, one that cannot reach the login server and one that finds no seat kept all end away from
-// the table, and the next room is a new one.
+// A relogin that is refused, one that cannot reach the login server, one that finds no seat kept and one whose return
+// to the table is never answered all end away from the table, and the next room is a new one.
 TEST_F(GameLink, AReloginThatEndsAwayFromTheTableLeavesNoRejoinForTheNextRoom) {
   const std::function<void()> endings[] = {
       [&] {
@@ -282,6 +280,17 @@ TEST_F(GameLink, AReloginThatEndsAwayFromTheTableLeavesNoRejoinForTheNextRoom) {
       [&] {
         standin.game.cut();
         player.waitUntil([] { return getUI(routes::GameLobbyLayer) != nullptr; }, 12);
+      },
+      // Last, since the game server answers no logon from then on.
+      [&] {
+        standin.game.withhold<pb::CmdGrLogonMobile_1_2>();
+        loseLinkAndReturn();
+        EXPECT_TRUE(Loading::isShowing());
+        player.waitForText(lobbyText("Tips_network_disconnect"), 11);
+        player.tap("Button_yes");
+        EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::LoginLayer.path));
+        standin.player().lockServerId = 0;  // the room has let him go meanwhile
+        player.logIn(Player::Popups::Keep);
       },
   };
   for (const auto& ending : endings) {

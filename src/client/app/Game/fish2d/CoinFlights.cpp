@@ -8,22 +8,45 @@
 namespace parlour::fish {
 namespace {
 
-// The course: the legs' lengths, ways and eases.
-constexpr double kRiseSeconds = 0.4, kBounceSeconds = 1.1, kJumpSeconds = 0.9;
-constexpr Vec2 kRise{0, 190}, kBounce{0, -120};
+// The jump's height, and the wait of each coin of a catch, a little longer than the one before it.
 constexpr float kJumpHeight = 120;
-constexpr float (*kRiseEase)(float) = ease::sineOut;
-constexpr float (*kBounceEase)(float) = ease::bounceOut;
-constexpr float (*kJumpEase)(float) = ease::sineIn;
-// Each coin of a catch waits a little longer than the one before it.
 double waitOf(int place) { return 0.1 + 0.04 * place; }
 
 }  // namespace
 
+struct CoinFlights::LegShape {
+  double seconds;
+  float (*ease)(float);
+  Vec2 way;
+};
+
+// The course, leg by leg in the order flown: how long each takes, how it eases, and for the rise and the bounce the way
+// it moves the coin. The wait's length is `waitOf` the coin's place, and the jump ends on the target.
+const CoinFlights::LegShape& CoinFlights::shapeOf(Leg leg) {
+  static constexpr LegShape kLegs[] = {
+      {0.4, ease::sineOut, {0, 190}},
+      {1.1, ease::bounceOut, {0, -120}},
+      {0, nullptr, {}},
+      {0.9, ease::sineIn, {}},
+  };
+  return kLegs[static_cast<int>(leg)];
+}
+
+double CoinFlights::lengthOf(Leg leg, int place) { return leg == Leg::Wait ? waitOf(place) : shapeOf(leg).seconds; }
+
 Action CoinFlights::courseOf(const Course& course) {
-  return act::sequence({act::moveBy(kRiseSeconds, kRise, kRiseEase), act::moveBy(kBounceSeconds, kBounce, kBounceEase),
-                        act::delay(waitOf(course.place)),
-                        act::jumpTo(kJumpSeconds, course.target, kJumpHeight, 1, kJumpEase)});
+  std::vector<Action> legs;
+  for (const Leg leg : {Leg::Rise, Leg::Bounce, Leg::Wait, Leg::Jump}) {
+    const double seconds = lengthOf(leg, course.place);
+    const LegShape& shape = shapeOf(leg);
+    switch (leg) {
+      case Leg::Rise:
+      case Leg::Bounce: legs.push_back(act::moveBy(seconds, shape.way, shape.ease)); break;
+      case Leg::Wait: legs.push_back(act::delay(seconds)); break;
+      case Leg::Jump: legs.push_back(act::jumpTo(seconds, course.target, kJumpHeight, 1, shape.ease)); break;
+    }
+  }
+  return act::sequence(std::move(legs));
 }
 
 void CoinFlights::launch(Sprite& coin, const Course& course, const FrameAnimation* spinning) {
@@ -97,7 +120,7 @@ void CoinFlights::step() {
     const float withinJump = std::fmod(share, 1.f);
     way = mix(flight.start, flight.target, share) + Vec2{0, kJumpHeight * 4 * withinJump * (1 - withinJump)};
   } else {
-    way = flight.start + (flight.leg == Leg::Rise ? kRise : kBounce) * share;
+    way = flight.start + shapeOf(flight.leg).way * share;
   }
   Sprite& coin = *flight.coin;
   flight.drift += coin.position() - flight.last;
@@ -168,24 +191,8 @@ void CoinFlights::fly(Flight& flight, double seconds) {
 }
 
 void CoinFlights::begin(Flight& flight) {
-  switch (flight.leg) {
-    case Leg::Rise:
-      flight.length = kRiseSeconds;
-      flight.ease = kRiseEase;
-      break;
-    case Leg::Bounce:
-      flight.length = kBounceSeconds;
-      flight.ease = kBounceEase;
-      break;
-    case Leg::Wait:
-      flight.length = waitOf(flight.place);
-      flight.ease = nullptr;
-      break;
-    case Leg::Jump:
-      flight.length = kJumpSeconds;
-      flight.ease = kJumpEase;
-      break;
-  }
+  flight.length = lengthOf(flight.leg, flight.place);
+  flight.ease = shapeOf(flight.leg).ease;
   flight.start = flight.last = flight.coin->position();
 }
 

@@ -48,10 +48,7 @@ void runToTheRightEdge(ListView& list, float stretch) {
 
 void join(const FreeTable& table) {
   AllGameManager->bReconnect = false;
-  AllGameManager->joinMatch(table.room, table.match, [] {
-    GameSession::logonTo(GlobalUserItem->dwGameID)();
-    Loading::show();
-  });
+  AllGameManager->joinMatch(table.room, table.match, [] { GameSession::logonTo(GlobalUserItem->dwGameID)(); });
 }
 
 // The screen of a game's free tables: one tile for each level, which seats the player at once.
