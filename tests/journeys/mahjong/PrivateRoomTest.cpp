@@ -711,6 +711,27 @@ TEST_F(MahjongRoom, HisFirstTurnBeginsWhenTheOpeningEnds) {
   EXPECT_FALSE(player.seesNode("Button_gang"));
 }
 
+// A deal that offers the banker his kong itself: the offer and his clock wait for the opening like the offers that
+// follow the deal, and his turn then has its full time.
+TEST_F(MahjongRoom, TheDealsOwnOfferAndTheFirstClockWaitForTheOpening) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  player.settle();
+  serverSends<pb::sGameStart_200_100>(
+      "wBankerUser: 0 wCurrentUser: 0 cbUserAction: 16 gangCardResult { cbCardCount: 1 cbCardData: 17 } "
+      "cbLeftCardCount: 60 cbCardData: [17, 17, 17, 17, 18, 19, 20, 21, 22, 23, 24, 25, 33, 33]");
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  EXPECT_EQ(tilesAt(kBottom).handCards.size(), 14U);
+  player.wait(1);
+  EXPECT_FALSE(player.seesNode("Button_gang"));
+  EXPECT_FALSE(player.seesNode(fmt::format("Node_2d/timer_{}", kBottom)));
+
+  player.waitUntil([this] { return !me.scene().gameView->playstartAction; });
+  EXPECT_TRUE(player.seesNode("Button_gang"));
+  EXPECT_TRUE(player.seesNode(fmt::format("Node_2d/timer_{}", kBottom)));
+  EXPECT_EQ(player.textOf("Node_2d/Text_time"), "15");
+}
+
 TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.createRoom(kJiangxi, {.hands = 4});
   awaitDeal();

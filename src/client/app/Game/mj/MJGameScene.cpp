@@ -77,6 +77,8 @@ class MJGameScene : public MahjongScene {
 
   void onGameStart(const pb::sGameStart_200_100& start);
   void gameStart(const pb::sGameStart_200_100& start);
+  // The banker's turn, with the deal's own offer, when the opening has ended.
+  void beginFirstTurn();
   void openSwap(const Tiles& suggested);
   void openSuitChoice();
   void countDownForAll() { gameView->dial.setCurPlayer(kNoSeat, dwDingQueTime_); }
@@ -308,7 +310,7 @@ void MJGameScene::gameStart(const pb::sGameStart_200_100& start) {
   dealHands({start.wcurrentuser(), offerOf(start.cbuseraction(), 0, start.gangcardresult())}, start.wbankeruser(),
             [&](int chair) { return handOf(start.cbcarddata(), chair); });
   if (isReplay) return;
-  if (gameStatus == phase::kPlay) return openTurn(dwOperateTime);
+  if (gameStatus == phase::kPlay) return afterOpening([this] { beginFirstTurn(); });
 
   if (gameStatus == phase::kSwap) {
     for (const int seat : seatsInPlay()) player[seat]->setHuanStatus(Progress::Choosing);
@@ -318,6 +320,11 @@ void MJGameScene::gameStart(const pb::sGameStart_200_100& start) {
   }
   gameView->canOperateCard = false;
   countDownForAll();
+}
+
+// Only a turn that nobody has played on meanwhile: a move during the opening has shown whose turn it is now.
+void MJGameScene::beginFirstTurn() {
+  if (gameStatus == phase::kPlay && !tilesPlayed()) openTurn(dwOperateTime);
 }
 
 void MJGameScene::openSwap(const Tiles& suggested) {

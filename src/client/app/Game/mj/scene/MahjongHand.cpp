@@ -218,6 +218,13 @@ bool MahjongScene::isAtTable(int chair, std::string_view move) const {
   return false;
 }
 
+bool MahjongScene::tilesPlayed() const {
+  return std::ranges::any_of(kSeats, [this](int seat) {
+    const Card2d& area = *gameView->card2d[seat];
+    return !area.outCards.empty() || !area.specialCards.empty() || !area.huCard.empty();
+  });
+}
+
 void MahjongScene::discard(int chair, TileValue tile) {
   if (!isAtTable(chair, "a discard")) return;
   handMovedOn();

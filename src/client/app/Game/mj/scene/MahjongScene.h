@@ -128,8 +128,9 @@ class MahjongScene : public ViewBase, public TableScene {
   // were held meanwhile.
   void prepareDeal();
   void playOpening(std::function<void()> deal, std::function<void()> then = {});
-  // Runs the action at once, or when the start animation has ended. Only the system text, the arrows and the offer in
-  // the player's own turn wait so; every other message is shown as it comes, also during the animation.
+  // Runs the action at once, or when the start animation has ended. Only the deal's first turn, the system text, the
+  // arrows and the offer in the player's own turn wait so; every other message is shown as it comes, also during the
+  // animation.
   void afterOpening(std::function<void()> action);
   void dealHands(Turn first, int banker, const Hands& hands);
   // Offers what there is, and gives the turn to whoever has it.
@@ -137,6 +138,8 @@ class MahjongScene : public ViewBase, public TableScene {
 
   // The play. A move of a chair that is not at the table is logged and changes nothing.
   bool isAtTable(int chair, std::string_view move) const;
+  // Whether a tile lies discarded, melded or won since the deal.
+  bool tilesPlayed() const;
   void discard(int chair, TileValue tile);
   void drawTile(int chair, const Offer& drawn);
   void claim(const WeaveItem& meld);
