@@ -164,6 +164,16 @@ TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+// The arrows over his hand come between the snapshot and the users, and leave their seats to be laid.
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterADrawWithTheUsersAfterTheSnapshot) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  player.tap("Button_guo");
+  player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  me.table().introducesLate = true;
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanAnotherSeatsTurn) {
   dealTheSichuanHand();
   kongAndDraw();
@@ -230,6 +240,30 @@ TEST_P(MahjongRejoin, SichuanUsersAfterTheSnapshotAndStrangersAtTheirChairs) {
     }
   };
   EXPECT_TRUE(comesBackTheSame());
+}
+
+// The right seat's bot goes under trustee between the snapshot and the users: the seat keeps the mark when its user
+// comes, instead of the snapshot's older word.
+TEST_P(MahjongRejoin, SichuanATrusteeNoticeBetweenTheSnapshotAndTheUsersStands) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  standin::Table& table = me.table();
+  table.introducesLate = true;
+  table.afterSnapshot = [&table, then = table.afterSnapshot](int chair) {
+    if (then) then(chair);
+    pb::sTrustee_200_107 notice;
+    notice.set_wchairid(1);
+    notice.set_btrustee(true);
+    table.send(chair, notice);
+  };
+  if (GetParam() == LinkLoss::Cut) {
+    me.reconnect();
+  } else {
+    me.silence(10);
+  }
+  player.settle();
+  ASSERT_TRUE(seat(kRight).info);
+  EXPECT_TRUE(player.seesNode(fmt::format("player_{}/icon_tuoguan", kRight)));
 }
 
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {

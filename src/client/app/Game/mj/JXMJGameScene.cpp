@@ -253,7 +253,6 @@ void JXMJGameScene::onClaim(const pb::sNMOperateResult_200_104& result) {
 
 void JXMJGameScene::onWin(const pb::sNMChiHu_200_107& win) {
   if (!isAtTable(win.wchihuuser(), "a win")) return;
-  handMovedOn();
   gameStatus = phase::kWon;
   gameView->oprateHuInfo(
       SwitchViewChairID(win.wchihuuser()),

@@ -387,7 +387,6 @@ void MJGameScene::showMissingSuits(const WireTiles& suits, bool inPlace) {
 }
 
 void MJGameScene::onWin(const pb::sChiHu_200_108& win) {
-  handMovedOn();
   // The winner of a blood battle is out of the hand, and the help towards a win has nothing more to tell him.
   if (win.wchihuuser() == myChairID() && !isBloodFlow()) gameView->hints.clear();
   gameView->oprateHuInfo(SwitchViewChairID(win.wchihuuser()), {.wChiHuUser = win.wchihuuser(),

@@ -227,7 +227,6 @@ bool MahjongScene::tilesPlayed() const {
 
 void MahjongScene::discard(int chair, TileValue tile) {
   if (!isAtTable(chair, "a discard")) return;
-  handMovedOn();
   gameView->curPlayer = kNoSeat;
   gameView->outCard(SwitchViewChairID(chair), tile);
   if (chair != myChairID()) return;
@@ -237,7 +236,6 @@ void MahjongScene::discard(int chair, TileValue tile) {
 
 void MahjongScene::drawTile(int chair, const Offer& drawn) {
   if (!isAtTable(chair, "a draw")) return;
-  handMovedOn();
   const int seat = SwitchViewChairID(chair);
   gameView->bar.hideBar();
   if (seat == kBottom) {
@@ -253,7 +251,6 @@ void MahjongScene::drawTile(int chair, const Offer& drawn) {
 }
 
 void MahjongScene::claim(const WeaveItem& meld) {
-  handMovedOn();
   const int seat = SwitchViewChairID(meld.wOperateUser);
   if (meld.cbWeaveKind > 0 && isAtTable(meld.wOperateUser, "a meld")) gameView->dial.setCurPlayer(seat, dwOperateTime);
   gameView->oprateCard(seat, meld);
@@ -292,7 +289,6 @@ void MahjongScene::setTrustee(int chair, bool trustee) {
 }
 
 void MahjongScene::closeHand(HandEnd end, SharedMessage message) {
-  handMovedOn();
   gameView->hints.closePanel();
   gameView->dial.putOut();
   closeUI(traits.settlement);
