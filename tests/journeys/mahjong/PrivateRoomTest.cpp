@@ -742,6 +742,30 @@ TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   EXPECT_TRUE(me.seesTheDealersTable());
 }
 
+// Out of his turn the help button shows while there is a hint to show; an answer without tiles is none, unless it
+// says that every tile wins.
+TEST_F(MahjongRoom, TheHelpButtonShowsOnlyForAHintWithTiles) {
+  me.dealer.stacks.push_back({.banker = 0});
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  playUntilOwnTurn();
+  me.dealer.secondsToThink = me.dealer.secondsForATurn = 1000;
+  me.move();
+  const struct {
+    const char* hint;
+    bool shown;
+  } answers[] = {
+      {"keHuData { cbKeHuCount: 1 keHuDataList { cbCardData: 25 wRate: 1 cbRemain: 2 } }", true},
+      {"keHuData { cbKeHuCount: 0 }", false},
+      {"keHuData { cbKeHuCount: 255 }", true},
+      {"keHuData { cbKeHuCount: 3 }", false},
+  };
+  for (const auto& [hint, shown] : answers) {
+    serverSends<pb::sKeHuData_200_124>(hint);
+    player.wait(1.2);
+    EXPECT_EQ(player.seesNode("Button_HuHelp"), shown) << hint;
+  }
+}
+
 TEST_F(MahjongRoom, ChairsOutsideTheTableChangeNothingAndShortListsDoNoHarm) {
   me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
   playUntilOwnTurn();
