@@ -419,6 +419,24 @@ INSTANTIATE_TEST_SUITE_P(Caps, NamedCap,
                                          CapName{64, "6番"}, CapName{1, "1倍"}, CapName{12, "12倍"}),
                          [](const auto& info) { return std::to_string(info.param.cap); });
 
+// Every rule that the room's creation offers, two of them by their clear bit: ten lines, each read whole in the panel.
+TEST_F(MahjongRoom, TheTablesRulePanelShowsEveryRuleOfTheRoomWhole) {
+  constexpr int kEveryOfferedRule = 1 | 2 | 4 | 8 | 32 | 512;
+  me.createRoom(kBloodBattle, {.playRule = kEveryOfferedRule, .cap = 16, .hands = 4});
+  playUntilOwnTurn();
+  player.tap("Button_rule");
+  const std::vector<std::string> rules = me.scene().getRuleTable();
+  ASSERT_EQ(rules.size(), 10U);
+  EXPECT_EQ(rules.back(), "呼叫转移");
+  const auto& list = *player.find<ListView>("ListView_rule");
+  ASSERT_EQ(list.itemCount(), 10);
+  for (int row = 0; row < list.itemCount(); ++row) {
+    const Node& label = *list.item(row)->children().front();
+    EXPECT_EQ(label.displayedText(), rules[row]);
+    EXPECT_EQ(screen::areaInSight(label), label.worldBounds()) << rules[row] << " is cut";
+  }
+}
+
 class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(DismissedWhileDealt, TheHandStaysOver) {
