@@ -256,9 +256,7 @@ bool MJGameScene::restoreSeat(const pb::tagStatusPlay& play, int chair) {
 }
 
 void MJGameScene::restoreLateSeat(const pb::tagStatusPlay& play, int chair) {
-  if (!restoreSeat(play, chair)) return;
-  restoreWins(chair, winsOf(play.chihuright(), chair));
-  if (gameStatus == phase::kPlay && chair == play.woutcarduser()) pointAtDiscard(chair, play.cboutcarddata());
+  if (restoreSeat(play, chair)) restoreWins(chair, winsOf(play.chihuright(), chair));
 }
 
 void MJGameScene::restoreWins(int chair, const std::vector<Win>& wins) {

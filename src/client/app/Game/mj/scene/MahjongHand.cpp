@@ -132,6 +132,7 @@ void MahjongScene::openRestoredTurn(std::int64_t seconds, TileValue drawn) {
 }
 
 void MahjongScene::restoreMarks(int discarder, TileValue discard) {
+  restoredDiscard_ = {discarder, discard};
   pointAtDiscard(discarder, discard);
   const Card2d& own = *gameView->card2d[kBottom];
   // A winner of the blood battle is out of the hand and waits for no tile; one of the blood flow plays on.

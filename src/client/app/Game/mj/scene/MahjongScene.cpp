@@ -229,7 +229,10 @@ void MahjongScene::onEventUserLeave(int chair) {
 // The session reports users of every table by their chair there, so the seat waits for a user of this table.
 void MahjongScene::layLateSeat(int chair) {
   if (!bStart || !userAt(chair)) return;
-  if (const auto late = lateSeats_.extract(chair)) late.mapped()();
+  const auto late = lateSeats_.extract(chair);
+  if (!late) return;
+  late.mapped()();
+  if (restoredDiscard_ && restoredDiscard_->chair == chair) pointAtDiscard(chair, restoredDiscard_->tile);
 }
 
 void MahjongScene::markLeft(MJPlayerNode& seat, bool offerAnotherTable) {

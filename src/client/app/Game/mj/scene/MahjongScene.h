@@ -119,10 +119,13 @@ class MahjongScene : public ViewBase, public TableScene {
   // The pointer over the latest discard, and the hints that the player had before the link was lost.
   void restoreMarks(int discarder, TileValue discard);
   void pointAtDiscard(int discarder, TileValue discard);
-  // A server may introduce the others only after the snapshot. Their seats are laid from it as they come, unless the
-  // hand has moved on meanwhile.
+  // A server may introduce the others only after the snapshot. Their seats are laid from it as they come, with the
+  // pointer where the restore put it, unless the hand has moved on meanwhile.
   void layWhenSeated(int chair, std::function<void()> lay) { lateSeats_[chair] = std::move(lay); }
-  void handMovedOn() { lateSeats_.clear(); }
+  void handMovedOn() {
+    lateSeats_.clear();
+    restoredDiscard_.reset();
+  }
 
   // The deal. `deal` runs at once, before the start animation, and `then` when it has ended, after the messages that
   // were held meanwhile.
@@ -206,6 +209,11 @@ class MahjongScene : public ViewBase, public TableScene {
   std::optional<MatchPanels> matchPanels_;
   std::optional<PickUpControls> pickUp_;
   std::map<int, std::function<void()>> lateSeats_;  // by chair
+  struct Discard {
+    int chair;
+    TileValue tile;
+  };
+  std::optional<Discard> restoredDiscard_;  // under the pointer of a restore
 };
 
 }  // namespace parlour::mj
