@@ -122,7 +122,7 @@ GALLERY_F(StagedTable, SichuanPlay) {
   player.wait(0.7);
   view->bar.showActionView({kPong | kKong | kWin, 0x07});
   picture();
-  // The rules of the stand-in's free tables, 换三张, 海底捞月, 天地胡 and 呼叫转移: eight lines with the hands and the cap.
+  // The stand-in's free tables: 换三张, 海底捞月, 天地胡 and 呼叫转移, eight lines with the hands and the cap.
   table->gameConfig.wPlayRule = 554;
   player.tap("Button_rule");
   picture("rules");
