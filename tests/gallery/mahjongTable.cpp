@@ -122,6 +122,8 @@ GALLERY_F(StagedTable, SichuanPlay) {
   player.wait(0.7);
   view->bar.showActionView({kPong | kKong | kWin, 0x07});
   picture();
+  // The stand-in's free tables: 换三张, 海底捞月, 天地胡 and 呼叫转移, eight lines with the hands and the cap.
+  table->gameConfig.wPlayRule = 554;
   player.tap("Button_rule");
   picture("rules");
   player.tap("Button_rule");

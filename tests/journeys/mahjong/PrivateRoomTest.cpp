@@ -419,6 +419,24 @@ INSTANTIATE_TEST_SUITE_P(Caps, NamedCap,
                                          CapName{64, "6番"}, CapName{1, "1倍"}, CapName{12, "12倍"}),
                          [](const auto& info) { return std::to_string(info.param.cap); });
 
+// Every rule that the room's creation offers, two of them by their clear bit: ten lines, each read whole in the panel.
+TEST_F(MahjongRoom, TheTablesRulePanelShowsEveryRuleOfTheRoomWhole) {
+  constexpr int kEveryOfferedRule = 1 | 2 | 4 | 8 | 32 | 512;
+  me.createRoom(kBloodBattle, {.playRule = kEveryOfferedRule, .cap = 16, .hands = 4});
+  playUntilOwnTurn();
+  player.tap("Button_rule");
+  const std::vector<std::string> rules = me.scene().getRuleTable();
+  ASSERT_EQ(rules.size(), 10U);
+  EXPECT_EQ(rules.back(), "呼叫转移");
+  const auto& list = *player.find<ListView>("ListView_rule");
+  ASSERT_EQ(list.itemCount(), 10);
+  for (int row = 0; row < list.itemCount(); ++row) {
+    const Node& label = *list.item(row)->children().front();
+    EXPECT_EQ(label.displayedText(), rules[row]);
+    EXPECT_EQ(screen::areaInSight(label), label.worldBounds()) << rules[row] << " is cut";
+  }
+}
+
 class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};
 
 TEST_P(DismissedWhileDealt, TheHandStaysOver) {
@@ -711,6 +729,27 @@ TEST_F(MahjongRoom, HisFirstTurnBeginsWhenTheOpeningEnds) {
   EXPECT_FALSE(player.seesNode("Button_gang"));
 }
 
+// A deal that offers the banker his kong itself: the offer and his clock wait for the opening like the offers that
+// follow the deal, and his turn then has its full time.
+TEST_F(MahjongRoom, TheDealsOwnOfferAndTheFirstClockWaitForTheOpening) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  player.settle();
+  serverSends<pb::sGameStart_200_100>(
+      "wBankerUser: 0 wCurrentUser: 0 cbUserAction: 16 gangCardResult { cbCardCount: 1 cbCardData: 17 } "
+      "cbLeftCardCount: 60 cbCardData: [17, 17, 17, 17, 18, 19, 20, 21, 22, 23, 24, 25, 33, 33]");
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+  EXPECT_EQ(tilesAt(kBottom).handCards.size(), 14U);
+  player.wait(1);
+  EXPECT_FALSE(player.seesNode("Button_gang"));
+  EXPECT_FALSE(player.seesNode(fmt::format("Node_2d/timer_{}", kBottom)));
+
+  player.waitUntil([this] { return !me.scene().gameView->playstartAction; });
+  EXPECT_TRUE(player.seesNode("Button_gang"));
+  EXPECT_TRUE(player.seesNode(fmt::format("Node_2d/timer_{}", kBottom)));
+  EXPECT_EQ(player.textOf("Node_2d/Text_time"), "15");
+}
+
 TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.createRoom(kJiangxi, {.hands = 4});
   awaitDeal();
@@ -719,6 +758,30 @@ TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.awaitMove();
   EXPECT_EQ(player.textOf("Panel_Normal/Text_game_count"), "1/4");
   EXPECT_TRUE(me.seesTheDealersTable());
+}
+
+// Out of his turn the help button shows while there is a hint to show; an answer without tiles is none, unless it
+// says that every tile wins.
+TEST_F(MahjongRoom, TheHelpButtonShowsOnlyForAHintWithTiles) {
+  me.dealer.stacks.push_back({.banker = 0});
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  playUntilOwnTurn();
+  me.dealer.secondsToThink = me.dealer.secondsForATurn = 1000;
+  me.move();
+  const struct {
+    const char* hint;
+    bool shown;
+  } answers[] = {
+      {"keHuData { cbKeHuCount: 1 keHuDataList { cbCardData: 25 wRate: 1 cbRemain: 2 } }", true},
+      {"keHuData { cbKeHuCount: 0 }", false},
+      {"keHuData { cbKeHuCount: 255 }", true},
+      {"keHuData { cbKeHuCount: 3 }", false},
+  };
+  for (const auto& [hint, shown] : answers) {
+    serverSends<pb::sKeHuData_200_124>(hint);
+    player.wait(1.2);
+    EXPECT_EQ(player.seesNode("Button_HuHelp"), shown) << hint;
+  }
 }
 
 TEST_F(MahjongRoom, ChairsOutsideTheTableChangeNothingAndShortListsDoNoHarm) {

@@ -43,15 +43,29 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     player.wait(3);
     const TableCapture before = look();
     const int moves = movesMade();
+    loseTheLink();
+    player.wait(1.5);
+    // A rejoin never acts for him.
+    if (movesMade() != moves) return testing::AssertionFailure() << "the client moved for him";
+    return looksTheSame(before, look());
+  }
+
+  void loseTheLink() {
     if (GetParam() == LinkLoss::Cut) {
       me.reconnect();
     } else {
       me.silence(10);
     }
-    player.wait(1.5);
-    // A rejoin never acts for him.
-    if (movesMade() != moves) return testing::AssertionFailure() << "the client moved for him";
-    return looksTheSame(before, look());
+  }
+
+  // The server introduces the others after each snapshot, and sends what `between` sends to the chair first.
+  void introduceLate(const std::function<void(standin::Table&, int chair)>& between) {
+    standin::Table& table = me.table();
+    table.introducesLate = true;
+    table.afterSnapshot = [&table, between, then = table.afterSnapshot](int chair) {
+      if (then) then(chair);
+      between(table, chair);
+    };
   }
 
   // While his discard awaits the others' claims, a tile that he taps twice stays in his hand.
@@ -164,6 +178,16 @@ TEST_P(MahjongRejoin, SichuanOwnTurnAfterADraw) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
+// The arrows over his hand come between the snapshot and the users, and leave their seats to be laid.
+TEST_P(MahjongRejoin, SichuanOwnTurnAfterADrawWithTheUsersAfterTheSnapshot) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  player.tap("Button_guo");
+  player.waitUntil([this] { return me.scene().gameView->canOperateCard; });
+  me.table().introducesLate = true;
+  EXPECT_TRUE(comesBackTheSame());
+}
+
 TEST_P(MahjongRejoin, SichuanAnotherSeatsTurn) {
   dealTheSichuanHand();
   kongAndDraw();
@@ -217,10 +241,7 @@ TEST_P(MahjongRejoin, SichuanPongOfferedWithTheUsersAfterTheSnapshot) {
 TEST_P(MahjongRejoin, SichuanUsersAfterTheSnapshotAndStrangersAtTheirChairs) {
   dealTheSichuanHand();
   discardAndAwaitThePong();
-  standin::Table& table = me.table();
-  table.introducesLate = true;
-  table.afterSnapshot = [&table, then = table.afterSnapshot](int chair) {
-    if (then) then(chair);
+  introduceLate([](standin::Table& table, int chair) {
     for (int other = 0; other < table.chairCount(); ++other) {
       if (other == chair) continue;
       pb::tagUserInfoHead_3_100 stranger = table.userInfo(other);
@@ -228,8 +249,25 @@ TEST_P(MahjongRejoin, SichuanUsersAfterTheSnapshotAndStrangersAtTheirChairs) {
       stranger.set_wtableid(table.id() + 1);
       table.send(chair, stranger);
     }
-  };
+  });
   EXPECT_TRUE(comesBackTheSame());
+}
+
+// The right seat's bot goes under trustee between the snapshot and the users: the seat keeps the mark when its user
+// comes, instead of the snapshot's older word.
+TEST_P(MahjongRejoin, SichuanATrusteeNoticeBetweenTheSnapshotAndTheUsersStands) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  introduceLate([](standin::Table& table, int chair) {
+    pb::sTrustee_200_107 notice;
+    notice.set_wchairid(1);
+    notice.set_btrustee(true);
+    table.send(chair, notice);
+  });
+  loseTheLink();
+  player.settle();
+  ASSERT_TRUE(seat(kRight).info);
+  EXPECT_TRUE(player.seesNode(fmt::format("player_{}/icon_tuoguan", kRight)));
 }
 
 TEST_P(MahjongRejoin, SichuanOwnTurnAfterAPong) {

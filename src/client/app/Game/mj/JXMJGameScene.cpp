@@ -184,11 +184,7 @@ void JXMJGameScene::scenePlay(const pb::sNMStatusPlay_100_101& play) {
       restoreChair(chair, *user, state);
       continue;
     }
-    layWhenSeated(chair, [this, chair, state = std::move(state), discarder = play.woutcarduser(),
-                          discard = play.cboutcarddata()] {
-      restoreChair(chair, *userAt(chair), state);
-      if (chair == discarder) pointAtDiscard(chair, discard);
-    });
+    layWhenSeated(chair, [this, chair, state = std::move(state)] { restoreChair(chair, *userAt(chair), state); });
   }
   startData_ = {play.wcurrentuser(), withChows(offerOf(play.cbactionmask(), play.cbactioncard(), play.gangcardresult()),
                                                play.seatcarditem())};
@@ -253,7 +249,6 @@ void JXMJGameScene::onClaim(const pb::sNMOperateResult_200_104& result) {
 
 void JXMJGameScene::onWin(const pb::sNMChiHu_200_107& win) {
   if (!isAtTable(win.wchihuuser(), "a win")) return;
-  handMovedOn();
   gameStatus = phase::kWon;
   gameView->oprateHuInfo(
       SwitchViewChairID(win.wchihuuser()),

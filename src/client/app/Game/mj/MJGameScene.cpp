@@ -77,6 +77,8 @@ class MJGameScene : public MahjongScene {
 
   void onGameStart(const pb::sGameStart_200_100& start);
   void gameStart(const pb::sGameStart_200_100& start);
+  // The banker's turn, with the deal's own offer, when the opening has ended.
+  void beginFirstTurn();
   void openSwap(const Tiles& suggested);
   void openSuitChoice();
   void countDownForAll() { gameView->dial.setCurPlayer(kNoSeat, dwDingQueTime_); }
@@ -254,9 +256,7 @@ bool MJGameScene::restoreSeat(const pb::tagStatusPlay& play, int chair) {
 }
 
 void MJGameScene::restoreLateSeat(const pb::tagStatusPlay& play, int chair) {
-  if (!restoreSeat(play, chair)) return;
-  restoreWins(chair, winsOf(play.chihuright(), chair));
-  if (gameStatus == phase::kPlay && chair == play.woutcarduser()) pointAtDiscard(chair, play.cboutcarddata());
+  if (restoreSeat(play, chair)) restoreWins(chair, winsOf(play.chihuright(), chair));
 }
 
 void MJGameScene::restoreWins(int chair, const std::vector<Win>& wins) {
@@ -308,7 +308,7 @@ void MJGameScene::gameStart(const pb::sGameStart_200_100& start) {
   dealHands({start.wcurrentuser(), offerOf(start.cbuseraction(), 0, start.gangcardresult())}, start.wbankeruser(),
             [&](int chair) { return handOf(start.cbcarddata(), chair); });
   if (isReplay) return;
-  if (gameStatus == phase::kPlay) return openTurn(dwOperateTime);
+  if (gameStatus == phase::kPlay) return afterOpening([this] { beginFirstTurn(); });
 
   if (gameStatus == phase::kSwap) {
     for (const int seat : seatsInPlay()) player[seat]->setHuanStatus(Progress::Choosing);
@@ -318,6 +318,11 @@ void MJGameScene::gameStart(const pb::sGameStart_200_100& start) {
   }
   gameView->canOperateCard = false;
   countDownForAll();
+}
+
+// Only a turn that nobody has played on meanwhile: a move during the opening has shown whose turn it is now.
+void MJGameScene::beginFirstTurn() {
+  if (gameStatus == phase::kPlay && !tilesPlayed()) openTurn(dwOperateTime);
 }
 
 void MJGameScene::openSwap(const Tiles& suggested) {
@@ -380,7 +385,6 @@ void MJGameScene::showMissingSuits(const WireTiles& suits, bool inPlace) {
 }
 
 void MJGameScene::onWin(const pb::sChiHu_200_108& win) {
-  handMovedOn();
   // The winner of a blood battle is out of the hand, and the help towards a win has nothing more to tell him.
   if (win.wchihuuser() == myChairID() && !isBloodFlow()) gameView->hints.clear();
   gameView->oprateHuInfo(SwitchViewChairID(win.wchihuuser()), {.wChiHuUser = win.wchihuuser(),

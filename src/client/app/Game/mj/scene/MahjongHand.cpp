@@ -132,6 +132,7 @@ void MahjongScene::openRestoredTurn(std::int64_t seconds, TileValue drawn) {
 }
 
 void MahjongScene::restoreMarks(int discarder, TileValue discard) {
+  restoredDiscard_ = {discarder, discard};
   pointAtDiscard(discarder, discard);
   const Card2d& own = *gameView->card2d[kBottom];
   // A winner of the blood battle is out of the hand and waits for no tile; one of the blood flow plays on.
@@ -218,9 +219,15 @@ bool MahjongScene::isAtTable(int chair, std::string_view move) const {
   return false;
 }
 
+bool MahjongScene::tilesPlayed() const {
+  return std::ranges::any_of(kSeats, [this](int seat) {
+    const Card2d& area = *gameView->card2d[seat];
+    return !area.outCards.empty() || !area.specialCards.empty() || !area.huCard.empty();
+  });
+}
+
 void MahjongScene::discard(int chair, TileValue tile) {
   if (!isAtTable(chair, "a discard")) return;
-  handMovedOn();
   gameView->curPlayer = kNoSeat;
   gameView->outCard(SwitchViewChairID(chair), tile);
   if (chair != myChairID()) return;
@@ -230,7 +237,6 @@ void MahjongScene::discard(int chair, TileValue tile) {
 
 void MahjongScene::drawTile(int chair, const Offer& drawn) {
   if (!isAtTable(chair, "a draw")) return;
-  handMovedOn();
   const int seat = SwitchViewChairID(chair);
   gameView->bar.hideBar();
   if (seat == kBottom) {
@@ -246,7 +252,6 @@ void MahjongScene::drawTile(int chair, const Offer& drawn) {
 }
 
 void MahjongScene::claim(const WeaveItem& meld) {
-  handMovedOn();
   const int seat = SwitchViewChairID(meld.wOperateUser);
   if (meld.cbWeaveKind > 0 && isAtTable(meld.wOperateUser, "a meld")) gameView->dial.setCurPlayer(seat, dwOperateTime);
   gameView->oprateCard(seat, meld);
@@ -285,7 +290,6 @@ void MahjongScene::setTrustee(int chair, bool trustee) {
 }
 
 void MahjongScene::closeHand(HandEnd end, SharedMessage message) {
-  handMovedOn();
   gameView->hints.closePanel();
   gameView->dial.putOut();
   closeUI(traits.settlement);

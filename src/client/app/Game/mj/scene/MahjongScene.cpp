@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 #include "client/app/Common/msg.h"
 #include "client/app/Game/mj/scene/Decode.h"
 #include "client/app/help/WidgetUtils.h"
@@ -12,7 +14,9 @@
 #include "client/routes/Common.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/PersonalTable.pb.h"
+#include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
+#include "proto/xuezhandaodi.pb.h"
 
 namespace parlour::mj {
 namespace {
@@ -29,6 +33,16 @@ constexpr const char* kAtRightEdge[] = {"Button_Task",     "Button_setting", "Bu
                                         "Button_Stream",   "Button_HuHelp",  "Button_Package", "ArmatureNode",
                                         "Button_ZhuanPan", "Panel_Tips",     "Panel_Tips"};
 constexpr float kNotchMargin = 50;
+
+// The game's own messages that speak of the player's hand alone.
+bool speaksOfOwnHand(std::string_view name) {
+  static const std::set<std::string, std::less<>> kNames{
+      pb::sOperateNotify_200_104::descriptor()->name(), pb::sNMOperateNotify_200_103::descriptor()->name(),
+      pb::sKeHuArrow_200_123::descriptor()->name(),     pb::sNMKeHuArrow_200_131::descriptor()->name(),
+      pb::sKeHuData_200_124::descriptor()->name(),      pb::sNMKeHuData_200_132::descriptor()->name(),
+  };
+  return kNames.contains(name);
+}
 
 void shift(Node* node, float distance) {
   if (node) node->setX(node->x() + distance);
@@ -119,14 +133,18 @@ void MahjongScene::tick() {
   pickUp_->refresh();
 }
 
+// Seats held from a snapshot are laid as the snapshot had them, so every message of the hand that follows it drops
+// them, but for those that change no seat: the texts of the table, a vote on the room, and what speaks of the player's
+// own hand alone (the offers to him, the word to wait, his score-flow rows, the arrows and the help towards a win).
 void MahjongScene::handleMsg(const std::string& name, const NetMessage& message) {
-  static const MessageTable<MahjongScene> kRoutes{
+  static const MessageTable<MahjongScene> kAsides{
       &MahjongScene::onRoomInfo,     &MahjongScene::onSystemText, &MahjongScene::onChat,
       &MahjongScene::onOwnTurnOffer, &MahjongScene::onActionWait, &MahjongScene::onFlowRecord,
   };
   Loading::hide();
-  if (routePlay(name, message) || kRoutes.route(*this, name, message)) return;
-  if (!money_.route(name, message) && !vote_.route(name, message)) matchPanels_->route(name, message);
+  if (kAsides.route(*this, name, message) || vote_.route(name, message)) return;
+  if (!speaksOfOwnHand(name)) handMovedOn();
+  if (!routePlay(name, message) && !money_.route(name, message)) matchPanels_->route(name, message);
 }
 
 void MahjongScene::onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip) {
@@ -211,7 +229,10 @@ void MahjongScene::onEventUserLeave(int chair) {
 // The session reports users of every table by their chair there, so the seat waits for a user of this table.
 void MahjongScene::layLateSeat(int chair) {
   if (!bStart || !userAt(chair)) return;
-  if (const auto late = lateSeats_.extract(chair)) late.mapped()();
+  const auto late = lateSeats_.extract(chair);
+  if (!late) return;
+  late.mapped()();
+  if (restoredDiscard_ && restoredDiscard_->chair == chair) pointAtDiscard(chair, restoredDiscard_->tile);
 }
 
 void MahjongScene::markLeft(MJPlayerNode& seat, bool offerAnotherTable) {

@@ -119,17 +119,21 @@ class MahjongScene : public ViewBase, public TableScene {
   // The pointer over the latest discard, and the hints that the player had before the link was lost.
   void restoreMarks(int discarder, TileValue discard);
   void pointAtDiscard(int discarder, TileValue discard);
-  // A server may introduce the others only after the snapshot. Their seats are laid from it as they come, unless the
-  // hand has moved on meanwhile.
+  // A server may introduce the others only after the snapshot. Their seats are laid from it as they come, with the
+  // pointer where the restore put it, unless the hand has moved on meanwhile.
   void layWhenSeated(int chair, std::function<void()> lay) { lateSeats_[chair] = std::move(lay); }
-  void handMovedOn() { lateSeats_.clear(); }
+  void handMovedOn() {
+    lateSeats_.clear();
+    restoredDiscard_.reset();
+  }
 
   // The deal. `deal` runs at once, before the start animation, and `then` when it has ended, after the messages that
   // were held meanwhile.
   void prepareDeal();
   void playOpening(std::function<void()> deal, std::function<void()> then = {});
-  // Runs the action at once, or when the start animation has ended. Only the system text, the arrows and the offer in
-  // the player's own turn wait so; every other message is shown as it comes, also during the animation.
+  // Runs the action at once, or when the start animation has ended. Only the deal's first turn, the system text, the
+  // arrows and the offer in the player's own turn wait so; every other message is shown as it comes, also during the
+  // animation.
   void afterOpening(std::function<void()> action);
   void dealHands(Turn first, int banker, const Hands& hands);
   // Offers what there is, and gives the turn to whoever has it.
@@ -137,6 +141,8 @@ class MahjongScene : public ViewBase, public TableScene {
 
   // The play. A move of a chair that is not at the table is logged and changes nothing.
   bool isAtTable(int chair, std::string_view move) const;
+  // Whether a tile lies discarded, melded or won since the deal.
+  bool tilesPlayed() const;
   void discard(int chair, TileValue tile);
   void drawTile(int chair, const Offer& drawn);
   void claim(const WeaveItem& meld);
@@ -203,6 +209,11 @@ class MahjongScene : public ViewBase, public TableScene {
   std::optional<MatchPanels> matchPanels_;
   std::optional<PickUpControls> pickUp_;
   std::map<int, std::function<void()>> lateSeats_;  // by chair
+  struct Discard {
+    int chair;
+    TileValue tile;
+  };
+  std::optional<Discard> restoredDiscard_;  // under the pointer of a restore
 };
 
 }  // namespace parlour::mj

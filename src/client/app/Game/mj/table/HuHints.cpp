@@ -59,6 +59,8 @@ void HuHints::showHuInfo(const Tiles& marked) {
 void HuHints::showHuCards(std::optional<HuHint> hint) {
   // A blood-flow winner's hand no longer changes, so his hint holds to the end.
   if (!hint && view_.scene.isBloodFlow() && !view_.card2d[kBottom]->huCard.empty()) return;
+  // An answer without tiles is no hint: the help button would open nothing.
+  if (hint && hint->cbKeHuCount != kAnyTileWins && hint->keHuDataList.empty()) hint.reset();
   KeHuData = std::move(hint);
   if (std::exchange(recalling_, false)) return;
   if (huCardsNode_) return closePanel();
@@ -78,7 +80,6 @@ void HuHints::clear() {
 void HuHints::openPanel(const HuHint& hint) {
   const bool anyTile = hint.cbKeHuCount == kAnyTileWins;
   const auto entries = anyTile ? std::vector<HuHint::Entry>{{.cbCardData = kAnyTile}} : hint.keHuDataList;
-  if (entries.empty()) return;
   const int count = static_cast<int>(entries.size());
   const int columns = std::min(count, kColumns);
   const int allRows = (count + kColumns - 1) / kColumns;

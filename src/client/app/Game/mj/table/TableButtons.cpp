@@ -24,14 +24,16 @@ std::function<void()> confirmed(std::string question, std::function<void()> acti
   };
 }
 
+constexpr Size kRuleRow{160, 40};
+constexpr float kRuleListMargin = 16;  // between the list and the foot of its board
+
 std::unique_ptr<Node> ruleRow(const std::string& rule) {
-  constexpr Size kRow{160, 40};
   constexpr float kMiddle = 101;
-  auto row = std::make_unique<Panel>(kRow);
+  auto row = std::make_unique<Panel>(kRuleRow);
   row->addChild(ui::newTTFLabel({.text = rule,
                                  .size = 22,
                                  .align = Align::Center,
-                                 .dimensions = {kRow.width, 0},
+                                 .dimensions = {kRuleRow.width, 0},
                                  .anchor = {0.5, 0.5},
                                  .position = {kMiddle, 20}}));
   row->add<Sprite>("common/common/Line_Green.png")->setPosition({kMiddle, 4});
@@ -47,7 +49,10 @@ void onTableTap(Widget* button, std::function<void()> action) {
   });
 }
 
-TableButtons::TableButtons(MJGameView& view) : view_(view), ruleNode_(view.node->child("Node_rule")) {
+TableButtons::TableButtons(MJGameView& view)
+    : view_(view),
+      ruleNode_(view.node->child("Node_rule")),
+      ruleListHeight_(ruleNode_->child("ListView_rule")->height()) {
   TableScene* scene = &view.scene;
   const bool live = !scene->isReplay;
   const bool pickup = scene->atPickup();
@@ -107,6 +112,22 @@ void TableButtons::showRulePanel() {
   auto* list = ruleNode_->child<ListView>("ListView_rule");
   list->removeAllItems();
   for (const std::string& rule : view_.scene.getRuleTable()) list->pushItem(ruleRow(rule));
+  fitRulePanel(*list);
+}
+
+// The board grows down from its title until every rule shows whole, as far as the foot of the screen; only a longer
+// list scrolls. It keeps the layout's height for a shorter one.
+void TableButtons::fitRulePanel(ListView& list) {
+  Node* board = ruleNode_->child("rule_bg");
+  const float top = list.y() + list.height();
+  const float lowest = kRuleListMargin - ruleNode_->y();
+  const float needed = kRuleRow.height * static_cast<float>(list.itemCount());
+  const float height = std::max(ruleListHeight_, std::min(needed, top - lowest));
+  const float grown = height - list.height();
+  list.setSize({list.width(), height});
+  list.setY(list.y() - grown);
+  board->setSize({board->width(), board->height() + grown});
+  board->setY(board->y() - grown);
 }
 
 void TableButtons::leavePickUpTable() {

@@ -29,9 +29,11 @@ class TableButtons {
   void leavePickUpTable();
   void cancelMatching();
   void openSettings();
+  void fitRulePanel(ListView& list);
 
   MJGameView& view_;
   Node* ruleNode_;
+  const float ruleListHeight_;  // as the layout has it
 };
 
 }  // namespace parlour::mj
