@@ -59,14 +59,10 @@ const Reward kNewbieGift{{{Gold, 8800}, {RoomCard, 10}, {MatchTicket, 5}}, {{10,
 
 int& spinsLeft(Account& account) { return account.state<WheelProgress>().draws; }
 
-int gamesOf(Account& account) { return account.state<Progress>().games + gamesPlayed(account); }
-
-int firstPlacesOf(Account& account) {
-  return account.state<Progress>().firstPlaces + account.state<Deeds>().matchesWon;
-}
+int firstPlacesOf(Account& account) { return account.state<Deeds>().matchesWon; }
 
 std::vector<int> joinStates(Account& account) {
-  return kJoinGift.states(gamesOf(account), account.state<Progress>().joinClaimed);
+  return kJoinGift.states(gamesPlayed(account), account.state<Progress>().joinClaimed);
 }
 
 std::vector<int> rankStates(Account& account) {
@@ -74,7 +70,7 @@ std::vector<int> rankStates(Account& account) {
 }
 
 Json battleStatus(Account& account) {
-  return Json::object({{"JoinCount", gamesOf(account)},
+  return Json::object({{"JoinCount", gamesPlayed(account)},
                        {"JoinReStatus", commaList(joinStates(account))},
                        {"FirstCount", firstPlacesOf(account)},
                        {"FirstReStatus", commaList(rankStates(account))}});
@@ -82,7 +78,7 @@ Json battleStatus(Account& account) {
 
 Json wheelStatus(Account& account) {
   const Progress& progress = account.state<Progress>();
-  const int hands = WheelProgress::kHandsPerDraw + gamesPlayed(account);  // the first draw is a gift
+  const int hands = account.state<Deeds>().freeHands;
   Json tasks = Json::array();
   for (const int goal : kWheelTaskGoals) {
     tasks.push(Json::object({{"TaskID", tasks.size() + 1},

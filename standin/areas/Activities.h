@@ -10,10 +10,9 @@ namespace parlour::standin {
 // first-recharge gifts.
 class Activities : public Area {
  public:
-  // What a player has had so far; the hands played since are read from the account.
+  // What a player has had of the activities. The games and first places that they count are read from the account.
   struct Progress {
-    int games = 12, firstPlaces = 3;
-    std::set<int> joinClaimed = {1}, firstClaimed;  // tiers, from 1
+    std::set<int> joinClaimed, firstClaimed;  // tiers, from 1
     int spinsUsed = 0;
     int arrow = 1;
     int giftStage = 0;  // -1 once all have been bought

@@ -14,10 +14,10 @@ class Offers : public Area {
   enum Id { kLimitedTime = 17, kReturnGift = 18, kComeback = 19, kNewbieWinnings = 21, kTimedLogin = 22 };
 
   struct Progress {
-    std::int64_t goldWon = 26'800;  // at the free tables
+    std::int64_t goldWon = 0;       // at the free tables
     std::int64_t goldToReturn = 0;  // while the comeback offer stands
     std::map<int, int> giftsBought = {};
-    std::map<Id, std::set<int>> claimed = {{kNewbieWinnings, {1}}};
+    std::map<Id, std::set<int>> claimed = {};
   };
 
   explicit Offers(Standin& owner);

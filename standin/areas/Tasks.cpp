@@ -28,15 +28,15 @@ std::vector<Tasks::Task> dailyTasks() {
   return {
       {1, 0, "分享游戏到朋友圈", Share, 1, Road::Share, {{{RoomCard, 1}}}},
       {2, 0, "每日登录游戏", Logon, 1, Road::FreeTable, {{{Gold, 500}}}},
-      {3, 201, "在自由场完成3局麻将", Hand, 3, Road::FreeTable, {{{Gold, 1500}, {MatchTicket, 1}}}, 1},
-      {4, 201, "在任意麻将对局中获胜2次", Win, 2, Road::FreeTable, {{{Gold, 2000}}, {{10, 1}}}, 2},
+      {3, 201, "在自由场完成3局麻将", FreeHand, 3, Road::FreeTable, {{{Gold, 1500}, {MatchTicket, 1}}}},
+      {4, 201, "在任意麻将对局中获胜2次", Win, 2, Road::FreeTable, {{{Gold, 2000}}, {{10, 1}}}},
       {5, 201, "参加1场比赛", Match, 1, Road::Match, {{{ZoBean, 10}}}},
       {6, 201, "与好友完成1局好友房", PrivateHand, 1, Road::CreateRoom, {{{RoomCard, 2}}}},
       {7, 0, "把游戏分享给一位好友", Share, 1, Road::Share, {{{Gold, 800}}}},
-      {8, 0, "在捕鱼场捕获50条鱼", Catch, 50, Road::Fishing, {{{Gold, 1000}}, {{5, 2}}}, 18},
-      {9, 201, "午间场：12点至14点完成5局", Other, 5, Road::FreeTable, {{{CallTicket, 2}}}, 2, true},
-      {10, 200, "完成5局斗地主", Hand, 5, Road::FreeTable, {{{Gold, 1500}}, {{2, 1}}}, 3},
-      {11, 200, "在斗地主中获胜1次", Win, 1, Road::FreeTable, {{{Gold, 1000}}, {{4, 1}}}, 1},
+      {8, 0, "在捕鱼场捕获50条鱼", Catch, 50, Road::Fishing, {{{Gold, 1000}}, {{5, 2}}}},
+      {9, 201, "午间场：12点至14点完成5局", Other, 5, Road::FreeTable, {{{CallTicket, 2}}}, 14},
+      {10, 200, "完成5局斗地主", Hand, 5, Road::FreeTable, {{{Gold, 1500}}, {{2, 1}}}},
+      {11, 200, "在斗地主中获胜1次", Win, 1, Road::FreeTable, {{{Gold, 1000}}, {{4, 1}}}},
   };
 }
 
@@ -112,14 +112,18 @@ int Tasks::progressOf(Account& account, const Task& task) {
                               {Deed::Catch, deeds.fishCaught},
                               {Deed::Share, progress.shares},
                               {Deed::Hand, gamesPlayed(account)},
+                              {Deed::FreeHand, deeds.freeHands},
                               {Deed::Win, static_cast<int>(account.wins)}};
-  return std::min(task.goal, task.headStart + done[task.deed] + progress.steps[task.id]);
+  return std::min(task.goal, done[task.deed] + progress.steps[task.id]);
 }
 
-Tasks::Status Tasks::statusOf(Account& account, const Task& task) {
+Tasks::Status Tasks::statusOf(Account& account, const Task& task) const {
   if (account.state<Progress>().claimed.contains(task.id)) return kReceived;
   if (task.expired) return kTimeout;
-  return progressOf(account, task) == task.goal ? kReceivable : kUnfinished;
+  if (progressOf(account, task) == task.goal) return kReceivable;
+  // In the local time of the stand-in's clock, which is the client's time zone too: both read the machine's, or in a
+  // test the rig's.
+  return standin.clock.localTime(standin.now()).tm_hour >= task.endHour ? kTimeout : kUnfinished;
 }
 
 void Tasks::sendStatuses(Peer& peer) const {

@@ -9,8 +9,8 @@ namespace parlour::standin {
 // The daily tasks, and the shares that two of them count.
 class Tasks : public Area {
  public:
-  // What makes a task progress. Hands and wins are read from the account.
-  enum class Deed { Logon, Share, Hand, Win, Match, PrivateHand, Catch, Other };
+  // What makes a task progress. Every count but those of `advance` is read from what the account has done.
+  enum class Deed { Logon, Share, Hand, FreeHand, Win, Match, PrivateHand, Catch, Other };
   // The screen that a task's button opens.
   enum class Road { None, Share, Match, CreateRoom, FreeTable, Fishing };
 
@@ -22,7 +22,8 @@ class Tasks : public Area {
     int goal;
     Road road;
     Reward reward;
-    int headStart = 0;
+    // The hour of the day at which it expires, unless it has been done by then.
+    int endHour = 24;
     bool expired = false;
   };
 
@@ -46,7 +47,7 @@ class Tasks : public Area {
   void claim(Peer& peer, int taskId);
   void serveShares();
   static int progressOf(Account& account, const Task& task);
-  static Status statusOf(Account& account, const Task& task);
+  Status statusOf(Account& account, const Task& task) const;
   std::vector<int> claimableOf(Account& account) const;
   // Notes the red dots of what the account can claim as the last it was told, and gives them to be sent.
   template <class RedPoints>

@@ -6,6 +6,7 @@ namespace parlour::standin {
 struct Deeds {
   int matchesPlayed = 0, matchesWon = 0;
   int privateHands = 0;
+  int freeHands = 0;  // at the free tables, which the lucky wheel's tasks count too
   int fishCaught = 0;
 };
 

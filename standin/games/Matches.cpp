@@ -5,6 +5,7 @@
 #include "standin/areas/Wallet.h"
 #include "standin/games/Deeds.h"
 #include "standin/games/MatchMessages.h"
+#include "standin/games/RoomList.h"
 
 namespace parlour::standin {
 namespace {
@@ -155,6 +156,8 @@ void Matches::begin(Entry& entry) {
   const Peer* peer = game.peerOf(entry.account);
   if (!peer || peer->serverId() != entry.room.id) return cancel(entry);
   entry.begun = true;
+  // Its free entry is spent for good now, so the hall's row is to show what is left of them.
+  if (entry.room.limitId > 0) standin.area<RoomList>().sendMatchesTo(entry.account);
   entry.points = kStartingPoints;
   entry.rank = 1;
   sendRound(entry);

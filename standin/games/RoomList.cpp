@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Checked.h"
 #include "proto/Login.pb.h"
 
 namespace parlour::standin {
@@ -10,7 +11,6 @@ namespace {
 using enum Currency;
 
 constexpr int kFirstServerId = 101;
-constexpr int kDailyFreeEntries = 3;
 
 struct Game {
   int kind;
@@ -64,7 +64,7 @@ void describeServer(const Room& room, pb::tagGameServer& server) {
   server.set_dwonlinecount(onlineCountOf(room));
 }
 
-void describeMatch(const Room& room, pb::tagGameMatch& match) {
+void describeMatch(const Room& room, const Account& account, pb::tagGameMatch& match) {
   match.set_wserverid(room.id);
   match.set_dwmatchid(room.id);
   match.set_wsortid(room.id);
@@ -78,13 +78,21 @@ void describeMatch(const Room& room, pb::tagGameMatch& match) {
   match.set_lmatchlimitrule(room.rules.cap);
   match.set_linitalbase(room.cellScore);
   match.set_wmatchlimitid(room.limitId);
-  match.set_wmatchlimittime(room.limitId > 0 ? kDailyFreeEntries : 0);
+  match.set_wmatchlimittime(room.limitId > 0 ? valueAt(account.freeEntries, room.limitId - 1) : 0);
   for (const Reward& prize : room.prizes) {
     pb::tagMatchRewardInfo& info = *match.add_matchrewardinfo();
     info.set_wrankid(match.matchrewardinfo_size());
     writePrize(prize, info);
   }
   match.set_wrewardcount(match.matchrewardinfo_size());
+}
+
+pb::SendRoomList_101_102 matchListOf(const std::deque<Room>& rooms, const Account& account) {
+  pb::SendRoomList_101_102 matches;
+  for (const Room& room : rooms) {
+    if (room.isMatch() || room.type == RoomType::Free) describeMatch(room, account, *matches.add_roomlist());
+  }
+  return matches;
 }
 
 }  // namespace
@@ -154,14 +162,12 @@ Room& RoomList::get(int kind, RoomType type, int level) {
 
 void RoomList::sendTo(Peer& peer) const {
   pb::SendRoomList_101_101 servers;
-  pb::SendRoomList_101_102 matches;
-  for (const Room& room : rooms) {
-    describeServer(room, *servers.add_roomlist());
-    if (room.isMatch() || room.type == RoomType::Free) describeMatch(room, *matches.add_roomlist());
-  }
+  for (const Room& room : rooms) describeServer(room, *servers.add_roomlist());
   peer.send(servers);
-  peer.send(matches);
+  peer.send(matchListOf(rooms, peer.account()));
 }
+
+void RoomList::sendMatchesTo(const Account& account) const { login.send(account, matchListOf(rooms, account)); }
 
 STANDIN_AREA(RoomList);
 

@@ -59,6 +59,8 @@ class RoomList : public Area {
   Room& get(int kind, RoomType type, int level = 0);
   // Both lists.
   void sendTo(Peer& peer) const;
+  // The match list alone, whose free entries are those that the account has left today, as after one is used.
+  void sendMatchesTo(const Account& account) const;
 
   std::deque<Room> rooms;
 

@@ -3,6 +3,7 @@
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/immediateMatch.pb.h"
+#include "standin/games/Deeds.h"
 
 namespace parlour::standin {
 namespace {
@@ -18,6 +19,7 @@ void countResults(Table& table) {
     const Seat& seat = table.seat(chair);
     ++(seat.handScore > 0 ? seat.account->wins : seat.handScore < 0 ? seat.account->losses : seat.account->draws);
     ++seat.account->experience;
+    if (table.room().type == RoomType::Free) ++seat.account->state<Deeds>().freeHands;
   }
 }
 

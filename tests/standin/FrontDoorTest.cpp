@@ -32,6 +32,26 @@ class FrontDoor : public StandinTest {
   host::CurlHttp curl_;
 };
 
+// The noon task expires at two by the local time of the stand-in's clock, the time zone that the client reads too.
+TEST_F(FrontDoor, TheNoonTaskExpiresAtTwoByTheLocalClock) {
+  constexpr int kNoonTask = 9;
+  const struct {
+    int zoneHours;
+    const char* utc;
+    int status;
+  } cases[] = {{0, "10:55", 0}, {0, "13:59", 0}, {0, "14:00", 2}, {8, "02:55", 0}, {8, "10:55", 2}};
+  logOn();
+  for (const auto& [zone, utc, status] : cases) {
+    SCOPED_TRACE(fmt::format("{} UTC in UTC+{}", utc, zone));
+    clock.zone = std::chrono::hours(zone);
+    const int minutes = std::stoi(utc) * 60 + std::stoi(utc + 3);
+    clock.set(1'715'731'200 + minutes * 60);  // 15 May 2024
+    send(login, pb::CMDGPTaskLoadInfoReq_3_240());
+    const auto tasks = login.last<pb::CMDGPTaskLoadInfoResp_3_250>().taskstatus();
+    EXPECT_EQ(std::ranges::find(tasks, kNoonTask, &pb::tagTaskStatus::wtaskid)->cbtaskstatus(), status);
+  }
+}
+
 TEST_F(FrontDoor, AnswersNothingBeforeTheLogon) {
   connect(login, standin.loginPort);
   send(login, pb::DBRGPUpdateReasureReq_3_255());

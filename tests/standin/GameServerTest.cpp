@@ -3,6 +3,7 @@
 #include "proto/PersonalTable.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "proto/immediateMatch.pb.h"
+#include "standin/areas/Offers.h"
 #include "standin/areas/Relief.h"
 #include "standin/games/FreeTables.h"
 #include "standin/games/Matches.h"
@@ -222,6 +223,62 @@ TEST_F(GameServer, AFreeTableMatchesAnewForEachHandAndMovesGold) {
   send(game, pb::CMDGRUserStandUp_3_4());
   EXPECT_EQ(game.last<pb::cbUserMatchStatus_10_11>().status(), 0);
   EXPECT_EQ(me.lockServerId, 0);
+}
+
+// A fresh account has done nothing that a task or an activity counts. One won hand at a free table then counts once,
+// for the free-table task, the wins, the battle activity, the wheel and the newbie winnings alike.
+TEST_F(GameServer, CountersStartFromWhatTheAccountHasDoneAndAFreeHandCountsOnce) {
+  const auto counters = [&] {
+    std::vector<std::int64_t> counts;
+    send(login, pb::CMDGPTaskLoadInfoReq_3_240());
+    const auto tasks = login.last<pb::CMDGPTaskLoadInfoResp_3_250>();
+    for (const int task : {3, 4, 8}) {
+      counts.push_back(std::ranges::find(tasks.taskstatus(), task, &pb::tagTaskStatus::wtaskid)->wtaskprogress());
+    }
+    pb::DBOGPActivityUserResultReq_3_400 request;
+    for (const int activity : {1, 2}) {
+      request.set_wactivityid(activity);
+      send(login, request);
+      const Json status = *Json::parse(login.last<pb::DBOGPActUserStaJson_3_408>().szjson());
+      if (activity == 1) counts.insert(counts.end(), {status["JoinCount"].integer(), status["FirstCount"].integer()});
+      if (activity == 2) counts.push_back(status["TaskArray"][0]["TaskProgress"].integer());
+    }
+    pb::PullActivity_11_271 pull;
+    pull.set_id(Offers::kNewbieWinnings);
+    send(login, pull);
+    counts.push_back((*Json::parse(login.last<pb::SUBGRACTIVITYNEW_11_270>().content()))[0]["curAccWinGold"].integer());
+    return counts;
+  };
+  EXPECT_THAT(counters(), ElementsAre(0, 0, 0, 0, 0, 0, 0));
+
+  script.winner = tables.playerChair;
+  enter(RoomType::Free);
+  sitDown();
+  waitFor("end");
+  EXPECT_THAT(counters(), ElementsAre(1, 1, 0, 1, 0, 1, 300));
+  EXPECT_EQ(game.last<pb::CMDGRActZPStatus_14_3>().wnextcount(), WheelProgress::kHandsPerDraw - 1);
+}
+
+// The match list tells each account the free entries that it has left, once one has been spent on a match that began.
+TEST_F(GameServer, TheMatchListCountsTheFreeEntriesLeft) {
+  const auto& rooms = standin.area<RoomList>().rooms;
+  const Room& room = *std::ranges::find_if(rooms, [](const Room& each) { return each.limitId > 0; });
+  const auto entriesListed = [&] {
+    const auto list = login.last<pb::SendRoomList_101_102>().roomlist();
+    return std::ranges::find(list, static_cast<std::uint32_t>(room.id), &pb::tagGameMatch::wserverid)
+        ->wmatchlimittime();
+  };
+  EXPECT_EQ(entriesListed(), 3);
+  me.freeEntries.at(room.limitId - 1) = 2;
+  connect(game, room.port);
+  pb::CmdGrLogonMobile_1_2 logon;
+  logon.set_dwuserid(me.id);
+  logon.set_szpassword(me.gamePassword);
+  send(game, logon);
+  sitDown();
+  EXPECT_EQ(entriesListed(), 3) << "while it may still be withdrawn";
+  waitFor("deal");
+  EXPECT_EQ(entriesListed(), 1);
 }
 
 TEST_F(GameServer, ABrokePlayerTakesReliefOrConcedes) {

@@ -81,11 +81,13 @@ HttpParams HttpClient::withSignature(HttpParams params) const {
 
 HttpClient::Callback HttpClient::decoding(ApiCallback callback) {
   if (!callback) return {};
-  return [callback = std::move(callback)](const std::string& response) {
-    const auto reply = Json::parse(response);
-    if (!reply) logWarning("A reply of the HTTP API is not JSON");
-    callback(reply.value_or(Json()));
-  };
+  return [callback = std::move(callback)](const std::string& response) { callback(decoded(response)); };
+}
+
+Json HttpClient::decoded(const std::string& response) {
+  const auto reply = Json::parse(response);
+  if (!reply) logWarning("A reply of the HTTP API is not JSON");
+  return reply.value_or(Json());
 }
 
 void HttpClient::sendGET(const std::string& url, const HttpParams& params, const Owner* owner, Callback callback) {
@@ -101,13 +103,16 @@ void HttpClient::sendPOST(const std::string& url, const HttpParams& params, cons
 }
 
 void HttpClient::apiGET(std::string_view path, HttpParams params, const Owner* owner, ApiCallback callback) {
-  sendGET(environment().HTTP_ADDRESS + std::string(path), withSignature(std::move(params)), owner,
-          decoding(std::move(callback)));
+  apiGETText(path, std::move(params), owner, decoding(std::move(callback)));
 }
 
 void HttpClient::apiPOST(std::string_view path, HttpParams params, const Owner* owner, ApiCallback callback) {
   sendPOST(environment().HTTP_ADDRESS + std::string(path), withSignature(std::move(params)), owner,
            decoding(std::move(callback)));
+}
+
+void HttpClient::apiGETText(std::string_view path, HttpParams params, const Owner* owner, Callback callback) {
+  sendGET(environment().HTTP_ADDRESS + std::string(path), withSignature(std::move(params)), owner, std::move(callback));
 }
 
 void HttpClient::send(host::HttpRequest request, const Owner* owner, Callback callback, std::function<void()> failed) {

@@ -37,6 +37,8 @@ class HttpClient : public Owner {
   // Signed requests to a path of the HTTP API, such as "rank-list/gold-top".
   void apiGET(std::string_view path, HttpParams params, const Owner* owner, ApiCallback callback);
   void apiPOST(std::string_view path, HttpParams params, const Owner* owner, ApiCallback callback);
+  // The same GET, answered with the reply's text as it arrived.
+  void apiGETText(std::string_view path, HttpParams params, const Owner* owner, Callback callback);
 
   // Answers at once when the picture is on disk already. "" and "0" are no pictures, and get no answer.
   void downloadImage(const std::string& url, const Owner* owner, ImageCallback callback);
@@ -48,6 +50,8 @@ class HttpClient : public Owner {
   // Encodes only what would change the meaning of a query in a URL.
   static std::string escapeForUrl(std::string_view value);
   static Callback decoding(ApiCallback callback);
+  // The reply of the HTTP API read as JSON; null, with a warning, when it is not JSON.
+  static Json decoded(const std::string& response);
 
   // The configuration's, until the login view has chosen by the login server's address.
   const ApiEnvironment& environment() const;

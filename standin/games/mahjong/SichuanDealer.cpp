@@ -156,10 +156,7 @@ void SichuanDealer::onWin(int chair, const Win& win) {
   const std::vector<int> payers = paidByDiscarder ? std::vector{kongs_.back().provider}
                                   : drawn         ? hand_.rivalsOf(chair)
                                                   : std::vector{win.provider};
-  // A free table shows no rule text, so a self-drawn win earns no base more there than its help says.
-  const bool atFreeTable = table_.room().type == RoomType::Free;
-  const std::int64_t cells =
-      sichuan::cellsOf(win.value, rules.playRule, rules.cap, drawn && !paidByDiscarder && !atFreeTable);
+  const std::int64_t cells = sichuan::cellsOf(win.value, rules.playRule, rules.cap, drawn && !paidByDiscarder);
   const Changes changes = collect(chair, payers, cells);
 
   auto message = winOf<pb::sChiHu_200_108>(chair, player(chair));

@@ -4,6 +4,7 @@
 #include "proto/Login.pb.h"
 #include "standin/areas/Activities.h"
 #include "standin/areas/Offers.h"
+#include "standin/games/Deeds.h"
 
 namespace parlour::test {
 namespace {
@@ -30,6 +31,9 @@ class ActivityCentre : public ServicesJourney {
 };
 
 TEST_F(ActivityCentre, PostersLinkToTheBindingAndToTheBattleActivityWhereATierPaysOnce) {
+  account.losses = 12;
+  account.state<standin::Deeds>().matchesWon = 3;
+  account.state<standin::Activities::Progress>().joinClaimed = {1};
   const std::int64_t cards = account.roomCards;
   player.logIn();
   player.tap("Button_Activity");
@@ -143,6 +147,8 @@ TEST_F(ActivityCentre, TheTimedLoginPaysWithinItsHoursAndRedrawsForEachPush) {
 }
 
 TEST_F(ActivityCentre, TheNewbieWinningsMoveOnToTheNextOpenTier) {
+  account.state<standin::Offers::Progress>() = {.goldWon = 26'800,
+                                                .claimed = {{standin::Offers::kNewbieWinnings, {1}}}};
   player.logIn();
   player.tap("Button_XSYD");
   player.tap("btn_lq");

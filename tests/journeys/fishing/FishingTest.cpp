@@ -355,12 +355,12 @@ TEST_F(Fishing, ASkillsNoticeLeavesTheOpenMenuInSight) {
 }
 
 TEST_F(Fishing, TheCatchThatCompletesTheFishingTaskLightsItsDotAtOnce) {
-  std::ranges::find(standin.area<standin::Tasks>().tasks, 8, &standin::Tasks::Task::id)->headStart = 49;
+  standin.player().state<standin::Deeds>().fishCaught = 49;
   sea.catchChance = 1;
   angler.sitDown();
   const int dots = GDataCenter->getTaskData().getRedPointCount();
   player.press({700, 450});
-  player.waitUntil([this] { return standin.player().state<standin::Deeds>().fishCaught > 0; }, 10);
+  player.waitUntil([this] { return standin.player().state<standin::Deeds>().fishCaught > 49; }, 10);
   player.release();
   player.settle();
   EXPECT_EQ(GDataCenter->getTaskData().getRedPointCount(), dots + 1);

@@ -4,6 +4,7 @@
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/gameUserCmd.pb.h"
 #include "standin/games/FreeTables.h"
+#include "standin/games/mahjong/Scoring.h"
 #include "support/Screen.h"
 
 namespace parlour::test {
@@ -85,19 +86,27 @@ TEST_F(MahjongFreeTable, BloodFlowFromMatchingOverTwoWinsToAnotherTable) {
   EXPECT_TRUE(me.seesTheDealersTable());
 }
 
-// 清一色 is 2番: each of the three pays 4 bases, and nothing more for a self-drawn win, since a free table shows no
-// rule that adds a base; the stream says as much.
-TEST_F(MahjongFreeTable, ASelfDrawnPureHandPaysFourBasesFromEach) {
+// The free tables hold 自摸加底, which their help states: 清一色 is 2番, so each of the three pays 4 bases and, for a
+// self-drawn win, one more; the stream says as much.
+TEST_F(MahjongFreeTable, ASelfDrawnPureHandPaysFiveBasesFromEachAsTheHelpSays) {
+  ASSERT_EQ(room(kBloodBattle, RoomType::Free, 1).rules.playRule & standin::mahjong::sichuan::kSelfDrawnDoubles, 0);
   stack(kChair, "1p 123345678s 999s 2s", "1m 1m 1m 2s");
   enter(kBloodBattle);
   player.tap("Button_Cancel");
   player.tap("Button_StartGame");
   me.playHand();
   player.waitForView(routes::MJGameEndNode);
-  EXPECT_EQ(player.textOf("Panel_End/Text_TotalScore"), "+1200");
+  EXPECT_EQ(player.textOf("Panel_End/Text_TotalScore"), "+1500");
   ASSERT_EQ(me.scene().gameStream.size(), 1);
-  EXPECT_EQ(me.scene().gameStream[0].dwBeiShu, 4);
-  EXPECT_EQ(me.scene().gameStream[0].lScore, 1200);
+  EXPECT_EQ(me.scene().gameStream[0].dwBeiShu, 5);
+  EXPECT_EQ(me.scene().gameStream[0].lScore, 1500);
+
+  player.tap("app.Game.mj.MJGameEndNode/Button_Exit");
+  player.tap("Button_exit");
+  player.waitForView(routes::FreeTableLayer);
+  player.tap("btn_help");
+  player.tapText("自摸加底");
+  EXPECT_TRUE(player.sees("自由场都按自摸加底计分"));
 }
 
 // The tip moves out with the right edge twice as far as the buttons there, and must still not reach the right wall.

@@ -261,7 +261,7 @@ TEST_F(Match, TheEndRewardLeadsIntoTheNextMatchUntilTheFreeEntriesAreUsedUp) {
   logInAtBareTables();
   switchUI(routes::MatchView, {GameKindID::DDZ});
   player.tap("Button_3");
-  player.tapText("每日免费3次");
+  player.tapText("每日免费2次");
   const auto finish = [&] {
     const int results = static_cast<int>(matches.forcedRanks.size());
     player.waitUntil([&] { return std::ssize(matches.forcedRanks) < results && !tables.tableOf(standin.player()); },

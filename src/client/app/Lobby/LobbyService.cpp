@@ -130,8 +130,8 @@ void LobbyService::reqbindSuccess(const Owner* owner, Callback callback) {
   post("member/get-member-reward-for-bind-mobile", {}, owner, std::move(callback));
 }
 
-void LobbyService::reqExchangeShowList(const Owner* owner, Callback callback) {
-  HttpManager->apiGET("shop/show", {}, owner, std::move(callback));
+void LobbyService::reqExchangeShowList(const Owner* owner, HttpClient::Callback callback) {
+  HttpManager->apiGETText("shop/show", {}, owner, std::move(callback));
 }
 
 void LobbyService::reqChargeItem(GameKindID kind, const Owner* owner, Callback callback) {

@@ -36,8 +36,8 @@ class LobbyService : public Owner {
   void reqVerifyCode(const std::string& phone, const std::string& code, const Owner* owner, Callback callback);
   void reqbindSuccess(const Owner* owner, Callback callback);
 
-  // Catalogues and gifts.
-  void reqExchangeShowList(const Owner* owner, Callback callback);
+  // Catalogues and gifts. The exchange catalogue comes as the text that arrived, since its bytes tell a change.
+  void reqExchangeShowList(const Owner* owner, HttpClient::Callback callback);
   void reqChargeItem(GameKindID kind, const Owner* owner, Callback callback);
   void reqGetMemberCurrency(const Owner* owner, Callback callback, int type = 1);
   void reqActivityShow(const Owner* owner, Callback callback);

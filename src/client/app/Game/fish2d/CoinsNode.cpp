@@ -10,7 +10,6 @@ constexpr int kStacks = 3;
 constexpr int kStackSpacing = 40;
 constexpr double kSlideSeconds = 0.3;
 constexpr double kSecondsAtHead = 3;
-constexpr float kLabelLift = 14;
 
 }  // namespace
 
@@ -26,10 +25,10 @@ CoinsNode::CoinsNode() {
   label_coin_->setVisible(false);
 }
 
-void CoinsNode::show_coin(double count, Gold gold, bool raised) {
+void CoinsNode::show_coin(double count, Gold gold) {
   const int coins = std::clamp(saturatedCast<int>(count), 1, kMostCoins);
   label_coin_->setText(fmt::format("{:.2f}", static_cast<double>(gold) / kGoldPerBean));
-  label_coin_->setY(static_cast<float>(kCoinThickness * coins) + (raised ? kLabelLift : 0));
+  label_coin_->setY(static_cast<float>(kCoinThickness * coins));
   label_coin_->setRotation(worldTransform().d < 0 ? 180 : 0);  // readable at the upper seats too
   label_coin_->setVisible(false);
   for (int index = 0; index < kMostCoins; ++index) {
@@ -41,6 +40,15 @@ void CoinsNode::show_coin(double count, Gold gold, bool raised) {
       coin->setVisible(true);
       label_coin_->setVisible(top);
     });
+  }
+}
+
+void CoinsNode::keepAmountClearOf(const CoinsNode& before, float apart) {
+  const Rect mine = label_coin_->boundingBox(), theirs = before.label_coin_->boundingBox();
+  const float clearance = (mine.height + theirs.height) / 2;
+  const bool reachesAcross = (mine.width + theirs.width) / 2 > apart;
+  if (reachesAcross && std::abs(mine.center().y - theirs.center().y) < clearance) {
+    label_coin_->setY(before.label_coin_->y() + clearance);
   }
 }
 
@@ -59,7 +67,8 @@ void CoinsNodeX::show_coin_animtion(double count, Gold gold, bool leftward) {
 
   CoinsNode* stack = using_.emplace_back(coins_.front());
   coins_.pop_front();
-  stack->show_coin(count, gold, std::exchange(raiseNext_, !raiseNext_));
+  stack->show_coin(count, gold);
+  if (using_.size() > 1) stack->keepAmountClearOf(*using_[using_.size() - 2], kStackSpacing);
   stack->setPosition(get_coin_pos(using_.size() - 1));
   if (using_.size() > 1) return stack->runAction(act::sequence({act::delay(delay), act::show()}));
   stack->setVisible(true);

@@ -13,9 +13,11 @@ class CoinsNode : public Node {
   static constexpr int kMostCoins = 40;
 
   CoinsNode();
-  // A count that is not whole is rounded down, but a stack has at least one coin. A raised amount stands a line higher,
-  // clear of the amounts of the stacks beside it.
-  void show_coin(double count, Gold gold, bool raised = false);
+  // A count that is not whole is rounded down, but a stack has at least one coin.
+  void show_coin(double count, Gold gold);
+  // An amount of six characters or more is wider than the room between two stacks. When this stack's amount would
+  // run into that of the stack before it, it stands just above that one instead of on its own coins.
+  void keepAmountClearOf(const CoinsNode& before, float apart);
 
  private:
   std::vector<Node*> spr_coin_;
@@ -35,8 +37,6 @@ class CoinsNodeX : public Node {
   std::deque<CoinsNode*> coins_;
   std::deque<CoinsNode*> using_;
   bool m_currntSkewState = false;
-  // Every other stack's amount is raised.
-  bool raiseNext_ = false;
 };
 
 }  // namespace parlour::fish

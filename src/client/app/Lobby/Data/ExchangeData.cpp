@@ -7,9 +7,10 @@
 namespace parlour {
 
 void ExchangeData::reqExchangeShowList() {
-  GLobbyService->reqExchangeShowList(this, [this](const Json& reply) {
+  GLobbyService->reqExchangeShowList(this, [this](const std::string& body) {
+    const Json reply = HttpClient::decoded(body);
     if (!reply.has("data")) return;
-    const std::string digest = host::md5(reply.dump());
+    const std::string digest = host::md5(body);  // of the bytes as they came: a change in any of them is taken
     if (std::exchange(responseMd5_, digest) != digest) constructShopData(reply["data"]);
   });
 }

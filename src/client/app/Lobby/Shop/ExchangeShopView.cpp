@@ -100,7 +100,7 @@ class ExchangeShopView : public ViewBase {
     setZOrder(kShopZOrder);
     initView();
     showPage(pageOf(wanted));
-    GLobbyService->reqExchangeShowList(this, [this](const Json& reply) { onCatalogue(reply); });
+    GLobbyService->reqExchangeShowList(this, HttpClient::decoding([this](const Json& reply) { onCatalogue(reply); }));
     GDataCenter->getPlayerData().reqRechargeInfo();
   }
 

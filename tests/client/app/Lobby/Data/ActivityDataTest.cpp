@@ -1,6 +1,8 @@
 #include "DataTest.h"
 #include "client/net/LoginNetManager.h"
 #include "client/routes/Activities.h"
+#include "standin/areas/Activities.h"
+#include "standin/games/Deeds.h"
 
 namespace parlour::test {
 namespace {
@@ -23,6 +25,9 @@ class ActivityDataTest : public DataTest {
 };
 
 TEST_F(ActivityDataTest, ClaimingATierPaysOnceAndRefreshesTheStatusAndTheDot) {
+  standin.player().losses = 12;
+  standin.player().state<standin::Deeds>().matchesWon = 3;
+  standin.player().state<standin::Activities::Progress>().joinClaimed = {1};
   player.logIn();
   data().reqActivityParam();
   data().reqBattleStatus();

@@ -54,13 +54,14 @@ TEST_F(MessageTest, NewMailArrivesUnaskedAndItsGiftPaysOnce) {
 
 using ExchangeDataTest = DataTest;
 
-TEST_F(ExchangeDataTest, TheCatalogueIsGroupedAndRebuiltOnlyWhenItChanges) {
+TEST_F(ExchangeDataTest, TheCatalogueIsGroupedAndRebuiltOnlyWhenItsTextChanges) {
   player.logIn();
   ExchangeData& shop = GDataCenter->getExchangeData();
-  const auto fetch = [&](const std::string& name) {
-    standin.http.answer("shop/show", *Json::parse(R"([{"product_type_id":"1","product_type_name":")" + name + R"(",
-        "sort":"2"},{"product_type_id":5,"sort":1},{"product_type_id":1,"product_type_name":"x","sort":"10"},
-        {"product_type_id":5,"sort":9}])"));
+  const auto fetch = [&](const std::string& name, const std::string& blank = "") {
+    standin.http.answer("shop/show", {200, R"({"code":0,"data":[{"product_type_id":"1","product_type_name":")" + name +
+                                               R"(","sort":"2"},{"product_type_id":5,"sort":1},)" + blank +
+                                               R"({"product_type_id":1,"product_type_name":"x","sort":"10"},
+        {"product_type_id":5,"sort":9}]})"});
     shop.reqExchangeShowList();
     player.settle();
   };
@@ -74,6 +75,9 @@ TEST_F(ExchangeDataTest, TheCatalogueIsGroupedAndRebuiltOnlyWhenItChanges) {
   shop.tabData.clear();
   fetch("实物");
   EXPECT_TRUE(shop.tabData.empty());
+  fetch("实物", " ");  // the same goods, in a text one byte longer
+  EXPECT_EQ(shop.tabData[ExchangeShopTabType::SHIWU], "实物");
+  shop.tabData.clear();
   fetch("好物");
   EXPECT_EQ(shop.tabData[ExchangeShopTabType::SHIWU], "好物");
 }
