@@ -45,6 +45,8 @@ class Matches : public Area, private Venue {
   void withdraw(Account& account, const Room& room) override;
 
   Entry* entryOf(const Account& account);
+  // Whether the player is logged on to the server of this room.
+  bool isHere(const Account& account, const Room& room);
   bool charge(Account& account, const Room& room);
   void cancel(Entry& entry);
   void sendFunds(const Account& account);
@@ -61,11 +63,18 @@ class Matches : public Area, private Venue {
   int rankOf(const Entry& entry);
   void awaitOtherTables(Entry& entry);
   void endRound(Entry& entry);
-  void finish(Entry& entry);
+  void finish(Entry& entry, bool eliminated);
+  // For a player who is away at the end of his match, until he logs on again.
+  void keepForTheReturn(Account& account, const Room& room, std::vector<Outgoing> end);
 
   Tables& tables_ = standin.area<Tables>();
   Random random_ = standin.randomFor("matches");
   std::map<UserId, Entry> entries_;
+  struct UntoldEnd {
+    int room;
+    std::vector<Outgoing> messages;
+  };
+  std::map<UserId, UntoldEnd> untold_;
 };
 
 }  // namespace parlour::standin
