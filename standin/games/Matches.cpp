@@ -47,6 +47,12 @@ bool Matches::isEntered(const Account& account) const {
   return found != entries_.end() && !(found->second.begun && !found->second.table);
 }
 
+int Matches::handsLeft(const Account& account) const {
+  if (!isEntered(account)) return 0;
+  const Entry& entry = entries_.at(account.id);
+  return static_cast<int>(std::ssize(entry.room.field) - entry.round) * entry.room.rules.hands;
+}
+
 void Matches::welcome(Account& account, const Room& room) {
   if (Entry* waiting = entryOf(account); waiting && !waiting->begun) cancel(*waiting);
 

@@ -20,6 +20,9 @@ class Matches : public Area, private Venue {
 
   // From the sign-up to the end of the last round, or to a withdrawal.
   bool isEntered(const Account& account) const;
+  // The most hands that his match may still play: those of the rounds that have not ended, the one under way
+  // included. 0 when he is in none.
+  int handsLeft(const Account& account) const;
 
  private:
   // One player's way through one match.
