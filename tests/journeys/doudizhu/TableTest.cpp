@@ -530,13 +530,13 @@ TEST_F(DouDiZhu, AnEliminationMatchIsWonAndLeavesNoMarkOnTheNextTable) {
 // his seat, or the server is out of reach until after it.
 TEST_F(DouDiZhu, AnEliminationThatFallsWhileTheLinkIsDownIsToldOnTheReturn) {
   using Logon = pb::CmdGrLogonMobile_1_2;
-  const standin::Matches& matches = standin.area<standin::Matches>();
+  standin::Matches& matches = standin.area<standin::Matches>();
   room(RoomType::EliminationMatch).field = {12, 3};
   enterLobby();
   player.tap("Button_Match");
   for (const bool logonUnderWay : {true, false}) {
     SCOPED_TRACE(logonUnderWay ? "the logon waits at the server" : "the server is out of reach");
-    standin.area<standin::Matches>().forcedRanks = {5};
+    matches.forcedRanks = {5};
     player.tap("Button_3");
     player.tapText("5000金豆");
     player.waitForView(routes::DDZGameScene);
@@ -559,6 +559,7 @@ TEST_F(DouDiZhu, AnEliminationThatFallsWhileTheLinkIsDownIsToldOnTheReturn) {
     }
     player.tap("Panel_EndBtn/Button_Back");
     EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::MatchView.path));
+    EXPECT_EQ(standin.player().lockServerId, 0) << "the next login would send him back to the match";
   }
 }
 
