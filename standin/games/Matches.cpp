@@ -48,6 +48,12 @@ bool Matches::isEntered(const Account& account) const {
   return found != entries_.end() && !(found->second.begun && !found->second.table);
 }
 
+int Matches::handsLeft(const Account& account) const {
+  if (!isEntered(account)) return 0;
+  const Entry& entry = entries_.at(account.id);
+  return static_cast<int>(std::ssize(entry.room.field) - entry.round) * entry.room.rules.hands;
+}
+
 void Matches::welcome(Account& account, const Room& room) {
   if (Entry* waiting = entryOf(account); waiting && !waiting->begun) cancel(*waiting);
 
@@ -67,6 +73,11 @@ void Matches::welcome(Account& account, const Room& room) {
   if (const Entry* running = entryOf(account)) {
     sendRound(*running);
     sendStanding(*running);
+  }
+  if (const auto untold = untold_.find(account.id); untold != untold_.end() && untold->second.room == room.id) {
+    for (const Outgoing& message : untold->second.messages) game.send(account, message);
+    untold_.erase(untold);
+    if (account.lockServerId == room.id) account.lockServerId = account.lockKind = 0;
   }
 }
 
@@ -152,9 +163,13 @@ void Matches::later(Entry& entry, double seconds, void (Matches::*step)(Entry&))
   });
 }
 
+bool Matches::isHere(const Account& account, const Room& room) {
+  const Peer* peer = game.peerOf(account);
+  return peer && peer->serverId() == room.id;
+}
+
 void Matches::begin(Entry& entry) {
-  const Peer* peer = game.peerOf(entry.account);
-  if (!peer || peer->serverId() != entry.room.id) return cancel(entry);
+  if (!isHere(entry.account, entry.room)) return cancel(entry);
   entry.begun = true;
   // Its free entry is spent for good now, so the hall's row is to show what is left of them.
   if (entry.room.limitId > 0) standin.area<RoomList>().sendMatchesTo(entry.account);
@@ -222,11 +237,8 @@ void Matches::awaitOtherTables(Entry& entry) {
 }
 
 void Matches::endRound(Entry& entry) {
-  if (entry.inLastRound()) return finish(entry);
-  if (entry.rank > entry.room.field[entry.round + 1]) {
-    game.send(entry.account, verdict(true));
-    return finish(entry);
-  }
+  if (entry.inLastRound()) return finish(entry, false);
+  if (entry.rank > entry.room.field[entry.round + 1]) return finish(entry, true);
   // The client's ladder reads the coming round when it hears of the promotion.
   ++entry.round;
   sendRound(entry);
@@ -234,8 +246,9 @@ void Matches::endRound(Entry& entry) {
   later(entry, kSecondsBetweenRounds, &Matches::startRound);
 }
 
-void Matches::finish(Entry& entry) {
+void Matches::finish(Entry& entry, bool eliminated) {
   Account& account = entry.account;
+  const Room& room = entry.room;
   const Reward prize = valueAt(entry.room.prizes, entry.rank - 1);
   account.grant(prize);
   ++account.state<Deeds>().matchesPlayed;
@@ -246,13 +259,28 @@ void Matches::finish(Entry& entry) {
   writePrize(prize, result);
   result.set_lgold(amountOf(prize, Currency::Gold));
   result.set_lingot(amountOf(prize, Currency::ZoBean));
-  game.send(account, result);
+  std::vector<Outgoing> end;
+  if (eliminated) end.push_back(verdict(true));
+  end.push_back(result);
+  const bool away = !isHere(account, room);
+  if (!away) {
+    for (const Outgoing& message : end) game.send(account, message);
+  }
   sendFunds(account);
 
-  standin.area<Records>().addMatch(account, entry.room, entry.played);
+  standin.area<Records>().addMatch(account, room, entry.played);
   standin.area<Tasks>().noteProgress(account);
   entry.table->close();
   entries_.erase(account.id);
+  if (away) keepForTheReturn(account, room, std::move(end));
+}
+
+// Else a player whose link was down at the end would come back to a table that says nothing, under a panel that only
+// the end closes. His seat's mark sends him back here, as long as the end is untold.
+void Matches::keepForTheReturn(Account& account, const Room& room, std::vector<Outgoing> end) {
+  account.lockServerId = room.id;
+  account.lockKind = room.kind;
+  untold_.insert_or_assign(account.id, UntoldEnd{room.id, std::move(end)});
 }
 
 STANDIN_AREA(Matches);

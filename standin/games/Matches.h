@@ -20,6 +20,9 @@ class Matches : public Area, private Venue {
 
   // From the sign-up to the end of the last round, or to a withdrawal.
   bool isEntered(const Account& account) const;
+  // The most hands that his match may still play: those of the rounds that have not ended, the one under way
+  // included. 0 when he is in none.
+  int handsLeft(const Account& account) const;
 
  private:
   // One player's way through one match.
@@ -45,6 +48,8 @@ class Matches : public Area, private Venue {
   void withdraw(Account& account, const Room& room) override;
 
   Entry* entryOf(const Account& account);
+  // Whether the player is logged on to the server of this room.
+  bool isHere(const Account& account, const Room& room);
   bool charge(Account& account, const Room& room);
   void cancel(Entry& entry);
   void sendFunds(const Account& account);
@@ -61,11 +66,18 @@ class Matches : public Area, private Venue {
   int rankOf(const Entry& entry);
   void awaitOtherTables(Entry& entry);
   void endRound(Entry& entry);
-  void finish(Entry& entry);
+  void finish(Entry& entry, bool eliminated);
+  // For a player who is away at the end of his match, until he logs on again.
+  void keepForTheReturn(Account& account, const Room& room, std::vector<Outgoing> end);
 
   Tables& tables_ = standin.area<Tables>();
   Random random_ = standin.randomFor("matches");
   std::map<UserId, Entry> entries_;
+  struct UntoldEnd {
+    int room;
+    std::vector<Outgoing> messages;
+  };
+  std::map<UserId, UntoldEnd> untold_;
 };
 
 }  // namespace parlour::standin

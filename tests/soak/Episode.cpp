@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <optional>
+
 #include "client/routes/Common.h"
 #include "client/routes/Lobby.h"
 #include "soak/Places.h"
@@ -18,12 +20,14 @@ constexpr float kLinkFaultRates[] = {0, 0, 0.1, 0.5, 3};
 // The client reads only so much ahead, and the rig begins no frame while bytes are under way.
 constexpr int kLongestBacklog = 600;
 constexpr double kSecondsToReturn = 900;
-// A match of three knockout rounds in which the player keeps calling the trustee off lasts longer. It is waited for
-// as long as its table goes on, and then its results are to be left in this time; a table that has said nothing
-// for a minute is stuck.
+// A match goes on whatever the client does, and one of three knockout rounds in which the player keeps calling the
+// trustee off lasts longer than that. While its table goes on, the return waits for the hands that the match had left
+// when it began, each as long as a hand in which every turn of the player's runs out (some thirty, of 15 to 25 s) and
+// the pause after it; then its results are to be left in this time. A table that has said nothing for a minute is
+// stuck.
 constexpr double kSecondsAfterAMatch = 120;
 constexpr double kLongestStandstill = 60;
-constexpr double kLongestMatch = 3600;
+constexpr double kLongestHand = 600;
 constexpr double kSecondsBetweenTries = 0.6;
 constexpr std::uint16_t kHeartbeatId = 500;  // both ids of the heartbeat's echo
 
@@ -107,12 +111,18 @@ void Episode::returnToTheLobby() {
     tableSpoke_ |= sent.frame.mainId != kHeartbeatId || sent.frame.subId != kHeartbeatId;
   };
   double deadline = kSecondsToReturn, lastWord = 0;
+  std::optional<double> matchOver;  // by when the match that the player was first seen in has played its hands
+  bool waited = false;
   for (double time = 0; time < deadline; time += kSecondsBetweenTries) {
     rig_.player.wait(kSecondsBetweenTries);
     if (isInTheLobby()) return;
     if (std::exchange(tableSpoke_, false)) lastWord = time;
-    if (isPlayingAMatch(time - lastWord) && time < kLongestMatch) {
-      deadline = std::max(deadline, time + kSecondsAfterAMatch);
+    const int handsLeft = handsLeftInAMatch(time - lastWord);
+    if (handsLeft > 0 && !matchOver) matchOver = time + handsLeft * kLongestHand;
+    if (handsLeft > 0 && time < *matchOver && time + kSecondsAfterAMatch > deadline) {
+      tally_.matchWaits += !std::exchange(waited, true);
+      tally_.matchWaitSeconds += time + kSecondsAfterAMatch - deadline;
+      deadline = time + kSecondsAfterAMatch;
     }
     monkey_.lookForTheWayOut();
   }
@@ -120,8 +130,9 @@ void Episode::returnToTheLobby() {
 }
 
 // The server's word on it, since a client that has lost its way may well think itself anywhere.
-bool Episode::isPlayingAMatch(double silence) {
-  return silence < kLongestStandstill && rig_.standin.area<standin::Matches>().isEntered(rig_.standin.player());
+int Episode::handsLeftInAMatch(double silence) {
+  if (silence >= kLongestStandstill) return 0;
+  return rig_.standin.area<standin::Matches>().handsLeft(rig_.standin.player());
 }
 
 bool Episode::isInTheLobby() {

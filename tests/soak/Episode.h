@@ -9,6 +9,9 @@ namespace parlour::test {
 
 struct Tally {
   std::int64_t taps = 0, messages = 0, cuts = 0, failures = 0;
+  // The returns that waited beyond their usual time for a match that went on, and the virtual seconds added so.
+  std::int64_t matchWaits = 0;
+  double matchWaitSeconds = 0;
 };
 
 // One launch of the client: half a minute of abuse that starts at some place, and then the way back to the lobby.
@@ -30,8 +33,8 @@ class Episode {
   void stopTheFaults();
   void returnToTheLobby();
   bool isInTheLobby();
-  // Whether the player is in a match whose table has spoken within that many seconds.
-  bool isPlayingAMatch(double silence);
+  // The most hands that the player's match may still play, if its table has spoken within that many seconds; else 0.
+  int handsLeftInAMatch(double silence);
   // How many times something that happens at this rate a second does so in one frame.
   int timesThisFrame(float rate);
 

@@ -65,6 +65,7 @@ int main(int count, char** arguments) {
     ++tally.failures;
     fmt::print("episode {} failed\n", episode);
   }
-  fmt::print("taps {} messages {} cuts {} failures {}\n", tally.taps, tally.messages, tally.cuts, tally.failures);
+  fmt::print("taps {} messages {} cuts {} match waits {} ({:.0f} min) failures {}\n", tally.taps, tally.messages,
+             tally.cuts, tally.matchWaits, tally.matchWaitSeconds / 60, tally.failures);
   return tally.failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -525,6 +525,44 @@ TEST_F(DouDiZhu, AnEliminationMatchIsWonAndLeavesNoMarkOnTheNextTable) {
   player.waitForView(routes::DDZGameEndView);
 }
 
+// The waiting panel has no way out of its own: only the match's end, which the server tells him on his return, leads
+// back to the hall. Either the logon reaches the server before the end, after the login server has sent him back to
+// his seat, or the server is out of reach until after it.
+TEST_F(DouDiZhu, AnEliminationThatFallsWhileTheLinkIsDownIsToldOnTheReturn) {
+  using Logon = pb::CmdGrLogonMobile_1_2;
+  standin::Matches& matches = standin.area<standin::Matches>();
+  room(RoomType::EliminationMatch).field = {12, 3};
+  enterLobby();
+  player.tap("Button_Match");
+  for (const bool logonUnderWay : {true, false}) {
+    SCOPED_TRACE(logonUnderWay ? "the logon waits at the server" : "the server is out of reach");
+    matches.forcedRanks = {5};
+    player.tap("Button_3");
+    player.tapText("5000金豆");
+    player.waitForView(routes::DDZGameScene);
+    cards.playHand();
+    player.waitForView(routes::MatchEliminateEndView);
+
+    if (logonUnderWay) {
+      const int logons = standin.game.count<Logon>();
+      standin.timers.pause();
+      standin.game.withhold<Logon>();
+      standin.game.cut();
+      player.waitUntil([&] { return standin.game.count<Logon>() > logons; });
+      standin.timers.resume();
+      player.waitUntil([&] { return !matches.isEntered(standin.player()); });
+      standin.game.release();
+    } else {
+      standin.game.takeDown();
+      player.waitUntil([&] { return !matches.isEntered(standin.player()); });
+      standin.game.restore();
+    }
+    player.tap("Panel_EndBtn/Button_Back");
+    EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::MatchView.path));
+    EXPECT_EQ(standin.player().lockServerId, 0) << "the next login would send him back to the match";
+  }
+}
+
 TEST_F(DouDiZhu, APlayedHandIsReplayedToTheSameCards) {
   set("bQuick", "false");
   cards.stack("33 44 55 66 77 88 99 TT J", "J Q Q", "wW2222AAAAKKKKQQJ");
