@@ -40,6 +40,16 @@ std::optional<std::string> describeSeating(const NetMessage& message) {
     if (sitDown.wtableid() == zq::INVALID_TABLE) return "the sit-down (3/3) at any table";
     return fmt::format("the sit-down (3/3) at table {}", sitDown.wtableid());
   }
+  if (type == pb::SUBGRUSERSITDOWNMINGPAI_3_17::descriptor()) {
+    const auto& sitDown = static_cast<const pb::SUBGRUSERSITDOWNMINGPAI_3_17&>(message);
+    if (sitDown.wtableid() == zq::INVALID_TABLE) return "the sit-down with open cards (3/17) at any table";
+    return fmt::format("the sit-down with open cards (3/17) at table {}", sitDown.wtableid());
+  }
+  if (type == pb::CMDGRUserStandUp_3_4::descriptor()) {
+    const auto& standUp = static_cast<const pb::CMDGRUserStandUp_3_4&>(message);
+    return fmt::format("the {}stand-up (3/4) from chair {}", standUp.cbforceleave() != 0 ? "forced " : "",
+                       standUp.wchairid());
+  }
   if (type == pb::SubGrUserChairReq_3_10::descriptor()) return "the request for a chair (3/10)";
   if (type == pb::CMDCLeaveGame_200_143::descriptor()) return "the request to leave the table (200/143)";
   return std::nullopt;

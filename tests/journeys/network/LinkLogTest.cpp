@@ -157,6 +157,9 @@ TEST_F(LinkLog, TellsOfEachRoomThatIsSoughtOrMadeAndOfEachSnapshot) {
   standin.game.push(tip);
   awaitLogged("room 1??00:00:00.000 info");
   expectLogged("the room's creation was refused (210/3): 房卡不足?00:00:00.000 info game server: the room has been");
+
+  mahjong.scene().sendExitMsg();
+  awaitLogged("game server: the stand-up (3/4) from chair 1 sent");
 }
 
 TEST_F(LinkLog, TellsOfEachSitDownAtAFreeTable) {
@@ -171,6 +174,13 @@ TEST_F(LinkLog, TellsOfEachSitDownAtAFreeTable) {
   player.waitForView(routes::MJGameEndNode);
   player.tap("app.Game.mj.MJGameEndNode/Button_RePick");
   player.waitUntil([&] { return sitDowns == 2; });
+}
+
+TEST_F(LinkLog, TellsOfASitDownWithOpenCards) {
+  MahjongPlayer table{*this};
+  table.enter(standin.area<standin::RoomList>().get(200, standin::RoomType::Free, 1));
+  player.tap("Node_ming_start/btn_1");
+  awaitLogged("game server: the sit-down with open cards (3/17) at any table sent");
 }
 
 TEST_F(LinkLog, TellsOfTheRequestToLeaveAFishingTable) {
