@@ -74,7 +74,7 @@ void Application::openRequestedView(float seconds) {
   secondsInLobby_ += seconds;
   if (secondsInLobby_ < kSettlingSeconds || Loading::isShowing()) return;
   const std::string path = std::exchange(GConfig->openPath, {});
-  if (!ViewRegistry::find(path)) return logWarning("there is no view {}", path);
+  if (!ViewRegistry::find(path)) return logWarning("there is no view {}", loggable(path));
   GlobalUserItem->isFirstLogon = false;  // or the new lobby would bring its gift along
   switchUI(routes::GameLobbyLayer, {GlobalUserItem->dwGameID});
   UIManager->openUI(path);
@@ -88,7 +88,7 @@ void Application::onDestroy() {
 void Application::onRespLogin(const std::string& code) { HttpNetWork->onRespLogin(code); }
 
 void Application::onQuickLogin(const std::string& uid, const std::string& username, const std::string& token) {
-  logInfo("channel login of {} ({})", uid, username);
+  logInfo("channel login of {} ({})", loggable(uid), loggable(username));
   LoginNetManager->loginWithChannel({uid, username, token});
 }
 

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Utf8.h"
+
 namespace parlour {
 namespace {
 
@@ -37,10 +39,13 @@ void writeLog(LogLevel level, std::string_view line) {
 }
 
 std::string loggable(std::string_view text) {
-  std::string line(text);
-  std::ranges::replace_if(
-      line, [](unsigned char byte) { return byte < 0x20 || byte == 0x7f; }, '?');
-  return line;
+  std::u32string characters = decodeUtf8(text);
+  // The C0 codes, DEL and the C1 codes, which some terminals obey as well.
+  const auto unfit = [](char32_t character) {
+    return character < 0x20 || (character >= 0x7f && character < 0xa0) || character == kReplacementCharacter;
+  };
+  std::ranges::replace_if(characters, unfit, U'?');
+  return encodeUtf8(characters);
 }
 
 void setConsoleLogLevel(LogLevel level) { console().set_level(toConsoleLevel(level)); }

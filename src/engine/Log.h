@@ -15,8 +15,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 void writeLog(LogLevel level, std::string_view line);
 
-// A peer's text, fit for one line of the log: a control code, which could end the line and forge the next one, becomes
-// '?'. Every other byte, UTF-8 among them, stays.
+// Text from a peer, a file or the command line, fit for one line of the log: a control code, which could end the line
+// or steer the terminal, becomes '?', as does each byte outside a well-formed UTF-8 character; the rest stays.
 std::string loggable(std::string_view text);
 
 // Lines below this level stay off the console. Listeners still get them.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "engine/Log.h"
 #include "host/Files.h"
 
 namespace parlour::host {
@@ -17,19 +18,6 @@ std::string_view trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// A name comes from a file or the command line and may hold anything; what reaches the terminal must not steer it.
-std::string escaped(std::string_view name) {
-  std::string shown;
-  for (const unsigned char letter : name) {
-    if (letter >= 0x20 && letter < 0x7f && letter != '\\' && letter != '"') {
-      shown += static_cast<char>(letter);
-    } else {
-      shown += fmt::format("\\x{:02x}", letter);
-    }
-  }
-  return shown;
 }
 
 // Editors on some systems begin a text file with this mark; it is no part of the first name.
@@ -94,7 +82,7 @@ void Settings::declare(std::string name, Parser parser, std::string expected, st
 
 void Settings::set(std::string_view name, std::string_view value) {
   const auto found = settings_.find(name);
-  if (found == settings_.end()) throw SettingError(fmt::format("there is no setting \"{}\"", escaped(name)));
+  if (found == settings_.end()) throw SettingError(fmt::format("there is no setting \"{}\"", loggable(name)));
   if (!found->second.parser(value)) throw SettingError(fmt::format("{} must be {}", name, found->second.expected));
 }
 

@@ -61,7 +61,7 @@ std::string HttpApi::url(const std::string& path) const {
 void HttpApi::on(const std::string& path, Handler handler) {
   handlers_[path] = [handler](const HttpCall& call) {
     if (isSigned(call)) return handler(call);
-    logError("The stand-in refused {}: its signature or application id is wrong", call.path);
+    logError("The stand-in refused {}: its signature or application id is wrong", loggable(call.path));
     return HttpAnswer::refusal("签名错误");
   };
 }
@@ -114,7 +114,7 @@ HttpAnswer HttpApi::answerTo(const HttpCall& call) const {
   if (const auto fixed = fixedAnswers_.find(call.path); fixed != fixedAnswers_.end()) return fixed->second;
   const auto handler = handlers_.find(call.path);
   if (handler == handlers_.end()) {
-    logWarning("The stand-in has nothing at {}", call.path);
+    logWarning("The stand-in has nothing at {}", loggable(call.path));
     return {404, ""};
   }
   try {
@@ -122,7 +122,7 @@ HttpAnswer HttpApi::answerTo(const HttpCall& call) const {
   } catch (const Refusal& refusal) {
     return HttpAnswer::refusal(refusal.what());
   } catch (const std::exception& error) {
-    logError("The stand-in failed on {}: {}", call.path, error.what());
+    logError("The stand-in failed on {}: {}", loggable(call.path), error.what());
     return {500, ""};
   }
 }

@@ -52,7 +52,7 @@ TEST_F(CommandLine, AMistakeGivesOneLineAndCodeTwo) {
       {{"--set"}, "--set"},
       {{"--set", "bQuick"}, "NAME=VALUE"},
       {{"--set", "bQuik=true"}, "no setting \"bQuik\""},
-      {{"--set", "\x1b]0;owned\a\x1b[2Jx=1"}, "no setting \"\\x1b]0;owned\\x07\\x1b[2Jx\""},
+      {{"--set", "\x1b]0;owned\a\x1b[2Jx=1"}, "no setting \"?]0;owned??[2Jx\""},
       {{"--set", "bQuick=perhaps"}, "bQuick must be true or false"},
       {{"--set", "LOGIN_PORT=99999999999"}, "LOGIN_PORT must be a whole number"},
       {{"--set", "platform=amiga"}, "desktop, ios or android"},

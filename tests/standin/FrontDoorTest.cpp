@@ -9,19 +9,22 @@ namespace {
 using namespace standin;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class FrontDoor : public StandinTest {
  protected:
   Json post(const std::string& path, const std::string& form) {
+    return Json::parse(fetch({host::HttpRequest::Method::Post, standin.http.url(path), form})).value();
+  }
+  std::string fetch(host::HttpRequest request) {
     std::optional<std::string> body;
-    curl_.send({host::HttpRequest::Method::Post, standin.http.url(path), form},
-               [&](const host::HttpResponse& response) { body = response.body; });
+    curl_.send(std::move(request), [&](const host::HttpResponse& response) { body = response.body; });
     while (!body) {
       standin.poll();
       curl_.poll();
     }
-    return Json::parse(*body).value();
+    return *body;
   }
 
   static std::string signatureOf(const std::string& plain) {
@@ -70,6 +73,13 @@ TEST_F(FrontDoor, AnswersNothingBeforeTheLogon) {
   // The paid gifts follow the end of the logon.
   EXPECT_THAT(std::vector(std::ranges::find(logon, "101/200"), logon.end()),
               testing::UnorderedElementsAre("101/200", "3/405", "11/270"));
+}
+
+TEST_F(FrontDoor, NamesAnUnknownPathReadably) {
+  std::vector<std::string> lines;
+  const LogListener hear([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  fetch({host::HttpRequest::Method::Get, standin.http.url("nowhere\xff\xfe")});
+  EXPECT_THAT(lines, Contains(HasSubstr("The stand-in has nothing at nowhere??")));
 }
 
 TEST_F(FrontDoor, RegistersAPhoneOnlyWithItsCode) {

@@ -31,7 +31,8 @@ Value storedSetting(std::string_view key, Value fallback) {
   } else {
     value = host::parseInteger(*text);
   }
-  if (!value) logWarning("The setting {} cannot be read from \"{}\"; it is taken as {}", key, *text, fallback);
+  if (!value)
+    logWarning("The setting {} cannot be read from \"{}\"; it is taken as {}", key, loggable(*text), fallback);
   return value.value_or(fallback);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <limits>
+#include <optional>
 
 #include "client/model/GlobalUserItem.h"
 #include "client/net/Dispatcher.h"
@@ -14,6 +15,7 @@
 #include "client/services.h"
 #include "engine/Log.h"
 #include "proto/PersonalTable.pb.h"
+#include "proto/buyu.pb.h"
 #include "proto/gameUserCmd.pb.h"
 
 namespace parlour {
@@ -24,18 +26,33 @@ constexpr int kBehaviorFlags = 17;
 constexpr int kPageTableCount = 255;
 constexpr std::uint32_t kAnyVersion = std::numeric_limits<std::uint32_t>::max();
 
-// What the log says of the message that a join sends once the server is ready for it. No password goes into it.
-std::string describePrepared(const NetMessage& message) {
-  if (const auto* create = dynamic_cast<const pb::CreateTable_210_1*>(&message)) {
-    return fmt::format("the creation of a room (210/1) with the rules \"{}\" for {} hands", create->cbgamerule(),
-                       create->dwdrawcountlimit());
+// What the log says of a request that takes the player to a table or away from it, and of nothing else: the game's
+// own messages go unremarked. No password goes into it.
+std::optional<std::string> describeSeating(const NetMessage& message) {
+  const auto* type = message.GetDescriptor();
+  if (type == pb::CreateTable_210_1::descriptor()) {
+    const auto& create = static_cast<const pb::CreateTable_210_1&>(message);
+    return fmt::format("the creation of a room (210/1) with the rules \"{}\" for {} hands", create.cbgamerule(),
+                       create.dwdrawcountlimit());
   }
-  if (const auto* sitDown = dynamic_cast<const pb::CMDGRUserSitDown_3_3*>(&message)) {
-    if (sitDown->wtableid() == zq::INVALID_TABLE) return "the sit-down (3/3) at any table";
-    return fmt::format("the sit-down (3/3) at table {}", sitDown->wtableid());
+  if (type == pb::CMDGRUserSitDown_3_3::descriptor()) {
+    const auto& sitDown = static_cast<const pb::CMDGRUserSitDown_3_3&>(message);
+    if (sitDown.wtableid() == zq::INVALID_TABLE) return "the sit-down (3/3) at any table";
+    return fmt::format("the sit-down (3/3) at table {}", sitDown.wtableid());
   }
-  if (dynamic_cast<const pb::SubGrUserChairReq_3_10*>(&message)) return "the request for a chair (3/10)";
-  return message.GetDescriptor()->name();
+  if (type == pb::SUBGRUSERSITDOWNMINGPAI_3_17::descriptor()) {
+    const auto& sitDown = static_cast<const pb::SUBGRUSERSITDOWNMINGPAI_3_17&>(message);
+    if (sitDown.wtableid() == zq::INVALID_TABLE) return "the sit-down with open cards (3/17) at any table";
+    return fmt::format("the sit-down with open cards (3/17) at table {}", sitDown.wtableid());
+  }
+  if (type == pb::CMDGRUserStandUp_3_4::descriptor()) {
+    const auto& standUp = static_cast<const pb::CMDGRUserStandUp_3_4&>(message);
+    return fmt::format("the {}stand-up (3/4) from chair {}", standUp.cbforceleave() != 0 ? "forced " : "",
+                       standUp.wchairid());
+  }
+  if (type == pb::SubGrUserChairReq_3_10::descriptor()) return "the request for a chair (3/10)";
+  if (type == pb::CMDCLeaveGame_200_143::descriptor()) return "the request to leave the table (200/143)";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -174,9 +191,12 @@ void GameSession::onMessage(const NamedMessage& received) {
 }
 
 void GameSession::sendPrepared(SharedMessage& message) {
-  if (!message) return;
-  logInfo("{}: {} sent", name(), describePrepared(*message));
-  send(*std::exchange(message, nullptr));
+  if (message) send(*std::exchange(message, nullptr));
+}
+
+void GameSession::send(const NetMessage& message) {
+  if (const auto seating = describeSeating(message)) logInfo("{}: {} sent", name(), *seating);
+  session_.sendMsg(message);
 }
 
 void GameSession::dispatch(const NetMessage& message) { GDispatcher->dispatch(message); }

@@ -81,8 +81,8 @@ class GameSession : public Link {
   void relogin();
   void stopSendHeart() override;
 
-  // No busy indicator, and no watch for a reply.
-  void send(const NetMessage& message) { session_.sendMsg(message); }
+  // No busy indicator, and no watch for a reply. The log tells of each request that seats the player or unseats him.
+  void send(const NetMessage& message);
   void send(Command command) { transmit(command); }
   // Publishes a message under its name.
   static void dispatch(const NetMessage& message);

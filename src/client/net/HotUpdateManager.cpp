@@ -63,7 +63,7 @@ std::vector<std::string> assetsToFetch(const Json& local, const Json& server) {
   std::vector<std::string> paths;
   for (const auto& [path, asset] : server["assets"].members()) {
     if (!staysInFolder(path)) {
-      logWarning("An update names a file outside its folder: {}", path);
+      logWarning("An update names a file outside its folder: {}", loggable(path));
       continue;
     }
     const Json& held = local["assets"][path];

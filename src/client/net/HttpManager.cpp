@@ -146,7 +146,7 @@ void HttpClient::storeImage(const std::string& url, const std::string& path, con
   const auto download = imagesInFlight_.extract(url);
   if (!host::writeFile(path, bytes)) return;
   if (!stage().resources().hasFrame(path)) {
-    logWarning("The download of {} is no picture", url);
+    logWarning("The download of {} is no picture", loggable(url));
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
     return;

@@ -53,7 +53,7 @@ class CurlHttp::Transfer {
   Transfer& operator=(const Transfer&) = delete;
 
   void complete() {
-    const std::string address = request_.url.substr(0, request_.url.find('?'));
+    const std::string address = loggable(request_.url.substr(0, request_.url.find('?')));
     HttpResponse response;
     if (result == CURLE_OK) {
       long status = 0;

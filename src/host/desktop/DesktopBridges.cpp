@@ -142,8 +142,9 @@ DesktopBridges::Result DesktopBridges::addressAsJson(const BridgeCall& request) 
 }
 
 DesktopBridges::Result DesktopBridges::justLog(const BridgeCall& request) {
-  std::vector<std::string> arguments = request.arguments;
-  for (const auto& [name, value] : request.named) arguments.push_back(fmt::format("{}={}", name, value));
+  std::vector<std::string> arguments;
+  for (const std::string& argument : request.arguments) arguments.push_back(loggable(argument));
+  for (const auto& [name, value] : request.named) arguments.push_back(fmt::format("{}={}", name, loggable(value)));
   logInfo("{}({})", request.method, fmt::join(arguments, ", "));
   return "";
 }
@@ -158,7 +159,8 @@ DesktopBridges::Result DesktopBridges::ask(const std::string& path, const Form& 
   http_.send(std::move(request), guarded(this, [this, path, done = std::move(done)](const HttpResponse& response) {
                const Json reply = Json::parse(response.body).value_or(Json());
                if (response.status != kHttpOk || reply["code"].integer(-1) != 0) {
-                 logWarning("the development service refused \"{}\": {}", path, reply["message"].text("no answer"));
+                 logWarning("the development service refused \"{}\": {}", path,
+                            loggable(reply["message"].text("no answer")));
                } else if (done && client_ != nullptr) {
                  done(reply["data"]);
                }

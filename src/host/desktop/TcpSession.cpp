@@ -164,7 +164,7 @@ void TcpSession::destroy() {
 
 void TcpSession::connect(const std::string& address, int port) {
   disconnect();
-  std::string peer = fmt::format("{} at {}:{}", label_, address, port);
+  std::string peer = fmt::format("{} at {}:{}", label_, loggable(address), port);
   if (address.empty() || port == 0 || !std::in_range<std::uint16_t>(port)) {
     logWarning("{}: not an address", peer);
     return;

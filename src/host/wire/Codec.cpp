@@ -3,8 +3,6 @@
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/message.h>
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "engine/Log.h"
@@ -24,13 +22,6 @@ std::optional<std::uint16_t> takeLastId(std::string_view& name) {
   if (error != std::errc() || stop != end) return std::nullopt;
   name = name.substr(0, underscore);
   return id;
-}
-
-// A peer's name must not put control codes into the log.
-std::string printable(std::string name) {
-  std::ranges::replace_if(
-      name, [](unsigned char letter) { return std::isprint(letter) == 0; }, '?');
-  return name;
 }
 
 }  // namespace
@@ -86,7 +77,7 @@ std::unique_ptr<Message> decode(const Frame& frame) {
   }
   auto message = newMessage(frame.name);
   if (!message) {
-    logWarning("skipping the unknown message \"{}\" ({}/{})", printable(frame.name), frame.mainId, frame.subId);
+    logWarning("skipping the unknown message \"{}\" ({}/{})", loggable(frame.name), frame.mainId, frame.subId);
     return nullptr;
   }
   if (!message->ParseFromString(frame.body)) {

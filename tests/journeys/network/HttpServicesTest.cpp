@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "NetworkJourney.h"
 #include "client/app/Lobby/LobbyService.h"
 #include "client/app/help/Sheets.h"
@@ -97,6 +99,15 @@ TEST_F(HttpServices, APictureIsFetchedOnceAndAgainAfterAFailure) {
   EXPECT_EQ(paths, std::vector(3, host().device.getWritablePath() + host::md5(url) + ".jpg"));
 }
 
+// A picture's address comes from a peer, and reaches the log only as readable text.
+TEST_F(HttpServices, AnAddressThatIsNoPictureIsLoggedReadably) {
+  launch();
+  standin.http.answer("head.jpg", {200, "<html>"});
+  HttpManager->downloadImage(standin.http.url("head.jpg?n=\xff\xfe"), &caller, [](const std::string&) {});
+  player.settle();
+  EXPECT_TRUE(logged(fmt::format("The download of {} is no picture", standin.http.url("head.jpg?n=??"))));
+}
+
 TEST_F(HttpServices, EachBuildOrdersUnderItsNameAndPaysThroughItsBridge) {
   struct Build {
     std::string brand, bQuick, bTalkingData, payName, bridge;
@@ -176,8 +187,10 @@ TEST_F(Updates, ANewVersionIsFetchedReportedAndRememberedAndStaysInItsFolder) {
   std::vector<int> reports;
   GDispatcher->subscribe(UpdateProgess, &caller,
                          [&](const UpdateProgress& progress) { reports.push_back(progress.written); });
-  publish("MJGameVersion.txt", "2.0.0", {"mj/a", "mj/b", "../escape", "/tmp/escape", "mj/../../escape", "mj/c"});
+  const std::string forging = "mj/../../escape\n00:00:00.000 info forged";
+  publish("MJGameVersion.txt", "2.0.0", {"mj/a", "mj/b", "../escape", "/tmp/escape", forging, "mj/c"});
   EXPECT_TRUE(HotUpdateManager->game(UpdateQueue::Mahjong).needUpdate);
+  EXPECT_TRUE(logged("An update names a file outside its folder: mj/../../escape?00:00:00.000 info forged"));
 
   HotUpdateManager->ResumeDownLoad(UpdateQueue::Mahjong);
   download();

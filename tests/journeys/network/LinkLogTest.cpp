@@ -2,6 +2,7 @@
 
 #include "NetworkJourney.h"
 #include "client/app/Lobby/LobbyService.h"
+#include "client/routes/Mahjong.h"
 #include "proto/Login.pb.h"
 #include "proto/PersonalTable.pb.h"
 #include "standin/areas/Logon.h"
@@ -9,6 +10,7 @@
 #include "standin/core/HttpApi.h"
 #include "standin/games/PrivateRooms.h"
 #include "standin/games/RoomList.h"
+#include "support/Angler.h"
 #include "support/MahjongPlayer.h"
 
 namespace parlour::test {
@@ -155,6 +157,41 @@ TEST_F(LinkLog, TellsOfEachRoomThatIsSoughtOrMadeAndOfEachSnapshot) {
   standin.game.push(tip);
   awaitLogged("room 1??00:00:00.000 info");
   expectLogged("the room's creation was refused (210/3): 房卡不足?00:00:00.000 info game server: the room has been");
+
+  mahjong.scene().sendExitMsg();
+  awaitLogged("game server: the stand-up (3/4) from chair 1 sent");
+}
+
+TEST_F(LinkLog, TellsOfEachSitDownAtAFreeTable) {
+  int sitDowns = 0;
+  const LogListener countSitDowns([&](LogLevel, std::string_view line) {
+    if (line == "game server: the sit-down (3/3) at any table sent") ++sitDowns;
+  });
+  MahjongPlayer mahjong{*this};
+  mahjong.enter(standin.area<standin::RoomList>().get(201, standin::RoomType::Free, 1));
+  player.waitUntil([&] { return sitDowns == 1; });
+  mahjong.playHand();
+  player.waitForView(routes::MJGameEndNode);
+  player.tap("app.Game.mj.MJGameEndNode/Button_RePick");
+  player.waitUntil([&] { return sitDowns == 2; });
+}
+
+TEST_F(LinkLog, TellsOfASitDownWithOpenCards) {
+  MahjongPlayer table{*this};
+  table.enter(standin.area<standin::RoomList>().get(200, standin::RoomType::Free, 1));
+  player.tap("Node_ming_start/btn_1");
+  awaitLogged("game server: the sit-down with open cards (3/17) at any table sent");
+}
+
+TEST_F(LinkLog, TellsOfTheRequestToLeaveAFishingTable) {
+  Angler angler{*this};
+  angler.calmTheSea();
+  angler.sitDown();
+  player.tap("Button_Open");
+  player.wait(0.3);
+  player.tap("Button_Exit");
+  player.waitForView(routes::GameLobbyLayer);
+  expectLogged("game server: the request to leave the table (200/143) sent");
 }
 
 TEST_F(LinkLog, HoldsNoSecretOfALogonARelogonAPaymentOrABinding) {

@@ -263,10 +263,12 @@ TEST_F(LoginLink, TheLastMessageOfAReplayChoosesItsScene) {
 
 TEST_F(LoginLink, UnreadableFramesAreSkipped) {
   standin.login.push(host::wire::Frame{1, 1, "NoSuchMessage_1_1", ""});
+  standin.login.push(host::wire::Frame{1, 1, "无此消息\n\xff_1_1", ""});
   standin.login.push(host::wire::Frame{101, 101, "SendRoomList_101_101", "\xff\xff"});
   loginServerSends<pb::SUBGPMESSAGENOTICE_500_501>("szString: '还在'");
   EXPECT_TRUE(player.sees("还在"));
   EXPECT_FALSE(LoginNetManager->_RoomList.empty());
+  EXPECT_TRUE(logged("skipping the unknown message \"无此消息??_1_1\" (1/1)"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Activities.h"
 #include "client/routes/Rooms.h"
+#include "engine/Log.h"
 
 namespace parlour::activities {
 namespace {
@@ -148,7 +149,7 @@ class ActivityLotteryView : public LobbyBase {
   void onGetReward(const ActivityReward& result) {
     const int slot = result.succeed ? Json::parse(result.content).value_or(Json())["ArrowPosition"].int32() : 0;
     if (slot < 1 || slot > kSlots) {
-      if (result.succeed) logWarning("A draw of the wheel names no slot: {}", result.content);
+      if (result.succeed) logWarning("A draw of the wheel names no slot: {}", loggable(result.content));
       return activities_.reqLotteryStatus();
     }
     runTurnTable(slot);

@@ -8,6 +8,7 @@
 #include "client/routes/Common.h"
 #include "client/routes/Rooms.h"
 #include "client/routes/Shop.h"
+#include "engine/Log.h"
 
 namespace parlour::activities {
 namespace {
@@ -36,7 +37,7 @@ constexpr Link kLinks[] = {
 
 void follow(const std::string& number) {
   const Link* link = std::ranges::find(kLinks, number, &Link::number);
-  if (link == std::end(kLinks)) return logWarning("An activity has the unknown link \"{}\"", number);
+  if (link == std::end(kLinks)) return logWarning("An activity has the unknown link \"{}\"", loggable(number));
   link->open();
 }
 

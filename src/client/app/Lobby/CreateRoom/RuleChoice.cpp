@@ -53,7 +53,7 @@ RuleChoice::RuleChoice(const RuleGame& game, const std::vector<RuleOption>& opti
   }
   if (!load(saved)) {
     if (!saved.empty())
-      logWarning("The stored rules \"{}\" of {} are unusable; its defaults are taken", saved, game.gameName);
+      logWarning("The stored rules \"{}\" of {} are unusable; its defaults are taken", loggable(saved), game.gameName);
     load(game.ruleDefault);
   }
   const auto isPlayerMode = [](const Box& box) { return box.info->flag == RuleFlag::PlayerMode; };
