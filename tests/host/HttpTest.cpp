@@ -110,6 +110,10 @@ TEST_F(Web, BridgesCompleteAgainstTheDevelopmentService) {
   EXPECT_THAT(log, HasSubstr("banned"));
   EXPECT_THAT(log, HasSubstr("the development service at " + base + "/dev/ logged 7 (Li) in as the channel SDK"));
   EXPECT_THAT(log, HasSubstr("the development service at " + base + "/dev/ authorised player as WeChat"));
+  // A setting, like a peer's text, cannot forge a line of the log.
+  config.devUser = "Li\x1b[2J\n00:00:00.000 info forged";
+  bridges.iosWxLogin(), settle();
+  EXPECT_THAT(log, HasSubstr("authorised Li?[2J?00:00:00.000 info forged as WeChat"));
 
   EXPECT_TRUE(bridges.initAppVest("key", "id"));
   EXPECT_EQ(bridges.callAndroid("a/b/AppActivity", "initYunCeng"), "true");

@@ -79,7 +79,7 @@ std::optional<std::string> DesktopBridges::call(const BridgeCall& request) {
 DesktopBridges::Result DesktopBridges::channelLogin(const BridgeCall& /*request*/) {
   return ask("login", {{"provider", "quick"}, {"user", config_.devUser}}, [this](const Json& user) {
     if (!user.has("uid") || !user.has("token")) return logWarning("the development service named no user");
-    logInfo("the development service at {} logged {} ({}) in as the channel SDK", config_.devService,
+    logInfo("the development service at {} logged {} ({}) in as the channel SDK", loggable(config_.devService),
             loggable(user["uid"].text()), loggable(user["username"].text()));
     client_->onQuickLogin(user["uid"].text(), user["username"].text(), user["token"].text());
   });
@@ -92,7 +92,8 @@ DesktopBridges::Result DesktopBridges::channelLogout(const BridgeCall& /*request
 DesktopBridges::Result DesktopBridges::wechatLogin(const BridgeCall& /*request*/) {
   return ask("login", {{"provider", "wechat"}, {"user", config_.devUser}}, [this](const Json& grant) {
     if (!grant.has("code")) return logWarning("the development service gave no authorisation code");
-    logInfo("the development service at {} authorised {} as WeChat", config_.devService, config_.devUser);
+    logInfo("the development service at {} authorised {} as WeChat", loggable(config_.devService),
+            loggable(config_.devUser));
     client_->onRespLogin(grant["code"].text());
   });
 }
