@@ -113,7 +113,7 @@ void LoginRouter::onLogonComplete() {
   const std::uint32_t lockedServer = GlobalUserItem->dwLockServerID;
   if (const RoomEntry* room = lockedServer > 0 ? session_.getRoomByServerID(lockedServer) : nullptr) {
     logInfo("{}: user {} is still seated on game server {} at {}:{}", session_.name(), GlobalUserItem->dwUserID,
-            room->wServerID, room->szServerAddr, room->wServerPort);
+            room->wServerID, loggable(room->szServerAddr), room->wServerPort);
     returnToSeat(*room);
   } else {
     if (AllGameManager->bReconnect && AllGameManager->gameControl) {

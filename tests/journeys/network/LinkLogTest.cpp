@@ -18,6 +18,7 @@ namespace {
 
 constexpr Command kUnanswered{99, 99};
 constexpr standin::Command kIgnored{99, 99};
+constexpr standin::Command kLogonComplete{101, 200};
 
 // Someone who points the client at his own servers follows what the links do from the log alone.
 class LinkLog : public Journey {
@@ -75,6 +76,19 @@ TEST_F(LinkLog, FollowsTheLogonsAndATableThroughALostGameLink) {
   awaitLogged(fmt::format("login server: no seat is kept for user {}, so the table is given up for the lobby", me()),
               20);
   standin.game.restore();
+}
+
+TEST_F(LinkLog, NamesTheAddressOfALockedSeatReadably) {
+  player.logIn();
+  RoomEntry& room = LoginNetManager->_RoomList.front();
+  room.szServerAddr = "127.0.0.1\n00:00:00.000 info forged";
+  GlobalUserItem->dwLockServerID = room.wServerID;
+  GlobalUserItem->dwLockKindID = room.wKindID;
+  standin.login.push(kLogonComplete);
+  awaitLogged(
+      fmt::format("login server: user {} is still seated on game server {} at 127.0.0.1?00:00:00.000 info "
+                  "forged:{}",
+                  me(), room.wServerID, room.wServerPort));
 }
 
 TEST_F(LinkLog, SaysWhatWentUnansweredAndHowEachRetryEnded) {
