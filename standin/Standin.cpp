@@ -1,5 +1,7 @@
 #include "standin/Standin.h"
 
+#include <chrono>
+
 #include "engine/Log.h"
 #include "host/Files.h"
 #include "standin/areas/Providers.h"
@@ -72,6 +74,13 @@ std::map<std::string, std::string> Standin::clientSettings() const {
     settings[brand + "WECHAT_APP_SECRET"] = Providers::kWechatSecret;
   }
   return settings;
+}
+
+int Standin::today() const {
+  using namespace std::chrono;
+  const std::tm local = clock.localTime(now());
+  const year_month_day date{year(local.tm_year + 1900), month(local.tm_mon + 1), day(local.tm_mday)};
+  return static_cast<int>(sys_days(date).time_since_epoch().count());
 }
 
 Random Standin::randomFor(std::string_view subject) const {

@@ -41,7 +41,6 @@ constexpr Ladder kRankGift{{1, 5, 10, 20, 50}, {2, 5, 10, 20, 50}, CallTicket};
 
 constexpr std::array kWheelPrizes{6, 1, 6, 4, 2, 6, 3, 4};
 constexpr std::array kWheelAmounts{500, 1, 2000, 10, 2, 10000, 5, 50};
-constexpr std::array kWheelTaskGoals{3, 6, 9};
 constexpr int kWheelTaskDone = 3;
 
 struct Gift {
@@ -57,9 +56,7 @@ const Gift kFirstRechargeGifts[] = {
 
 const Reward kNewbieGift{{{Gold, 8800}, {RoomCard, 10}, {MatchTicket, 5}}, {{10, 1}}};
 
-int& spinsLeft(Account& account) { return account.state<WheelProgress>().draws; }
-
-int firstPlacesOf(Account& account) { return account.state<Deeds>().matchesWon; }
+int firstPlacesOf(Account& account) { return account.state<Deeds>().ever.matchesWon; }
 
 std::vector<int> joinStates(Account& account) {
   return kJoinGift.states(gamesPlayed(account), account.state<Progress>().joinClaimed);
@@ -76,27 +73,27 @@ Json battleStatus(Account& account) {
                        {"FirstReStatus", commaList(rankStates(account))}});
 }
 
-Json wheelStatus(Account& account) {
-  const Progress& progress = account.state<Progress>();
-  const int hands = account.state<Deeds>().freeHands;
+Json wheelStatus(Account& account, const Wheel& wheel) {
   Json tasks = Json::array();
-  for (const int goal : kWheelTaskGoals) {
+  for (const int goal : Wheel::kGoals) {
     tasks.push(Json::object({{"TaskID", tasks.size() + 1},
-                             {"TaskStatus", hands >= goal ? kWheelTaskDone : 0},
-                             {"TaskProgress", std::min(hands, goal)},
+                             {"TaskStatus", wheel.hands >= goal ? kWheelTaskDone : 0},
+                             {"TaskProgress", std::min(wheel.hands, goal)},
                              {"TaskObject", goal}}));
   }
-  return Json::object({{"Acquired", progress.spinsUsed + spinsLeft(account)},
-                       {"AllCount", kWheelTaskGoals.size()},
-                       {"ArrowPosition", progress.arrow},
-                       {"LeftCount", spinsLeft(account)},
+  return Json::object({{"Acquired", wheel.earned()},
+                       {"AllCount", Wheel::kGoals.size()},
+                       {"ArrowPosition", account.state<Progress>().arrow},
+                       {"LeftCount", wheel.left()},
                        {"TaskArray", tasks}});
 }
 
-void sendStatus(Peer& peer, int activity) {
+void sendStatus(const Standin& standin, Peer& peer, int activity) {
+  Account& account = peer.account();
   pb::DBOGPActUserStaJson_3_408 status;
   status.set_wactivityid(activity);
-  status.set_szjson((activity == kBattle ? battleStatus(peer.account()) : wheelStatus(peer.account())).dump());
+  status.set_szjson(
+      (activity == kBattle ? battleStatus(account) : wheelStatus(account, Wheel::today(standin, account))).dump());
   peer.send(status);
 }
 
@@ -129,7 +126,7 @@ Activities::Activities(Standin& owner)
   login.onLogon([this](Peer& peer) { greet(peer.account()); });
   login.on<pb::SUBGPACTIVITYLISTReq_3_401>([this](Peer& peer, const auto&) { sendParameters(peer); });
   login.on<pb::DBOGPActivityUserResultReq_3_400>(
-      [](Peer& peer, const auto& request) { sendStatus(peer, request.wactivityid()); });
+      [this](Peer& peer, const auto& request) { sendStatus(standin, peer, request.wactivityid()); });
   login.on<pb::SUBGPACTREJson_3_410>([this](Peer& peer, const auto& request) {
     request.wacticityid() == kBattle ? claimTier(peer, Json::parse(request.szjson()).value_or(Json())) : spin(peer);
     pushRedPoints(peer.account());
@@ -175,7 +172,7 @@ void Activities::pushRedPoints(Account& account) {
   for (const ActivityId activity : {kBattle, kWheel}) {
     pb::SUBGPACTREDJSON_3_409 point;
     point.set_wacticityid(activity);
-    point.set_bishavepoint(activity == kBattle ? claimable > 0 : spinsLeft(account) > 0);
+    point.set_bishavepoint(activity == kBattle ? claimable > 0 : Wheel::today(standin, account).left() > 0);
     login.send(account, point);
   }
 }
@@ -214,9 +211,8 @@ void Activities::claimTier(Peer& peer, const Json& tiers) {
 
 void Activities::spin(Peer& peer) {
   Progress& progress = peer.account().state<Progress>();
-  if (spinsLeft(peer.account()) <= 0) return sendResult(peer, kWheel, false, "抽奖次数已经用完");
-  --spinsLeft(peer.account());
-  ++progress.spinsUsed;
+  if (Wheel::today(standin, peer.account()).left() <= 0) return sendResult(peer, kWheel, false, "抽奖次数已经用完");
+  peer.account().state<Deeds>().add(standin.today(), [](Deeds::Tally& tally) { ++tally.spins; });
   const int slot = luck_.between(0, kWheelPrizes.size() - 1);
   progress.arrow = slot + 1;
   sendResult(peer, kWheel, true, Json::object({{"ArrowPosition", progress.arrow}}).dump());

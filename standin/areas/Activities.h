@@ -13,7 +13,6 @@ class Activities : public Area {
   // What a player has had of the activities. The games and first places that they count are read from the account.
   struct Progress {
     std::set<int> joinClaimed, firstClaimed;  // tiers, from 1
-    int spinsUsed = 0;
     int arrow = 1;
     int giftStage = 0;  // -1 once all have been bought
     bool newbieGiftDue = false;

@@ -14,13 +14,19 @@ namespace {
 
 using enum Currency;
 
-struct Progress {
+}  // namespace
+
+// Of one day: `progressOf` begins it again on the next.
+struct Tasks::Progress {
+  int day = 0;
   std::map<int, int> steps;  // by task
   std::set<int> claimed;
   int shares = 0;
   bool firstSharePaid = false;
   std::vector<int> dotsTold;  // the tasks of the last red dots sent
 };
+
+namespace {
 
 std::vector<Tasks::Task> dailyTasks() {
   using enum Tasks::Deed;
@@ -34,7 +40,7 @@ std::vector<Tasks::Task> dailyTasks() {
       {6, 201, "与好友完成1局好友房", PrivateHand, 1, Road::CreateRoom, {{{RoomCard, 2}}}},
       {7, 0, "把游戏分享给一位好友", Share, 1, Road::Share, {{{Gold, 800}}}},
       {8, 0, "在捕鱼场捕获50条鱼", Catch, 50, Road::Fishing, {{{Gold, 1000}}, {{5, 2}}}},
-      {9, 201, "午间场：12点至14点完成5局", Other, 5, Road::FreeTable, {{{CallTicket, 2}}}, 14},
+      {9, 201, "午间场：12点至14点完成5局", Hand, 5, Road::FreeTable, {{{CallTicket, 2}}}, 12, 14},
       {10, 200, "完成5局斗地主", Hand, 5, Road::FreeTable, {{{Gold, 1500}}, {{2, 1}}}},
       {11, 200, "在斗地主中获胜1次", Win, 1, Road::FreeTable, {{{Gold, 1000}}, {{4, 1}}}},
   };
@@ -63,26 +69,22 @@ Tasks::Tasks(Standin& owner) : Area(owner), tasks(dailyTasks()) {
   login.on<pb::CMDGPTaskRewardReq_3_242>([this](Peer& peer, const auto& request) { claim(peer, request.wtaskid()); });
   serveShares();
   standin.area<Tables>().onHandEnded([this](Table& table) {
-    for (const int chair : table.people()) {
-      Account& account = *table.seat(chair).account;
-      if (table.room().type == RoomType::Private) ++account.state<Deeds>().privateHands;
-      pushRedPoints(account);
-    }
+    for (const int chair : table.people()) pushRedPoints(*table.seat(chair).account);
   });
 }
 
 void Tasks::serveShares() {
   login.on<pb::DBRGPTaskShare_3_256>([this](Peer& peer, const auto&) {
-    ++peer.account().state<Progress>().shares;
+    ++progressOf(peer.account()).shares;
     pushRedPoints(peer.account());
   });
-  login.on<pb::CQueryPersonalDayShare_3_503>([](Peer& peer, const auto&) {
+  login.on<pb::CQueryPersonalDayShare_3_503>([this](Peer& peer, const auto&) {
     pb::SQueryPersonalShareRes_3_652 reply;
-    reply.set_ures(peer.account().state<Progress>().firstSharePaid ? 1 : 0);
+    reply.set_ures(progressOf(peer.account()).firstSharePaid ? 1 : 0);
     peer.send(reply);
   });
   login.on<pb::CpersonalDayShare_3_502>([this](Peer& peer, const auto&) {
-    const bool first = !std::exchange(peer.account().state<Progress>().firstSharePaid, true);
+    const bool first = !std::exchange(progressOf(peer.account()).firstSharePaid, true);
     pb::SpersonalShareRes_3_651 reply;
     reply.set_moneycount(first ? 1 : 0);
     peer.send(reply);
@@ -103,22 +105,39 @@ void Tasks::greet(Peer& peer) {
   peer.send(giftCodes);
 }
 
-int Tasks::progressOf(Account& account, const Task& task) {
+Tasks::Progress& Tasks::progressOf(Account& account) const {
   Progress& progress = account.state<Progress>();
-  const Deeds& deeds = account.state<Deeds>();
-  std::map<Deed, int> done = {{Deed::Logon, 1},
-                              {Deed::Match, deeds.matchesPlayed},
-                              {Deed::PrivateHand, deeds.privateHands},
-                              {Deed::Catch, deeds.fishCaught},
-                              {Deed::Share, progress.shares},
-                              {Deed::Hand, gamesPlayed(account)},
-                              {Deed::FreeHand, deeds.freeHands},
-                              {Deed::Win, static_cast<int>(account.wins)}};
-  return std::min(task.goal, done[task.deed] + progress.steps[task.id]);
+  if (progress.day != standin.today()) progress = {.day = standin.today(), .dotsTold = std::move(progress.dotsTold)};
+  return progress;
+}
+
+int Tasks::progressOf(Account& account, const Task& task) const {
+  const Progress& progress = progressOf(account);
+  const Deeds::Tally& today = account.state<Deeds>().of(standin.today());
+  const auto games = [&](auto count) {
+    int sum = 0;
+    for (const auto& [game, play] : today.games) {
+      if (task.gameKind == 0 || game == Deeds::gameOf(task.gameKind)) sum += count(play);
+    }
+    return sum;
+  };
+  const std::map<Deed, int> done = {
+      {Deed::Logon, 1},
+      {Deed::Match, today.matchesPlayed},
+      {Deed::PrivateHand, today.privateHands},
+      {Deed::Catch, today.fishCaught},
+      {Deed::Share, progress.shares},
+      {Deed::Hand, games([&](const Deeds::Play& play) { return play.hands(task.startHour, task.endHour); })},
+      {Deed::FreeHand, games([](const Deeds::Play& play) { return play.freeHands; })},
+      {Deed::Win, games([](const Deeds::Play& play) { return play.wins; })},
+  };
+  const auto deed = done.find(task.deed);
+  return std::min(task.goal, (deed == done.end() ? 0 : deed->second) +
+                                 (progress.steps.contains(task.id) ? progress.steps.at(task.id) : 0));
 }
 
 Tasks::Status Tasks::statusOf(Account& account, const Task& task) const {
-  if (account.state<Progress>().claimed.contains(task.id)) return kReceived;
+  if (progressOf(account).claimed.contains(task.id)) return kReceived;
   if (task.expired) return kTimeout;
   if (progressOf(account, task) == task.goal) return kReceivable;
   // In the local time of the stand-in's clock, which is the client's time zone too: both read the machine's, or in a
@@ -147,13 +166,13 @@ void Tasks::claim(Peer& peer, int taskId) {
   result.set_sznotifycontent(result.bsuccessed() ? "领取成功" : "任务尚未完成，或奖励已经领取");
   peer.send(result);
   if (!result.bsuccessed()) return;
-  account.state<Progress>().claimed.insert(taskId);
+  progressOf(account).claimed.insert(taskId);
   standin.area<Wallet>().pay(account, task->reward);
   pushRedPoints(account);
 }
 
 void Tasks::advance(Account& account, int taskId, int steps) {
-  account.state<Progress>().steps[taskId] += steps;
+  progressOf(account).steps[taskId] += steps;
   pushRedPoints(account);
 }
 
@@ -169,14 +188,14 @@ std::vector<int> Tasks::claimableOf(Account& account) const {
 template <class RedPoints>
 RedPoints Tasks::recordRedPoints(Account& account) {
   RedPoints points;
-  std::vector<int>& told = account.state<Progress>().dotsTold;
+  std::vector<int>& told = progressOf(account).dotsTold;
   told = claimableOf(account);
   for (const int id : told) points.add_wtaskids(id);
   return points;
 }
 
 void Tasks::noteProgress(Account& account) {
-  if (claimableOf(account) != account.state<Progress>().dotsTold) pushRedPoints(account);
+  if (claimableOf(account) != progressOf(account).dotsTold) pushRedPoints(account);
 }
 
 void Tasks::pushRedPoints(Account& account) {

@@ -9,7 +9,8 @@ namespace parlour::standin {
 // The daily tasks, and the shares that two of them count.
 class Tasks : public Area {
  public:
-  // What makes a task progress. Every count but those of `advance` is read from what the account has done.
+  // What makes a task progress. Every count but those of `advance` is read from what the account has done today,
+  // in the task's game when it names one.
   enum class Deed { Logon, Share, Hand, FreeHand, Win, Match, PrivateHand, Catch, Other };
   // The screen that a task's button opens.
   enum class Road { None, Share, Match, CreateRoom, FreeTable, Fishing };
@@ -22,8 +23,9 @@ class Tasks : public Area {
     int goal;
     Road road;
     Reward reward;
-    // The hour of the day at which it expires, unless it has been done by then.
-    int endHour = 24;
+    // The hours of the day in which it is done: the hands that it counts end in them, and it expires at the second
+    // unless it has been done by then.
+    int startHour = 0, endHour = 24;
     bool expired = false;
   };
 
@@ -41,12 +43,15 @@ class Tasks : public Area {
 
  private:
   enum Status { kUnfinished, kReceivable, kTimeout, kReceived };
+  struct Progress;
 
   void greet(Peer& peer);
   void sendStatuses(Peer& peer) const;
   void claim(Peer& peer, int taskId);
   void serveShares();
-  static int progressOf(Account& account, const Task& task);
+  // The account's progress of the stand-in's day, which begins at nothing on a new day.
+  Progress& progressOf(Account& account) const;
+  int progressOf(Account& account, const Task& task) const;
   Status statusOf(Account& account, const Task& task) const;
   std::vector<int> claimableOf(Account& account) const;
   // Notes the red dots of what the account can claim as the last it was told, and gives them to be sent.

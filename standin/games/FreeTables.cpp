@@ -20,8 +20,9 @@ void FreeTables::welcome(Account& account, const Room&) {
 
 void FreeTables::sendWheelProgress(Account& account) {
   pb::CMDGRActZPStatus_14_3 status;
-  status.set_wtotalcount(account.state<WheelProgress>().draws);
-  status.set_wnextcount(account.state<WheelProgress>().handsToNext);
+  const Wheel wheel = Wheel::today(standin, account);
+  status.set_wtotalcount(wheel.left());
+  status.set_wnextcount(wheel.handsToNext());
   game.send(account, status);
 }
 
@@ -49,8 +50,6 @@ void FreeTables::match(Account& account, const Room& room, bool openCards) {
 }
 
 void FreeTables::afterHand(Table& table, Account& account) {
-  WheelProgress& wheel = account.state<WheelProgress>();
-  if (--wheel.handsToNext == 0) wheel = {.draws = wheel.draws + 1};
   sendWheelProgress(account);
   standin.area<Wallet>().pushBalances(account);
   if (!game.peerOf(account)) table.close();

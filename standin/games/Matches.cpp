@@ -251,8 +251,10 @@ void Matches::finish(Entry& entry, bool eliminated) {
   const Room& room = entry.room;
   const Reward prize = valueAt(entry.room.prizes, entry.rank - 1);
   account.grant(prize);
-  ++account.state<Deeds>().matchesPlayed;
-  if (entry.rank == 1) ++account.state<Deeds>().matchesWon;
+  account.state<Deeds>().add(standin.today(), [won = entry.rank == 1](Deeds::Tally& tally) {
+    ++tally.matchesPlayed;
+    if (won) ++tally.matchesWon;
+  });
 
   pb::CMDGRMatchResult_10_9 result;
   result.set_wmatchrank(entry.rank);

@@ -13,13 +13,26 @@ constexpr Command kHeartbeat{500, 500};
 constexpr double kSweepInterval = 10;
 constexpr int kTableIds = 60000;  // they start over before they reach the id that means none
 
-void countResults(Table& table) {
+// Every deed of a hand is counted here, for the player's record and for the tasks and activities alike.
+void countResults(const Standin& standin, Table& table) {
   if (table.isDismissed()) return;  // the hand that a dissolution cuts short counts for nothing
+  const RoomType type = table.room().type;
+  const int hour = standin.clock.localTime(standin.now()).tm_hour;
   for (const int chair : table.people()) {
     const Seat& seat = table.seat(chair);
-    ++(seat.handScore > 0 ? seat.account->wins : seat.handScore < 0 ? seat.account->losses : seat.account->draws);
-    ++seat.account->experience;
-    if (table.room().type == RoomType::Free) ++seat.account->state<Deeds>().freeHands;
+    Account& account = *seat.account;
+    ++(seat.handScore > 0 ? account.wins : seat.handScore < 0 ? account.losses : account.draws);
+    ++account.experience;
+    account.state<Deeds>().add(standin.today(), [&](Deeds::Tally& tally) {
+      Deeds::Play& play = tally.games[Deeds::gameOf(table.room().kind)];
+      ++play.handsByHour.at(hour);
+      if (seat.handScore > 0) ++play.wins;
+      if (type == RoomType::Free) {
+        ++play.freeHands;
+        ++tally.freeHands;
+      }
+      if (type == RoomType::Private) ++tally.privateHands;
+    });
   }
 }
 
@@ -30,7 +43,7 @@ Tables::Tables(Standin& owner) : Area(owner) {
       [this](Peer& peer, const auto& request) { logOn(peer, request.dwuserid(), request.szpassword()); });
   routeToVenues();
   routeToTables();
-  onHandEnded(countResults);
+  onHandEnded([this](Table& table) { countResults(standin, table); });
   // A table often closes from within its own dealer, so it is destroyed later.
   every(kSweepInterval, [this] { tables_.remove_if([](const Table& table) { return !table.alive(); }); });
 }

@@ -2,6 +2,7 @@
 #include "client/net/LoginNetManager.h"
 #include "client/routes/Common.h"
 #include "gallery/Scene.h"
+#include "standin/games/Deeds.h"
 
 namespace parlour::test {
 
@@ -96,6 +97,7 @@ GALLERY(Activities) {
 }
 
 GALLERY(WheelStopped) {
+  standin.player().state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw
   player.logIn();
   player.tap("Button_LuckyTurntable");
   player.tap("Button_lottery");

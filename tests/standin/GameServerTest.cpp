@@ -218,7 +218,7 @@ TEST_F(GameServer, AFreeTableMatchesAnewForEachHandAndMovesGold) {
     waitFor("end");
   }
   EXPECT_EQ(std::ranges::count(said(game), "snapshot"), 3);
-  EXPECT_EQ(game.last<pb::CMDGRActZPStatus_14_3>().wtotalcount(), WheelProgress().draws + 1);
+  EXPECT_EQ(game.last<pb::CMDGRActZPStatus_14_3>().wtotalcount(), 1);
 
   send(game, pb::CMDGRUserStandUp_3_4());
   EXPECT_EQ(game.last<pb::cbUserMatchStatus_10_11>().status(), 0);
@@ -256,7 +256,100 @@ TEST_F(GameServer, CountersStartFromWhatTheAccountHasDoneAndAFreeHandCountsOnce)
   sitDown();
   waitFor("end");
   EXPECT_THAT(counters(), ElementsAre(1, 1, 0, 1, 0, 1, 300));
-  EXPECT_EQ(game.last<pb::CMDGRActZPStatus_14_3>().wnextcount(), WheelProgress::kHandsPerDraw - 1);
+  EXPECT_EQ(game.last<pb::CMDGRActZPStatus_14_3>().wnextcount(), 2);
+}
+
+// Each task counts the deeds of its own game, of the day that the stand-in's local clock reads, and only hands that
+// ended: every count and claim begins again at midnight.
+TEST_F(GameServer, ATaskCountsTheHandsOfItsGameThatEndedTodayInItsHours) {
+  tables.deal({kinds::kLandlord}, CoinDealer::factory(script));
+  constexpr std::int64_t kMorning = 1'715'731'200 + 10 * 3600;  // 15 May 2024, 10:00 UTC
+  clock.zone = std::chrono::hours(0);
+  script.winner = tables.playerChair;
+  const auto progress = [&] {
+    send(login, pb::CMDGPTaskLoadInfoReq_3_240());
+    std::vector<int> counts;
+    const auto reply = login.last<pb::CMDGPTaskLoadInfoResp_3_250>();
+    for (const auto& task : reply.taskstatus()) {
+      if (std::set{3, 4, 6, 9, 10, 11}.contains(task.wtaskid())) counts.push_back(task.wtaskprogress());
+    }
+    return counts;
+  };
+  const auto playFree = [&](int kind, std::int64_t at) {
+    clock.set(at);
+    enter(RoomType::Free, kind);
+    sitDown();
+    waitFor("end");
+  };
+  clock.set(kMorning);
+  // The tasks 3 (free mahjong hands), 4 (mahjong wins), 6 (private hands), 9 (mahjong hands from 12:00 until 14:00),
+  // 10 (Dou Di Zhu hands) and 11 (Dou Di Zhu wins).
+  EXPECT_THAT(progress(), ElementsAre(0, 0, 0, 0, 0, 0));
+  playFree(kKind, kMorning);
+  EXPECT_THAT(progress(), ElementsAre(1, 1, 0, 0, 0, 0));
+  playFree(kinds::kLandlord, kMorning + 2 * 3600 + 1800);
+  EXPECT_THAT(progress(), ElementsAre(1, 1, 0, 0, 1, 1)) << "a hand of Dou Di Zhu";
+  playFree(kKind, kMorning + 3 * 3600);
+  EXPECT_THAT(progress(), ElementsAre(2, 2, 0, 1, 1, 1)) << "a mahjong hand at 13:00";
+
+  script.seconds = 100;
+  createRoom(4);
+  send(game, kReady);
+  waitFor("deal");
+  privateRooms.botVote = PrivateRooms::BotVote::Agree;
+  send(game, pb::CMDGRCancelRequest_210_5());
+  wait(5);
+  EXPECT_THAT(progress(), ElementsAre(2, 2, 0, 1, 1, 1)) << "a hand cut short by the room's dissolution";
+
+  pb::CMDGPTaskRewardReq_3_242 claim;
+  claim.set_wtaskid(4);
+  send(login, claim);
+  EXPECT_TRUE(login.last<pb::CMDGPTaskResult_3_252>().bsuccessed());
+  clock.set(kMorning + 14 * 3600);
+  EXPECT_THAT(progress(), ElementsAre(0, 0, 0, 0, 0, 0)) << "the next day";
+  const auto tasks = login.last<pb::CMDGPTaskLoadInfoResp_3_250>().taskstatus();
+  EXPECT_EQ(std::ranges::find(tasks, 4u, &pb::tagTaskStatus::wtaskid)->cbtaskstatus(), 0);
+}
+
+// The wheel earns a draw at the day's third, sixth and ninth free hands and no more, as its three tasks say; once they
+// are spent the table reads 0 draws and 0 hands to go until the next day, when it starts from nothing again.
+TEST_F(GameServer, TheWheelEarnsTheDrawsOfItsTasksOnceADay) {
+  const auto table = [&] {
+    const auto status = game.last<pb::CMDGRActZPStatus_14_3>();
+    return std::vector<std::int64_t>{status.wtotalcount(), status.wnextcount()};
+  };
+  const auto wheel = [&] {
+    pb::DBOGPActivityUserResultReq_3_400 request;
+    request.set_wactivityid(2);
+    send(login, request);
+    const Json status = *Json::parse(login.last<pb::DBOGPActUserStaJson_3_408>().szjson());
+    return std::vector{status["LeftCount"].integer(), status["TaskArray"][2]["TaskProgress"].integer()};
+  };
+  const auto spin = [&] {
+    pb::SUBGPACTREJson_3_410 request;
+    request.set_wacticityid(2);
+    send(login, request);
+    return login.last<pb::SUBGPACTIVITYREWARDRESULT_3_404>().cbrewardsuccess() == 1;
+  };
+  enter(RoomType::Free);
+  EXPECT_THAT(table(), ElementsAre(0, 3));
+  EXPECT_THAT(wheel(), ElementsAre(0, 0));
+  EXPECT_FALSE(spin());
+  for (int hand = 0; hand < 10; ++hand) {
+    hand == 0 ? sitDown() : send(game, kReady);
+    waitFor("end");
+  }
+  EXPECT_THAT(table(), ElementsAre(3, 0));
+  EXPECT_THAT(wheel(), ElementsAre(3, 9));
+  for (int draw = 0; draw < 3; ++draw) EXPECT_TRUE(spin());
+  EXPECT_FALSE(spin());
+  enter(RoomType::Free);
+  EXPECT_THAT(table(), ElementsAre(0, 0)) << "明日继续抽奖";
+
+  clock.advance(std::chrono::hours(24));
+  enter(RoomType::Free);
+  EXPECT_THAT(table(), ElementsAre(0, 3));
+  EXPECT_THAT(wheel(), ElementsAre(0, 0));
 }
 
 // The match list tells each account the free entries that it has left, once one has been spent on a match that began.

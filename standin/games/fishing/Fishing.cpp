@@ -171,7 +171,7 @@ class FishingDealer : public Dealer {
   void countCatch(int chair) {
     Account* angler = table_.seat(chair).account;
     if (!angler || angler->isBot) return;
-    ++angler->state<Deeds>().fishCaught;
+    angler->state<Deeds>().add(table_.standin().today(), [](Deeds::Tally& tally) { ++tally.fishCaught; });
     table_.standin().area<Tasks>().noteProgress(*angler);
   }
 

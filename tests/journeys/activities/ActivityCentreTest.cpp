@@ -32,7 +32,7 @@ class ActivityCentre : public ServicesJourney {
 
 TEST_F(ActivityCentre, PostersLinkToTheBindingAndToTheBattleActivityWhereATierPaysOnce) {
   account.losses = 12;
-  account.state<standin::Deeds>().matchesWon = 3;
+  account.state<standin::Deeds>().ever.matchesWon = 3;
   account.state<standin::Activities::Progress>().joinClaimed = {1};
   const std::int64_t cards = account.roomCards;
   player.logIn();
@@ -86,6 +86,7 @@ TEST_F(ActivityCentre, LatePicturesAndRebuiltTabsDoNotMix) {
 
 TEST_F(ActivityCentre, TheWheelTurnsToTheServersSlotAndComesBackAfterABadDraw) {
   account.state<standin::Activities::Progress>().arrow = 3;
+  account.state<standin::Deeds>().of(standin.today()).freeHands = 9;  // the day's three draws
   player.logIn();
   player.tap("Button_LuckyTurntable");
   Node* wheel = player.find("lucky_turntable");
@@ -116,6 +117,7 @@ TEST_F(ActivityCentre, TheLastDrawGreysTheButtonAndATaskLeadsToTheFreeTables) {
   };
   player.logIn();
   const std::int64_t before = allBalances();
+  account.state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw
   player.tap("Button_LuckyTurntable");
   player.tap("Button_lottery");
   player.waitForView(routes::ObtainRewardsView);

@@ -7,6 +7,7 @@
 #include "standin/areas/Offers.h"
 #include "standin/areas/Payments.h"
 #include "standin/areas/SignIn.h"
+#include "standin/games/Deeds.h"
 #include "support/MahjongPlayer.h"
 
 namespace parlour::test {
@@ -35,11 +36,11 @@ TEST_F(Gifts, ANewPlayerMeetsTheFirstPopupsInTurnAndTakesWhatEachOffers) {
   collect("x8800");
 
   expectOnly(routes::SigninView);
-  EXPECT_EQ(player.findAll("stamp").size(), 2);
+  EXPECT_EQ(player.findAll("stamp").size(), 0);
   player.tap("Image_receive");
-  collect("x3000");
-  EXPECT_TRUE(player.sees("已连续签到：3天"));
-  EXPECT_EQ(player.findAll("stamp").size(), 3);
+  collect("x1000");
+  EXPECT_TRUE(player.sees("已连续签到：1天"));
+  EXPECT_EQ(player.findAll("stamp").size(), 1);
   EXPECT_FALSE(isEnabled("Image_receive"));
   player.tap("Button_back");
 
@@ -59,7 +60,7 @@ TEST_F(Gifts, ANewPlayerMeetsTheFirstPopupsInTurnAndTakesWhatEachOffers) {
   expectOnly(routes::ActivityView);
   player.tap("Button_close");
   EXPECT_THAT(UIManager->openPaths(), ElementsAre(routes::GameLobbyLayer.path));
-  expectGoldGained(8800 + 3000 + 10'000 + 300'000);
+  expectGoldGained(8800 + 1000 + 10'000 + 300'000);
 }
 
 TEST_F(Gifts, GiftsWhoseDataNeverComesCanBeLeftAndSellNothing) {
@@ -81,9 +82,9 @@ TEST_F(Gifts, GiftsWhoseDataNeverComesCanBeLeftAndSellNothing) {
 TEST_F(Gifts, TheOlderPopupsStillSellAndSignIn) {
   player.logIn();
   UIManager->openUI("app.Lobby.SignedView");
-  player.tap("item_3/Image_bg");
-  collect("x3000");
-  EXPECT_EQ(player.findAll("Image_get").size(), 3);
+  player.tap("item_1/Image_bg");
+  collect("x1000");
+  EXPECT_EQ(player.findAll("Image_get").size(), 1);
   EXPECT_FALSE(player.seesNode("Image_receive"));
   player.tap("Button_back");
 
@@ -92,7 +93,7 @@ TEST_F(Gifts, TheOlderPopupsStillSellAndSignIn) {
   acknowledge(kPurchased);
   acknowledge(kPurchased);
   EXPECT_FALSE(player.isOpen("app.Lobby.Activity1YuanView"));
-  expectGoldGained(3000 + 10'000);
+  expectGoldGained(1000 + 10'000);
 }
 
 TEST_F(Gifts, SigningInSurvivesRefusalsShowsAPropAsAPropAndSkipsADayWithoutReward) {
@@ -124,8 +125,8 @@ TEST_F(Gifts, ASignInAnsweredAfterThePopupHasClosedStillShowsItsReward) {
   player.tap("Image_receive");
   player.tap("Button_back");
   standin.http.restore("member-signed/signed");
-  collect("x3000");
-  expectGoldGained(3000);
+  collect("x1000");
+  expectGoldGained(1000);
 }
 
 TEST_F(Gifts, BuyingLocksEveryCardForAWhileAndASoldOutOneForGood) {
@@ -186,6 +187,7 @@ TEST_F(Gifts, AtAFreeTableThePlayerSpinsTakesTheLastReliefAndIsMadeBothOffers) {
   seat.dealer.botsAreIdle = true;
   seat.dealer.secondsForATurn = 600;
   account.reliefsLeft = 1;
+  account.state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw
   seat.enter(standin.area<standin::RoomList>().get(toInt(GameKindID::XLCH), standin::RoomType::Free, 1));
   seat.awaitMove();
 

@@ -4,6 +4,7 @@
 #include "journeys/activities/ServicesJourney.h"
 #include "proto/Login.pb.h"
 #include "standin/areas/Tasks.h"
+#include "standin/games/Deeds.h"
 #include "support/RoomsGround.h"
 
 namespace parlour::test {
@@ -43,7 +44,7 @@ TEST_F(Tasks, AReusedRowKeepsNothingOfItsLastTask) {
   using enum standin::Tasks::Deed;
   using Road = standin::Tasks::Road;
   auto& tasks = standin.area<standin::Tasks>().tasks;
-  tasks = {{2, 0, "过期任务", Other, 1, Road::Match, {}, 24, true}, {3, 0, "未知去处", Other, 1, Road{9}, {}}};
+  tasks = {{2, 0, "过期任务", Other, 1, Road::Match, {}, 0, 24, true}, {3, 0, "未知去处", Other, 1, Road{9}, {}}};
   player.logIn();
   const auto unknown = tasks.back();
   tasks.pop_back();
@@ -120,7 +121,7 @@ TEST_F(Tasks, TheGiftCodeTabAppearsWithItsWindowAndEachCodePaysOnce) {
 TEST_F(Tasks, ACounterWonInTheCardLobbyIsInTheBackpackAtOnce) {
   set("bQuick", "false");
   account.props = {{2, 5}};
-  account.wins = 5;
+  account.state<standin::Deeds>().of(standin.today()).games[200].handsByHour.at(9) = 5;  // of Dou Di Zhu, today
   player.logIn();
   switchUI(routes::MainLobbyLayer);
   player.tap("Button_Task");

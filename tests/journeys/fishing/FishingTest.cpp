@@ -355,12 +355,12 @@ TEST_F(Fishing, ASkillsNoticeLeavesTheOpenMenuInSight) {
 }
 
 TEST_F(Fishing, TheCatchThatCompletesTheFishingTaskLightsItsDotAtOnce) {
-  standin.player().state<standin::Deeds>().fishCaught = 49;
+  standin.player().state<standin::Deeds>().of(standin.today()).fishCaught = 49;
   sea.catchChance = 1;
   angler.sitDown();
   const int dots = GDataCenter->getTaskData().getRedPointCount();
   player.press({700, 450});
-  player.waitUntil([this] { return standin.player().state<standin::Deeds>().fishCaught > 49; }, 10);
+  player.waitUntil([this] { return standin.player().state<standin::Deeds>().of(standin.today()).fishCaught > 49; }, 10);
   player.release();
   player.settle();
   EXPECT_EQ(GDataCenter->getTaskData().getRedPointCount(), dots + 1);

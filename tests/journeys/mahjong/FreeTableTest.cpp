@@ -128,6 +128,7 @@ TEST_F(MahjongFreeTable, OnAWideScreenTheFeeTipLeavesEveryHandInSight) {
 }
 
 TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
+  standin.player().state<standin::Deeds>().of(standin.today()).freeHands = 2;  // the third earns the first draw
   player.logIn();
   player.tap("Button_Free");
   player.tap("table_1");
@@ -144,11 +145,11 @@ TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
   player.waitForView(routes::ObtainRewardsView);
   closeUI(routes::ObtainRewardsView);
   player.tap("Button_close");
-  EXPECT_EQ(player.textOf(wheel + "/Text"), "2局后可抽奖");
-  EXPECT_EQ(standin.player().state<standin::WheelProgress>().draws, 0);
+  EXPECT_EQ(player.textOf(wheel + "/Text"), "3局后可抽奖");
+  EXPECT_EQ(standin::Wheel::today(standin, standin.player()).left(), 0);
 
   player.tap("Button_Exit");
-  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "2局后可抽奖");
+  EXPECT_EQ(player.textOf("Button_ZhuanPan/Text"), "3局后可抽奖");
   player.tap("Button_exit");
   EXPECT_TRUE(player.isOpen(routes::FreeTableLayer));
 }

@@ -26,8 +26,9 @@ class ActivityDataTest : public DataTest {
 
 TEST_F(ActivityDataTest, ClaimingATierPaysOnceAndRefreshesTheStatusAndTheDot) {
   standin.player().losses = 12;
-  standin.player().state<standin::Deeds>().matchesWon = 3;
+  standin.player().state<standin::Deeds>().ever.matchesWon = 3;
   standin.player().state<standin::Activities::Progress>().joinClaimed = {1};
+  standin.player().state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw of the wheel
   player.logIn();
   data().reqActivityParam();
   data().reqBattleStatus();
@@ -53,6 +54,7 @@ TEST_F(ActivityDataTest, ClaimingATierPaysOnceAndRefreshesTheStatusAndTheDot) {
 }
 
 TEST_F(ActivityDataTest, TheWheelStopsWhereTheSpinSaid) {
+  standin.player().state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw
   player.logIn();
   const auto& spins = heard(E_ACTIVITY_GET_LOTTERY_REWARD);
   data().reqLotteryReward();
