@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "MahjongJourney.h"
+#include "proto/immediateMatch.pb.h"
 #include "proto/xuezhandaodi.pb.h"
 #include "support/TableCapture.h"
 
@@ -249,6 +250,20 @@ TEST_P(MahjongRejoin, SichuanUsersAfterTheSnapshotAndStrangersAtTheirChairs) {
       stranger.set_wtableid(table.id() + 1);
       table.send(chair, stranger);
     }
+  });
+  EXPECT_TRUE(comesBackTheSame());
+}
+
+// A match's rank, which a server sends whenever the standings change, tells the table nothing of the hand: the users
+// that follow it still find their seats as the snapshot left them.
+TEST_P(MahjongRejoin, SichuanARankBetweenTheSnapshotAndTheUsersLeavesTheirSeatsToBeLaid) {
+  dealTheSichuanHand();
+  discardAndAwaitThePong();
+  introduceLate([](standin::Table& table, int chair) {
+    pb::CMDGRMatchTimeRank_10_19 rank;
+    rank.set_wcurrank(2);
+    rank.set_wtotalrank(12);
+    table.send(chair, rank);
   });
   EXPECT_TRUE(comesBackTheSame());
 }

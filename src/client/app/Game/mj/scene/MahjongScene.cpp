@@ -16,6 +16,7 @@
 #include "proto/PersonalTable.pb.h"
 #include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
+#include "proto/immediateMatch.pb.h"
 #include "proto/xuezhandaodi.pb.h"
 
 namespace parlour::mj {
@@ -134,12 +135,14 @@ void MahjongScene::tick() {
 }
 
 // Seats held from a snapshot are laid as the snapshot had them, so every message of the hand that follows it drops
-// them, but for those that change no seat: the texts of the table, a vote on the room, and what speaks of the player's
-// own hand alone (the offers to him, the word to wait, his score-flow rows, the arrows and the help towards a win).
+// them, but for those that change no seat: the texts of the table, a vote on the room, the match's rank, and what
+// speaks of the player's own hand alone (the offers to him, the word to wait, his score-flow rows, the arrows and the
+// help towards a win).
 void MahjongScene::handleMsg(const std::string& name, const NetMessage& message) {
   static const MessageTable<MahjongScene> kAsides{
       &MahjongScene::onRoomInfo,     &MahjongScene::onSystemText, &MahjongScene::onChat,
       &MahjongScene::onOwnTurnOffer, &MahjongScene::onActionWait, &MahjongScene::onFlowRecord,
+      &MahjongScene::onMatchRank,
   };
   Loading::hide();
   if (kAsides.route(*this, name, message) || vote_.route(name, message)) return;

@@ -19,6 +19,7 @@
 
 namespace parlour::pb {
 class CMDCMSystemMessage_100_200;
+class CMDGRMatchTimeRank_10_19;
 class CMDGRPersonalTableTip_210_9;
 class CMDGRSUserChat_3_201;
 class sActionWait_200_125;
@@ -198,6 +199,8 @@ class MahjongScene : public ViewBase, public TableScene {
   void onOwnTurnOffer(const pb::sUserAction_200_126& action);
   void onActionWait(const pb::sActionWait_200_125& wait);
   void onFlowRecord(const pb::sFLOWRECORD_200_109& row);
+  // The session keeps the rank, which the table reads when it is restored.
+  void onMatchRank(const pb::CMDGRMatchTimeRank_10_19&) {}
 
   int PLAYER_COUNT_ = 4;
   // The hand has ended, and its tiles and results stay in view until the player moves on, even if the link is lost.
