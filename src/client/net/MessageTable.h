@@ -46,8 +46,14 @@ class MessageTable {
 
   // False when the table has no row for the name.
   bool route(Target& target, std::string_view name, const NetMessage& message) const {
+    return route(target, name, message, [] {});
+  }
+  // The same, running `before` first when the table has a row for the name.
+  template <class Before>
+  bool route(Target& target, std::string_view name, const NetMessage& message, Before&& before) const {
     const auto row = handlers_.find(name);
     if (row == handlers_.end()) return false;
+    before();
     row->second(target, message);
     return true;
   }

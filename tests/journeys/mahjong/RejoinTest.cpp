@@ -2,6 +2,8 @@
 #include <string_view>
 
 #include "MahjongJourney.h"
+#include "proto/GameServerProtobuf.pb.h"
+#include "proto/doudizhu.pb.h"
 #include "proto/immediateMatch.pb.h"
 #include "proto/xuezhandaodi.pb.h"
 #include "support/TableCapture.h"
@@ -254,9 +256,10 @@ TEST_P(MahjongRejoin, SichuanUsersAfterTheSnapshotAndStrangersAtTheirChairs) {
   EXPECT_TRUE(comesBackTheSame());
 }
 
-// A match's rank, which a server sends whenever the standings change, tells the table nothing of the hand: the users
-// that follow it still find their seats as the snapshot left them.
-TEST_P(MahjongRejoin, SichuanARankBetweenTheSnapshotAndTheUsersLeavesTheirSeatsToBeLaid) {
+// A match's rank, which a server sends whenever the standings change, the player's season experience and a message
+// that the table does not know tell it nothing of the hand: the users that follow them still find their seats as the
+// snapshot left them.
+TEST_P(MahjongRejoin, SichuanWhatChangesNoSeatBetweenTheSnapshotAndTheUsersLeavesTheirSeatsToBeLaid) {
   dealTheSichuanHand();
   discardAndAwaitThePong();
   introduceLate([](standin::Table& table, int chair) {
@@ -264,6 +267,10 @@ TEST_P(MahjongRejoin, SichuanARankBetweenTheSnapshotAndTheUsersLeavesTheirSeatsT
     rank.set_wcurrank(2);
     rank.set_wtotalrank(12);
     table.send(chair, rank);
+    pb::SUBGRWARORDERGETEXP_3_106 experience;
+    experience.set_lcurgetexp(30);
+    table.send(chair, experience);
+    table.send(chair, pb::CMDSPassCard_200_104());  // another game's
   });
   EXPECT_TRUE(comesBackTheSame());
 }

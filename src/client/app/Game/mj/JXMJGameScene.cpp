@@ -34,7 +34,7 @@ class JXMJGameScene : public MahjongScene {
   std::map<int, std::string> chatMsg() const override;
 
  private:
-  bool routePlay(const std::string& name, const NetMessage& message) override;
+  bool routePlay(const std::string& name, const NetMessage& message, const Before& before) override;
   std::optional<int> playersOf(const GameConfig& config) const override;
   void tick() override;
   void adoptOwnChair() const;
@@ -83,7 +83,7 @@ void enterMatchPlayer(const pb::tagUserInfoHead_3_100& entry) {
   session.onSocketUserEnter(known ? *known : *fresh);
 }
 
-bool JXMJGameScene::routePlay(const std::string& name, const NetMessage& message) {
+bool JXMJGameScene::routePlay(const std::string& name, const NetMessage& message, const Before& before) {
   static const MessageTable<JXMJGameScene> kRoutes{
       &JXMJGameScene::onFreeSnapshot,
       &JXMJGameScene::scenePlay,
@@ -105,7 +105,7 @@ bool JXMJGameScene::routePlay(const std::string& name, const NetMessage& message
       &JXMJGameScene::onRecharge<pb::sNMSubRecharge_200_129>,
       &JXMJGameScene::onDefeated<pb::sNMSubSdefeated_200_130>,
   };
-  return kRoutes.route(*this, name, message);
+  return kRoutes.route(*this, name, message, before);
 }
 
 void JXMJGameScene::sendActionMsg(int operation, TileValue tile, TilePair chow) {

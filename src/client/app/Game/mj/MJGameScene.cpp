@@ -58,7 +58,7 @@ class MJGameScene : public MahjongScene {
   void openScoreFlow() override { openUI(routes::MJGameEndNode, {.hand = lastHand()}); }
 
  private:
-  bool routePlay(const std::string& name, const NetMessage& message) override;
+  bool routePlay(const std::string& name, const NetMessage& message, const Before& before) override;
   std::optional<int> playersOf(const GameConfig& config) const override;
   std::vector<std::string> ruleLine() const override;
   bool hasTwoSuits() const { return playersOf(gameConfig).has_value(); }
@@ -107,7 +107,7 @@ class MJGameScene : public MahjongScene {
   std::int64_t dwDingQueTime_ = 0;
 };
 
-bool MJGameScene::routePlay(const std::string& name, const NetMessage& message) {
+bool MJGameScene::routePlay(const std::string& name, const NetMessage& message, const Before& before) {
   static const MessageTable<MJGameScene> kRoutes{
       &MJGameScene::onSnapshot,
       &MJGameScene::onGameStart,
@@ -127,7 +127,7 @@ bool MJGameScene::routePlay(const std::string& name, const NetMessage& message) 
       &MJGameScene::onDefeated<pb::SUBSDEFEATED_200_112>,
       &MJGameScene::onContestPoints,
   };
-  return kRoutes.route(*this, name, message);
+  return kRoutes.route(*this, name, message, before);
 }
 
 void MJGameScene::sendActionMsg(int operation, TileValue tile, TilePair) {

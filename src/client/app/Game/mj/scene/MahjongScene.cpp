@@ -134,20 +134,22 @@ void MahjongScene::tick() {
   pickUp_->refresh();
 }
 
-// Seats held from a snapshot are laid as the snapshot had them, so every message of the hand that follows it drops
-// them, but for those that change no seat: the texts of the table, a vote on the room, the match's rank, and what
-// speaks of the player's own hand alone (the offers to him, the word to wait, his score-flow rows, the arrows and the
-// help towards a win).
+// Seats held from a snapshot are laid as the snapshot had them, so a message that may change a seat drops them before
+// it is applied: the game's own and a change of a seat's gold. The rest leave them to be laid: the texts of the
+// table, a vote on the room, the match's panels and rank, what speaks of the player alone (the offers to him, the word
+// to wait, his score-flow rows, the arrows and the help towards a win, his relief, experience and wheel), and a message
+// that the table does not know.
 void MahjongScene::handleMsg(const std::string& name, const NetMessage& message) {
   static const MessageTable<MahjongScene> kAsides{
       &MahjongScene::onRoomInfo,     &MahjongScene::onSystemText, &MahjongScene::onChat,
       &MahjongScene::onOwnTurnOffer, &MahjongScene::onActionWait, &MahjongScene::onFlowRecord,
-      &MahjongScene::onMatchRank,
   };
   Loading::hide();
   if (kAsides.route(*this, name, message) || vote_.route(name, message)) return;
-  if (!speaksOfOwnHand(name)) handMovedOn();
-  if (!routePlay(name, message) && !money_.route(name, message)) matchPanels_->route(name, message);
+  const auto moveOn = [this, &name] {
+    if (!speaksOfOwnHand(name)) handMovedOn();
+  };
+  if (!routePlay(name, message, moveOn) && !money_.route(name, message, moveOn)) matchPanels_->route(name, message);
 }
 
 void MahjongScene::onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip) {

@@ -19,7 +19,6 @@
 
 namespace parlour::pb {
 class CMDCMSystemMessage_100_200;
-class CMDGRMatchTimeRank_10_19;
 class CMDGRPersonalTableTip_210_9;
 class CMDGRSUserChat_3_201;
 class sActionWait_200_125;
@@ -98,8 +97,9 @@ class MahjongScene : public ViewBase, public TableScene {
 
   MahjongScene(const TableTraits& gameTraits, GameKindID gameKind, const routes::TableArgs& args);
 
-  // False for a message that is not the game's own.
-  virtual bool routePlay(const std::string& name, const NetMessage& message) = 0;
+  using Before = std::function<void()>;
+  // False for a message that is not the game's own; `before` runs first for one that is.
+  virtual bool routePlay(const std::string& name, const NetMessage& message, const Before& before) = 0;
   // None where the rules leave the count as it is.
   virtual std::optional<int> playersOf(const GameConfig& config) const = 0;
   // What the waiting room says of the rules.
@@ -199,8 +199,6 @@ class MahjongScene : public ViewBase, public TableScene {
   void onOwnTurnOffer(const pb::sUserAction_200_126& action);
   void onActionWait(const pb::sActionWait_200_125& wait);
   void onFlowRecord(const pb::sFLOWRECORD_200_109& row);
-  // The session keeps the rank, which the table reads when it is restored.
-  void onMatchRank(const pb::CMDGRMatchTimeRank_10_19&) {}
 
   int PLAYER_COUNT_ = 4;
   // The hand has ended, and its tiles and results stay in view until the player moves on, even if the link is lost.

@@ -15,11 +15,11 @@ constexpr int kHighestLevelWithRelief = 1;
 
 }  // namespace
 
-bool MoneyFlow::route(const std::string& name, const NetMessage& message) {
-  static const MessageTable<MoneyFlow> kRoutes{&MoneyFlow::onReliefOffer, &MoneyFlow::onReliefPaid,
-                                               &MoneyFlow::onGoldChange, &MoneyFlow::onSeasonExperience,
-                                               &MoneyFlow::onWheelCounter};
-  return kRoutes.route(*this, name, message);
+bool MoneyFlow::route(const std::string& name, const NetMessage& message, const std::function<void()>& before) {
+  static const MessageTable<MoneyFlow> kAnySeat{&MoneyFlow::onGoldChange};
+  static const MessageTable<MoneyFlow> kPlayerOnly{&MoneyFlow::onReliefOffer, &MoneyFlow::onReliefPaid,
+                                                   &MoneyFlow::onSeasonExperience, &MoneyFlow::onWheelCounter};
+  return kAnySeat.route(*this, name, message, before) || kPlayerOnly.route(*this, name, message);
 }
 
 void MoneyFlow::onOutOfGold(int chair, std::int64_t secondsToDecide) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "client/routes/NetMessage.h"
@@ -23,7 +24,8 @@ class MoneyFlow {
  public:
   explicit MoneyFlow(MahjongScene& scene) : scene_(scene) {}
 
-  bool route(const std::string& name, const NetMessage& message);
+  // `before` runs first for a message that changes a seat's gold.
+  bool route(const std::string& name, const NetMessage& message, const std::function<void()>& before);
   // The two games have messages of their own for these.
   void onOutOfGold(int chair, std::int64_t secondsToDecide);
   void onDecided(int chair, std::int64_t balance, bool conceded);
