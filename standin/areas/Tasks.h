@@ -24,6 +24,7 @@ class Tasks : public Area {
     Reward reward;
     // The hour of the day at which it expires, unless it has been done by then.
     int endHour = 24;
+    // Expired at any hour, for a test.
     bool expired = false;
   };
 
