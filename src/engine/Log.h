@@ -16,7 +16,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 void writeLog(LogLevel level, std::string_view line);
 
 // Text from a peer, a file or the command line, fit for one line of the log: a control code, which could end the line
-// or steer the terminal, becomes '?', as does each byte outside a well-formed UTF-8 character; the rest stays.
+// or steer the terminal, becomes '?', as does each byte outside a well-formed UTF-8 character and the replacement
+// character U+FFFD itself; the rest stays.
 std::string loggable(std::string_view text);
 
 // Lines below this level stay off the console. Listeners still get them.

@@ -26,6 +26,7 @@ class Tasks : public Area {
     // The hours of the day in which it is done: the hands that it counts end in them, and it expires at the second
     // unless it has been done by then.
     int startHour = 0, endHour = 24;
+    // Expired at any hour, for a test.
     bool expired = false;
   };
 

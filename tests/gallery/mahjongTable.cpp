@@ -122,7 +122,8 @@ GALLERY_F(StagedTable, SichuanPlay) {
   player.wait(0.7);
   view->bar.showActionView({kPong | kKong | kWin, 0x07});
   picture();
-  // The stand-in's free tables: 换三张, 海底捞月, 天地胡 and 呼叫转移, eight lines with the hands and the cap.
+  // The stand-in's free tables: eight lines, the hands, the cap, 换三张, 海底捞月, 天地胡, the two rules of clear bits
+  // (自摸加底, 点杠花(自摸)) and 呼叫转移.
   table->gameConfig.wPlayRule = 554;
   player.tap("Button_rule");
   picture("rules");

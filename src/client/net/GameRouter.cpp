@@ -113,8 +113,8 @@ void GameRouter::onSnapshot(const Snapshot& snapshot) {
   const auto [game, stage] = describe(snapshot);
   logInfo("{}: the snapshot ({}) of a {} table, {}, for chair {}", session_.name(), name, game, stage,
           session_.GetMeChairID());
-  if (!session_.gameControl && !std::is_same_v<Snapshot, pb::CMDSStatusFreeBuYu_100_101>) {
-    session_.switchToTableScene();
+  if constexpr (!std::is_same_v<Snapshot, pb::CMDSStatusFreeBuYu_100_101>) {
+    if (!session_.gameControl) session_.switchToTableScene();
   }
   toScene(name, snapshot);
 }

@@ -19,7 +19,7 @@ constexpr std::array<int, 5> kSkillSeconds = {3, 20, 15, 5, 20};
 constexpr int kWaveSeconds = 8;
 constexpr double kRobotBeat = 0.4;
 
-// The props in the backpack that the skills use up, as the lobby names them.
+// The props in the backpack that the skills use up, by their ids in the wallet's `kProps`.
 constexpr int kFreezeProp = 5, kSummonProp = 6, kLockProp = 7, kFuryProp = 8;
 // The prop of each skill, by kind from 1; automatic fire has none.
 constexpr std::array<std::optional<int>, kSkillSeconds.size()> kSkillProps = {kSummonProp, std::nullopt, kFuryProp,

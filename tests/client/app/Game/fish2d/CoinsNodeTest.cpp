@@ -24,8 +24,10 @@ TEST(CoinsNode, AnAmountStandsOnItsStackUnlessItWouldRunIntoTheOneBeside) {
     Stage screen(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../res");
     auto& queue = *screen.uiNode()->add<CoinsNodeX>();
     queue.setPosition({600, 300});
-    for (const int each : beans)
-      queue.show_coin_animtion(each * kGoldPerBean / kMultiple, each * kGoldPerBean, leftward);
+    for (const int each : beans) {
+      const Gold coins = each * kGoldPerBean / kMultiple;
+      queue.show_coin_animtion(static_cast<double>(coins), each * kGoldPerBean, leftward);
+    }
     for (int frame = 0; frame < 90; ++frame) screen.update(1.0 / 60);
 
     std::vector<const Node*> amounts;
