@@ -34,7 +34,7 @@ Reply withPassword(const std::string& password) {
   return reply;
 }
 
-pb::LogonSucess_100_100 recordOf(const Account& account) {
+pb::LogonSucess_100_100 recordOf(const Account& account, const std::vector<int>& freeEntries) {
   pb::LogonSucess_100_100 record;
   record.set_dwuserid(account.id);
   record.set_szaccounts(std::to_string(account.id));
@@ -51,7 +51,7 @@ pb::LogonSucess_100_100 recordOf(const Account& account) {
   record.set_ldiamonds(account.diamonds);
   record.set_dwlockserverid(account.lockServerId);
   record.set_dwkindid(account.lockKind);
-  record.mutable_wmatchlimittime()->Add(account.freeEntries.begin(), account.freeEntries.end());
+  record.mutable_wmatchlimittime()->Add(freeEntries.begin(), freeEntries.end());
   record.set_isnewplayer(account.isNew);
   record.set_dwcreatetime(static_cast<std::uint32_t>(account.createdAt));
   record.set_cbguideid(account.guideStep);
@@ -111,7 +111,7 @@ void Logon::accept(Peer& peer, Account& account, Kind kind) {
   login.admit(peer, account);
   account.gamePassword = passwordOf(std::to_string(account.id));
 
-  pb::LogonSucess_100_100 record = recordOf(account);
+  pb::LogonSucess_100_100 record = recordOf(account, account.freeEntriesOn(standin.today()));
   record.set_cblogintype(static_cast<int>(kind));
   peer.send(record);
   standin.area<RoomList>().sendTo(peer);

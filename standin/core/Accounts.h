@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -20,6 +21,8 @@ struct Reward {
   std::map<Currency, std::int64_t> currencies = {};
   std::map<int, int> props = {};
 };
+
+inline const std::vector<int> kDailyFreeEntries = {3, 3, 3, 3, 3};
 
 // One user of the platform, a person's or a bot's. It stays at its address for the whole run, so callbacks may keep it.
 struct Account {
@@ -41,7 +44,11 @@ struct Account {
   std::map<int, int> props;  // the backpack: count by prop id
 
   std::uint32_t wins = 0, losses = 0, draws = 0, experience = 0;
-  std::vector<int> freeEntries = {3, 3, 3, 3, 3};  // left today, for the matches whose limit id is the position + 1
+  // The free entries left on the day given (`Standin::today`), for the matches whose limit id is the position + 1. A
+  // new day gives each match its daily free entries again.
+  std::vector<int>& freeEntriesOn(int day);
+  std::vector<int> freeEntries = kDailyFreeEntries;  // as last counted, on `freeEntriesDay`
+  std::optional<int> freeEntriesDay;                 // none before the first count, which keeps what it finds
   int reliefsLeft = 3;
   int guideStep = 0;
 

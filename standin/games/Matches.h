@@ -52,7 +52,7 @@ class Matches : public Area, private Venue {
   bool isHere(const Account& account, const Room& room);
   bool charge(Account& account, const Room& room);
   void cancel(Entry& entry);
-  void sendFunds(const Account& account);
+  void sendFunds(Account& account);
   void sendWaiting(const Account& account, const Room& room, int waiting);
   void sendStanding(const Entry& entry);
   void sendRound(const Entry& entry);

@@ -64,7 +64,7 @@ void describeServer(const Room& room, pb::tagGameServer& server) {
   server.set_dwonlinecount(onlineCountOf(room));
 }
 
-void describeMatch(const Room& room, const Account& account, pb::tagGameMatch& match) {
+void describeMatch(const Room& room, const std::vector<int>& freeEntries, pb::tagGameMatch& match) {
   match.set_wserverid(room.id);
   match.set_dwmatchid(room.id);
   match.set_wsortid(room.id);
@@ -78,7 +78,7 @@ void describeMatch(const Room& room, const Account& account, pb::tagGameMatch& m
   match.set_lmatchlimitrule(room.rules.cap);
   match.set_linitalbase(room.cellScore);
   match.set_wmatchlimitid(room.limitId);
-  match.set_wmatchlimittime(room.limitId > 0 ? valueAt(account.freeEntries, room.limitId - 1) : 0);
+  match.set_wmatchlimittime(room.limitId > 0 ? valueAt(freeEntries, room.limitId - 1) : 0);
   for (const Reward& prize : room.prizes) {
     pb::tagMatchRewardInfo& info = *match.add_matchrewardinfo();
     info.set_wrankid(match.matchrewardinfo_size());
@@ -87,10 +87,10 @@ void describeMatch(const Room& room, const Account& account, pb::tagGameMatch& m
   match.set_wrewardcount(match.matchrewardinfo_size());
 }
 
-pb::SendRoomList_101_102 matchListOf(const std::deque<Room>& rooms, const Account& account) {
+pb::SendRoomList_101_102 matchListOf(const std::deque<Room>& rooms, const std::vector<int>& freeEntries) {
   pb::SendRoomList_101_102 matches;
   for (const Room& room : rooms) {
-    if (room.isMatch() || room.type == RoomType::Free) describeMatch(room, account, *matches.add_roomlist());
+    if (room.isMatch() || room.type == RoomType::Free) describeMatch(room, freeEntries, *matches.add_roomlist());
   }
   return matches;
 }
@@ -164,10 +164,12 @@ void RoomList::sendTo(Peer& peer) const {
   pb::SendRoomList_101_101 servers;
   for (const Room& room : rooms) describeServer(room, *servers.add_roomlist());
   peer.send(servers);
-  peer.send(matchListOf(rooms, peer.account()));
+  peer.send(matchListOf(rooms, peer.account().freeEntriesOn(standin.today())));
 }
 
-void RoomList::sendMatchesTo(const Account& account) const { login.send(account, matchListOf(rooms, account)); }
+void RoomList::sendMatchesTo(Account& account) const {
+  login.send(account, matchListOf(rooms, account.freeEntriesOn(standin.today())));
+}
 
 STANDIN_AREA(RoomList);
 

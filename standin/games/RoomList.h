@@ -60,7 +60,7 @@ class RoomList : public Area {
   // Both lists.
   void sendTo(Peer& peer) const;
   // The match list alone, whose free entries are those that the account has left today, as after one is used.
-  void sendMatchesTo(const Account& account) const;
+  void sendMatchesTo(Account& account) const;
 
   std::deque<Room> rooms;
 

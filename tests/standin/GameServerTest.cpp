@@ -352,7 +352,8 @@ TEST_F(GameServer, TheWheelEarnsTheDrawsOfItsTasksOnceADay) {
   EXPECT_THAT(wheel(), ElementsAre(0, 0));
 }
 
-// The match list tells each account the free entries that it has left, once one has been spent on a match that began.
+// The match list tells each account the free entries that it has left, once one has been spent on a match that began,
+// until a new day gives them all again.
 TEST_F(GameServer, TheMatchListCountsTheFreeEntriesLeft) {
   const auto& rooms = standin.area<RoomList>().rooms;
   const Room& room = *std::ranges::find_if(rooms, [](const Room& each) { return each.limitId > 0; });
@@ -369,9 +370,19 @@ TEST_F(GameServer, TheMatchListCountsTheFreeEntriesLeft) {
   logon.set_szpassword(me.gamePassword);
   send(game, logon);
   sitDown();
+  --*me.freeEntriesDay;
+  send(game, pb::CMDGRLEAVEMATCH_10_5());
+  EXPECT_EQ(me.freeEntries.at(room.limitId - 1), 3) << "an entry of yesterday gives back no more than a day's";
+  me.freeEntries.at(room.limitId - 1) = 2;
+  sitDown();
   EXPECT_EQ(entriesListed(), 3) << "while it may still be withdrawn";
   waitFor("deal");
   EXPECT_EQ(entriesListed(), 1);
+
+  clock.advance(std::chrono::hours(24));
+  logOn();
+  EXPECT_EQ(login.last<pb::LogonSucess_100_100>().wmatchlimittime(room.limitId - 1), 3) << "a new day";
+  EXPECT_EQ(entriesListed(), 3);
 }
 
 TEST_F(GameServer, ABrokePlayerTakesReliefOrConcedes) {
