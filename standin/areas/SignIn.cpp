@@ -29,7 +29,9 @@ SignIn::SignIn(Standin& owner)
 
 SignIn::Progress& SignIn::progressOf(Account& account) const {
   Progress& progress = account.state<Progress>();
-  if (progress.streak >= std::ssize(days) && progress.lastSignedOn != today()) progress.streak = 0;
+  const bool signedToday = progress.lastSignedOn == today();
+  const bool missedADay = progress.lastSignedOn < today() - 1;  // never signed counts as missed
+  if (!signedToday && (missedADay || progress.streak >= std::ssize(days))) progress.streak = 0;
   return progress;
 }
 

@@ -27,7 +27,7 @@ class SignIn : public Area {
 
  private:
   int today() const { return standin.today(); }
-  // A finished cycle begins again on the next day.
+  // A finished cycle begins again on the next day, and any cycle after a day without a sign-in.
   Progress& progressOf(Account& account) const;
   Json calendarOf(Account& account) const;
   Json sign(Account& account);

@@ -55,6 +55,26 @@ TEST_F(FrontDoor, TheNoonTaskExpiresAtTwoByTheLocalClock) {
   }
 }
 
+// The sign-in's day counts the days signed in a row: a day without a sign-in begins it again, as the day after a
+// finished cycle does.
+TEST_F(FrontDoor, TheSignInCountsTheDaysSignedInARow) {
+  const std::int64_t noon = clock.now().time_since_epoch() / std::chrono::seconds(1);
+  const struct {
+    int day;
+    bool signs;
+    int streak;
+  } cases[] = {{0, false, 0}, {0, true, 1}, {1, true, 2}, {2, false, 2}, {3, false, 0}, {3, true, 1},  {4, true, 2},
+               {5, true, 3},  {6, true, 4}, {7, true, 5}, {8, true, 6},  {9, true, 7},  {10, false, 0}};
+  logOn();
+  const std::string form = fmt::format("activity_type_id=1&appid={}&kind_id=0&uid={}", HttpApi::kAppId, me.id);
+  for (const auto& [day, signs, streak] : cases) {
+    SCOPED_TRACE(fmt::format("day {}{}", day, signs ? ", signing" : ""));
+    clock.set(noon + day * 24 * 3600);
+    const Json reply = post(signs ? "member-signed/signed" : "member-signed/show", form + signatureOf(form));
+    EXPECT_EQ(reply["data"]["day"].integer(), streak);
+  }
+}
+
 TEST_F(FrontDoor, AnswersNothingBeforeTheLogon) {
   connect(login, standin.loginPort);
   send(login, pb::DBRGPUpdateReasureReq_3_255());

@@ -97,7 +97,7 @@ TEST_F(Gifts, TheOlderPopupsStillSellAndSignIn) {
 }
 
 TEST_F(Gifts, SigningInSurvivesRefusalsShowsAPropAsAPropAndSkipsADayWithoutReward) {
-  account.state<standin::SignIn::Progress>().streak = 5;
+  account.state<standin::SignIn::Progress>() = {.streak = 5, .lastSignedOn = standin.today() - 1};  // until yesterday
   player.logIn();
   player.tap("Button_SignIn");
   standin.http.refuse("member-signed/signed", "稍后再试");
