@@ -116,7 +116,7 @@ Season::Season(Standin& owner)
   login.on<pb::SUBWarOrderRankInfoReq_3_612>(
       [this](Peer& peer, const auto& ask) { sendRanking(peer, ask.islast(), ask.startrank(), ask.endrank()); });
   http.on("recharge/pre-pay-genericity", [this](const HttpCall& call) { return order(call); });
-  standin.area<Tables>().onHandEnded([this](Table& table) {
+  standin.area<Tables>().onHandCounted([this](Table& table) {
     for (const int chair : table.people()) rewardHand(*table.seat(chair).account, table.seat(chair).handScore > 0);
   });
 }

@@ -14,8 +14,9 @@ constexpr double kSweepInterval = 10;
 constexpr int kTableIds = 60000;  // they start over before they reach the id that means none
 
 // Every deed of a hand is counted here, for the player's record and for the tasks and activities alike.
-void countResults(const Standin& standin, Table& table) {
-  if (table.isDismissed()) return;  // the hand that a dissolution cuts short counts for nothing
+// Returns whether the hand counted.
+bool countResults(const Standin& standin, Table& table) {
+  if (table.isDismissed()) return false;  // the hand that a dissolution cuts short counts for nothing
   const RoomType type = table.room().type;
   const int hour = standin.clock.localTime(standin.now()).tm_hour;
   for (const int chair : table.people()) {
@@ -34,6 +35,7 @@ void countResults(const Standin& standin, Table& table) {
       if (type == RoomType::Private) ++tally.privateHands;
     });
   }
+  return true;
 }
 
 }  // namespace
@@ -43,7 +45,10 @@ Tables::Tables(Standin& owner) : Area(owner) {
       [this](Peer& peer, const auto& request) { logOn(peer, request.dwuserid(), request.szpassword()); });
   routeToVenues();
   routeToTables();
-  onHandEnded([this](Table& table) { countResults(standin, table); });
+  onHandEnded([this](Table& table) {
+    if (!countResults(standin, table)) return;
+    for (const auto& hook : countHooks_) hook(table);
+  });
   // A table often closes from within its own dealer, so it is destroyed later.
   every(kSweepInterval, [this] { tables_.remove_if([](const Table& table) { return !table.alive(); }); });
 }

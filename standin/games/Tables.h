@@ -39,6 +39,9 @@ class Tables : public Area {
   void host(RoomType type, Venue& venue) { venues_[type] = &venue; }
   // For what a hand earns besides its score. Runs after every hand, before the room goes on.
   void onHandEnded(std::function<void(Table&)> hook) { handHooks_.push_back(std::move(hook)); }
+  // For what a hand that counts earns: runs after the player's record has counted it, and so never for the hand that a
+  // dissolution cuts short.
+  void onHandCounted(std::function<void(Table&)> hook) { countHooks_.push_back(std::move(hook)); }
 
   Table& open(const Room& room, const Rules& rules);
   // A table of bots with this player in `playerChair`, all ready.
@@ -63,7 +66,7 @@ class Tables : public Area {
 
   std::map<int, DealerFactory> dealers_;
   std::map<RoomType, Venue*> venues_;
-  std::vector<std::function<void(Table&)>> handHooks_;
+  std::vector<std::function<void(Table&)>> handHooks_, countHooks_;
   std::list<Table> tables_;
   int tablesOpened_ = 0;
 };

@@ -5,6 +5,7 @@
 #include "proto/immediateMatch.pb.h"
 #include "standin/areas/Offers.h"
 #include "standin/areas/Relief.h"
+#include "standin/areas/Season.h"
 #include "standin/games/FreeTables.h"
 #include "standin/games/Matches.h"
 #include "standin/games/PrivateRooms.h"
@@ -147,12 +148,15 @@ TEST_F(GameServer, AVoteFailsOnOneRefusalAndElseEndsTheRoomAfterTheEndMessage) {
   EXPECT_THAT(plot(), ElementsAre("210/5", "210/6", "210/6", "210/7"));
   EXPECT_EQ(game.last<pb::CMDGRRequestResult_210_7>().cbresult(), 0);
 
+  const std::int64_t seasonExp = standin.area<Season>().standingOf(me).exp;
   privateRooms.botVote = PrivateRooms::BotVote::Agree;
   send(game, pb::CMDGRCancelRequest_210_5());
   wait(5);
   EXPECT_THAT(plot(), ElementsAre("210/5", "210/6", "210/6", "210/6", "210/6", "100/200", "210/7"));
   EXPECT_EQ(said(game).back(), "final");
   EXPECT_EQ(tables.tableOf(me), nullptr);
+  EXPECT_THAT(game.all<pb::SUBGRWARORDERGETEXP_3_106>(), IsEmpty()) << "the hand cut short earns no season experience";
+  EXPECT_EQ(standin.area<Season>().standingOf(me).exp, seasonExp);
 }
 
 TEST_F(GameServer, ASeatOutlivesItsLinkAndTheVoteIsToldAfterTheSnapshot) {
