@@ -6,6 +6,7 @@
 #include "client/net/HotUpdateManager.h"
 #include "client/net/LoginNetManager.h"
 #include "engine/Engine.h"
+#include "engine/widgets/ListView.h"
 #include "gallery/Scene.h"
 #include "standin/areas/Notices.h"
 
@@ -69,6 +70,8 @@ GALLERY(Help) {
   player.logIn();
   openUI(routes::HelpView);
   shot(routes::HelpView);
+  player.find<ListView>("ListView_name1")->scrollToPercent(100);
+  shot(routes::HelpView, "glossary-end");
   player.tap("Image_fanshu");
   shot(routes::HelpView, "fans");
   player.tap("Image_blood3");
