@@ -257,6 +257,23 @@ TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
   EXPECT_TRUE(player.isOpen(routes::DDZGameFinal));
 }
 
+TEST_F(DouDiZhu, AHandThatEndsByItselfDuringAVoteLeavesTheVoteToBeCast) {
+  standin.area<standin::PrivateRooms>().botVote = standin::PrivateRooms::BotVote::Abstain;
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("app.Common.NoticeView/Button_ok");
+  player.waitForView(routes::DismissView);
+
+  pb::CMDSGameConclude_200_105 end;
+  end.set_cbfinsh(0);
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) end.add_lgamescore(chair == 0 ? 2 : -1);
+  standin.game.push(end);
+  tapInResult("Button_ok");
+  EXPECT_TRUE(player.isOpen(routes::DismissView)) << "the room plays on until the vote has ended";
+}
+
 TEST_F(DouDiZhu, TheDoublingButtonsDoNotComeAfterAllHaveChosen) {
   cards.stack("333 444 55 678 TJQK 22");
   cards.joinToCall(kHappyLandlord, kHappy);

@@ -184,11 +184,12 @@ void DDZGameScene::onConclude(const pb::CMDSGameConclude_200_105& end) {
   }
   GameEndData = {{this, lifetime()}, share(end), getUserItems(), isReplay()};
   if (isReplay()) return;
-  // A vote still open when the hand ends has dissolved the room: it gives way to the results, which come at once.
-  const bool dissolved = static_cast<bool>(dismissView);
-  if (dissolved) closeUI(routes::DismissView);
+  // The results come at once while a vote is open. The room's last hand, which the vote's dissolution also brings,
+  // ends the vote; a hand that ends by itself leaves it beneath the results, still to be cast.
+  const bool voting = static_cast<bool>(dismissView);
+  if (voting && end.cbfinsh() == 1) closeUI(routes::DismissView);
   after(
-      dissolved ? 0 : kSecondsToResult, [this] { showResult(); }, kResult);
+      voting ? 0 : kSecondsToResult, [this] { showResult(); }, kResult);
 }
 
 bool DDZGameScene::showsResults() const {
