@@ -106,8 +106,8 @@ class MJGameScene : public MahjongScene {
   std::int64_t dwDingQueTime_ = 0;
 };
 
-// Only what speaks of the player alone keeps the held seats: the offer on a discard, the arrows and the help towards
-// a win.
+// Only what speaks of the player alone keeps the held seats: the offer on a discard, the arrows, the help towards a
+// win and his contest points.
 bool MJGameScene::routePlay(const std::string& name, const NetMessage& message, const BeforeRow& before) {
   static const SeatTable<MJGameScene> kRoutes{
       {&MJGameScene::onSnapshot, Seats::MayChange},
@@ -126,7 +126,7 @@ bool MJGameScene::routePlay(const std::string& name, const NetMessage& message, 
       {&MJGameScene::onGameEnd, Seats::MayChange},
       {&MJGameScene::onRecharge<pb::SUBSRECHARGE_200_111>, Seats::MayChange},
       {&MJGameScene::onDefeated<pb::SUBSDEFEATED_200_112>, Seats::MayChange},
-      {&MJGameScene::onContestPoints, Seats::MayChange},
+      {&MJGameScene::onContestPoints, Seats::Kept},
   };
   return kRoutes.route(*this, name, message, before);
 }
