@@ -425,6 +425,15 @@ mj::TileValue tileOf(std::string_view text) { return parseTiles(text).at(0); }
 
 void PrintTo(const BetweenTheSnapshotAndTheUsers& message, std::ostream* out) { *out << message.name; }
 
+// The offer that the stand-in has made him, once more.
+template <class Notice>
+standin::Outgoing offerAgain(standin::Table& /*table*/, int /*next*/, const standin::mahjong::Options& offered) {
+  Notice notice;
+  notice.set_cbactionmask(offered.mask);
+  notice.set_cbactioncard(offered.tile);
+  return notice;
+}
+
 template <class Message>
 standin::Outgoing parsed(const std::string& fields) {
   Message message;
@@ -463,13 +472,7 @@ TEST_P(HeldSeats, AreLaidUnlessTheMessageBeforeTheirUsersMayChangeASeat) {
 INSTANTIATE_TEST_SUITE_P(
     Each, HeldSeats,
     testing::Values(
-        BetweenTheSnapshotAndTheUsers{"SichuanOfferOnADiscard", kBloodBattle,
-                                      [](standin::Table&, int, const standin::mahjong::Options& offered) {
-                                        pb::sOperateNotify_200_104 notice;
-                                        notice.set_cbactionmask(offered.mask);
-                                        notice.set_cbactioncard(offered.tile);
-                                        return notice;
-                                      }},
+        BetweenTheSnapshotAndTheUsers{"SichuanOfferOnADiscard", kBloodBattle, &offerAgain<pb::sOperateNotify_200_104>},
         BetweenTheSnapshotAndTheUsers{"SichuanArrows", kBloodBattle,
                                       [](standin::Table&, int, const standin::mahjong::Options&) {
                                         return parsed<pb::sKeHuArrow_200_123>(
@@ -497,13 +500,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         return change;
                                       },
                                       false},
-        BetweenTheSnapshotAndTheUsers{"JiangxiOfferOnADiscard", kJiangxi,
-                                      [](standin::Table&, int, const standin::mahjong::Options& offered) {
-                                        pb::sNMOperateNotify_200_103 notice;
-                                        notice.set_cbactionmask(offered.mask);
-                                        notice.set_cbactioncard(offered.tile);
-                                        return notice;
-                                      }},
+        BetweenTheSnapshotAndTheUsers{"JiangxiOfferOnADiscard", kJiangxi, &offerAgain<pb::sNMOperateNotify_200_103>},
         BetweenTheSnapshotAndTheUsers{"JiangxiArrows", kJiangxi,
                                       [](standin::Table&, int, const standin::mahjong::Options&) {
                                         return parsed<pb::sNMKeHuArrow_200_131>(
