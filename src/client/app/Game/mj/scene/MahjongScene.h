@@ -124,6 +124,7 @@ class MahjongScene : public ViewBase, public TableScene {
   // Holds the seat of a chair whose user is not known yet, to be laid from the snapshot when he comes (see `Seats`),
   // with the pointer where the restore put it.
   void layWhenSeated(int chair, std::function<void()> lay) { lateSeats_[chair] = {.lay = std::move(lay)}; }
+  // The hand has moved on past the snapshot, whose held seats would show it as it was.
   void handMovedOn() { lateSeats_.clear(); }
 
   // The deal. `deal` runs at once, before the start animation, and `then` when it has ended, after the messages that
