@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "MahjongJourney.h"
 #include "client/app/Game/mj/rules/Flow.h"
 #include "client/model/TextTable.h"
@@ -749,6 +751,44 @@ TEST_F(MahjongRoom, TheDealsOwnOfferAndTheFirstClockWaitForTheOpening) {
   EXPECT_TRUE(player.seesNode(fmt::format("Node_2d/timer_{}", kBottom)));
   EXPECT_EQ(player.textOf("Node_2d/Text_time"), "15");
 }
+
+// The banker's discard during the opening is claimed at once, with a pong or a win: no tile is left on a discard row,
+// yet the hand has moved on, and the end of the opening leaves the turn where the claim put it.
+enum class Claim { Pong, Win };
+
+void PrintTo(Claim claim, std::ostream* out) { *out << (claim == Claim::Pong ? "Pong" : "Win"); }
+
+class AClaimDuringTheOpening : public MahjongJourney, public testing::WithParamInterface<Claim> {};
+
+TEST_P(AClaimDuringTheOpening, KeepsTheTurnWhereItPutIt) {
+  privateRooms().secondsUntilBots.reset();
+  me.createRoom(kBloodBattle, {.subGame = kThreeTwoSuits, .hands = 4});
+  player.settle();
+  serverSends<pb::sGameStart_200_100>(fmt::format("wBankerUser: 2 wCurrentUser: 2 cbLeftCardCount: 60 cbCardData: [{}]",
+                                                  fmt::join(parseTiles("123456789s 2468p"), ", ")));
+  const TileValue claimed = tile("5p");
+  serverSends<pb::sOutCard_200_101>(fmt::format("wOutCardUser: 2 cbOutCardData: {}", claimed));
+  int turn = kRight;
+  if (GetParam() == Claim::Pong) {
+    serverSends<pb::sOperateResult_200_105>(
+        fmt::format("wOperateUser: 1 wProvideUser: 2 cbOperateCode: {} cbOperateCard: {}", kPong, claimed));
+  } else {
+    serverSends<pb::sChiHu_200_108>(
+        fmt::format("wChiHuUser: 1 wProviderUser: 2 cbChiHuCard: {} cbWinOrder: 1", claimed));
+    serverSends<pb::sSendCard_200_102>(fmt::format("wCurrentUser: 0 cbCardData: {}", tile("9s")));
+    turn = kBottom;
+  }
+  ASSERT_TRUE(tilesAt(kLeft).outCards.empty());
+  ASSERT_TRUE(me.scene().gameView->playstartAction);
+
+  player.waitUntil([this] { return !me.scene().gameView->playstartAction; });
+  player.settle();
+  EXPECT_TRUE(player.seesNode(fmt::format("Node_2d/timer_{}", turn)));
+  EXPECT_FALSE(player.seesNode(fmt::format("Node_2d/timer_{}", kLeft)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sichuan, AClaimDuringTheOpening, testing::Values(Claim::Pong, Claim::Win),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.createRoom(kJiangxi, {.hands = 4});

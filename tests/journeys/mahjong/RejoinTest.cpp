@@ -1,8 +1,11 @@
+#include <fmt/ranges.h>
+
 #include <functional>
 #include <string_view>
 
 #include "MahjongJourney.h"
 #include "proto/GameServerProtobuf.pb.h"
+#include "proto/SparrowJXNC.pb.h"
 #include "proto/doudizhu.pb.h"
 #include "proto/immediateMatch.pb.h"
 #include "proto/xuezhandaodi.pb.h"
@@ -16,7 +19,7 @@ using namespace mj;
 enum class LinkLoss { Cut, Silence };
 
 // After a lost link the player finds the table exactly as he left it, but for the clock's count.
-class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<LinkLoss> {
+class Rejoin : public MahjongJourney {
  protected:
   static constexpr double kHeld = 1000;
 
@@ -54,7 +57,7 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
   }
 
   void loseTheLink() {
-    if (GetParam() == LinkLoss::Cut) {
+    if (loss_ == LinkLoss::Cut) {
       me.reconnect();
     } else {
       me.silence(10);
@@ -79,6 +82,22 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     return testing::AssertionSuccess();
   }
 
+  // What he sees of the others' seats: who sits there, the score, the tiles and the pointer over a discard.
+  std::string othersSeats() {
+    std::string seen;
+    for (const int number : {kRight, kTop, kLeft}) {
+      const auto& user = seat(number).info;
+      const Card2d& tiles = tilesAt(number);
+      if (!user) continue;
+      seen += fmt::format("{}: user {} score {}, {} in hand, {} melds, discards [{}]{}\n", number, user->dwUserID,
+                          seat(number).score, tiles.handCards.size(), tiles.specialCards.size(),
+                          fmt::join(tiles.outCards, " "),
+                          player.seesNode(fmt::format("card2d_{}/cardPoint", number)) ? " under the pointer" : "");
+    }
+    return seen;
+  }
+
+  LinkLoss loss_ = LinkLoss::Cut;
   bool withNotices_ = false;
 
   using Deal = std::function<void(standin::mahjong::Stack&)>;
@@ -123,6 +142,11 @@ class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<
     player.wait(3);
     holdTheOthers();
   }
+};
+
+class MahjongRejoin : public Rejoin, public testing::WithParamInterface<LinkLoss> {
+ protected:
+  MahjongRejoin() { loss_ = GetParam(); }
 };
 
 TEST_P(MahjongRejoin, SichuanSwap) {
@@ -385,6 +409,109 @@ TEST_P(MahjongRejoin, JiangxiOwnDiscardAwaitingAClaim) {
   EXPECT_TRUE(comesBackTheSame());
   EXPECT_TRUE(discardsNothing(tile("1m")));
 }
+
+// A server that introduces the others only after the snapshot may send more of the hand first. What speaks of the
+// player alone, in either game, leaves their seats to be laid as the snapshot had them; a change of a seat's gold is
+// newer than the snapshot, and the seat shows the score that its user then brings rather than the snapshot's.
+struct BetweenTheSnapshotAndTheUsers {
+  const char* name;
+  int kind;
+  // Sent to the player; `next` is the chair after his, and `offered` what the stand-in has offered him.
+  std::function<standin::Outgoing(standin::Table& table, int next, const standin::mahjong::Options& offered)> message;
+  bool seatsLaid = true;
+};
+
+mj::TileValue tileOf(std::string_view text) { return parseTiles(text).at(0); }
+
+void PrintTo(const BetweenTheSnapshotAndTheUsers& message, std::ostream* out) { *out << message.name; }
+
+// The offer that the stand-in has made him, once more.
+template <class Notice>
+standin::Outgoing offerAgain(standin::Table& /*table*/, int /*next*/, const standin::mahjong::Options& offered) {
+  Notice notice;
+  notice.set_cbactionmask(offered.mask);
+  notice.set_cbactioncard(offered.tile);
+  return notice;
+}
+
+template <class Message>
+standin::Outgoing parsed(const std::string& fields) {
+  Message message;
+  EXPECT_TRUE(google::protobuf::TextFormat::ParseFromString(fields, &message)) << fields;
+  return message;
+}
+
+class HeldSeats : public Rejoin, public testing::WithParamInterface<BetweenTheSnapshotAndTheUsers> {};
+
+TEST_P(HeldSeats, AreLaidUnlessTheMessageBeforeTheirUsersMayChangeASeat) {
+  if (GetParam().kind == kJiangxi) {
+    dealTheJiangxiHand();
+    holdTheOthers();
+    me.discard(tile("9s"));
+  } else {
+    dealTheSichuanHand();
+    discardAndAwaitThePong();
+  }
+  player.wait(3);
+  const std::string before = othersSeats();
+  ASSERT_FALSE(before.empty());
+  const int next = (me.chair() + 1) % me.table().chairCount();
+  introduceLate([this, next](standin::Table& table, int chair) {
+    table.send(chair, GetParam().message(table, next, me.dealer.hand().players.at(chair).options));
+  });
+  loseTheLink();
+  player.wait(1.5);
+  if (GetParam().seatsLaid) {
+    EXPECT_EQ(othersSeats(), before);
+  } else {
+    ASSERT_NE(me.scene().playerAt(next)->info, std::nullopt);
+    EXPECT_EQ(me.scene().playerAt(next)->score, me.table().score(next));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, HeldSeats,
+    testing::Values(
+        BetweenTheSnapshotAndTheUsers{"SichuanOfferOnADiscard", kBloodBattle, &offerAgain<pb::sOperateNotify_200_104>},
+        BetweenTheSnapshotAndTheUsers{"SichuanArrows", kBloodBattle,
+                                      [](standin::Table&, int, const standin::mahjong::Options&) {
+                                        return parsed<pb::sKeHuArrow_200_123>(
+                                            fmt::format("keHuArrow {{ cbCardData: {} }}", tileOf("2m")));
+                                      }},
+        BetweenTheSnapshotAndTheUsers{"SichuanHint", kBloodBattle,
+                                      [](standin::Table&, int, const standin::mahjong::Options&) {
+                                        return parsed<pb::sKeHuData_200_124>(fmt::format(
+                                            "keHuData {{ cbKeHuCount: 1 keHuDataList {{ cbCardData: {} }} }}",
+                                            tileOf("6m")));
+                                      }},
+        BetweenTheSnapshotAndTheUsers{"SichuanContestPoints", kBloodBattle,
+                                      [](standin::Table&, int, const standin::mahjong::Options&) {
+                                        pb::CSFreeTreasureAddScoreResult_10_201 points;
+                                        points.set_dwuserid(GlobalUserItem->dwUserID);
+                                        points.set_dwaddscore(5);
+                                        return points;
+                                      }},
+        BetweenTheSnapshotAndTheUsers{"SichuanGoldChange", kBloodBattle,
+                                      [](standin::Table& table, int next, const standin::mahjong::Options&) {
+                                        table.addScore(next, 50);
+                                        pb::SUBSGOLDCHANGE_200_113 change;
+                                        change.set_wchairid(next);
+                                        change.set_lchangescore(50);
+                                        return change;
+                                      },
+                                      false},
+        BetweenTheSnapshotAndTheUsers{"JiangxiOfferOnADiscard", kJiangxi, &offerAgain<pb::sNMOperateNotify_200_103>},
+        BetweenTheSnapshotAndTheUsers{"JiangxiArrows", kJiangxi,
+                                      [](standin::Table&, int, const standin::mahjong::Options&) {
+                                        return parsed<pb::sNMKeHuArrow_200_131>(
+                                            fmt::format("cbCardData: {}", tileOf("1m")));
+                                      }},
+        BetweenTheSnapshotAndTheUsers{"JiangxiHint", kJiangxi,
+                                      [](standin::Table&, int, const standin::mahjong::Options&) {
+                                        return parsed<pb::sNMKeHuData_200_132>(fmt::format(
+                                            "cbKeHuCount: 1 keHuDataList {{ cbCardData: {} }}", tileOf("8s")));
+                                      }}),
+    [](const testing::TestParamInfo<BetweenTheSnapshotAndTheUsers>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),
                          [](const auto& info) { return info.param == LinkLoss::Cut ? "Cut" : "Silence"; });

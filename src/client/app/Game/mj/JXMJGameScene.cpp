@@ -3,7 +3,6 @@
 #include "client/app/Common/CreateConfig.h"
 #include "client/app/Game/mj/scene/JiangxiRecords.h"
 #include "client/app/Game/mj/scene/MahjongScene.h"
-#include "client/net/MessageTable.h"
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Mahjong.h"
 #include "proto/GameServerProtobuf.pb.h"
@@ -34,7 +33,7 @@ class JXMJGameScene : public MahjongScene {
   std::map<int, std::string> chatMsg() const override;
 
  private:
-  bool routePlay(const std::string& name, const NetMessage& message, const Before& before) override;
+  bool routePlay(const std::string& name, const NetMessage& message, const BeforeRow& before) override;
   std::optional<int> playersOf(const GameConfig& config) const override;
   void tick() override;
   void adoptOwnChair() const;
@@ -83,27 +82,29 @@ void enterMatchPlayer(const pb::tagUserInfoHead_3_100& entry) {
   session.onSocketUserEnter(known ? *known : *fresh);
 }
 
-bool JXMJGameScene::routePlay(const std::string& name, const NetMessage& message, const Before& before) {
-  static const MessageTable<JXMJGameScene> kRoutes{
-      &JXMJGameScene::onFreeSnapshot,
-      &JXMJGameScene::scenePlay,
-      &JXMJGameScene::onGameStart,
-      &JXMJGameScene::onUpperPair,
-      &JXMJGameScene::onLowerPair,
-      &JXMJGameScene::onJingScore,
-      &JXMJGameScene::onJingEnd,
-      &JXMJGameScene::onOutCard<pb::sNMOutCard_200_101>,
-      &JXMJGameScene::onSendCard,
-      &JXMJGameScene::onOffer,
-      &JXMJGameScene::onClaim,
-      &JXMJGameScene::onWin,
-      &JXMJGameScene::onScoreChange,
-      &JXMJGameScene::onArrows,
-      &JXMJGameScene::onHint,
-      &JXMJGameScene::onTrustee<pb::sNMTrustee_200_106>,
-      &JXMJGameScene::onGameEnd,
-      &JXMJGameScene::onRecharge<pb::sNMSubRecharge_200_129>,
-      &JXMJGameScene::onDefeated<pb::sNMSubSdefeated_200_130>,
+// Only what speaks of the player alone keeps the held seats: the offer on a discard, the arrows and the help towards
+// a win.
+bool JXMJGameScene::routePlay(const std::string& name, const NetMessage& message, const BeforeRow& before) {
+  static const SeatTable<JXMJGameScene> kRoutes{
+      {&JXMJGameScene::onFreeSnapshot, Seats::MayChange},
+      {&JXMJGameScene::scenePlay, Seats::MayChange},
+      {&JXMJGameScene::onGameStart, Seats::MayChange},
+      {&JXMJGameScene::onUpperPair, Seats::MayChange},
+      {&JXMJGameScene::onLowerPair, Seats::MayChange},
+      {&JXMJGameScene::onJingScore, Seats::MayChange},
+      {&JXMJGameScene::onJingEnd, Seats::MayChange},
+      {&JXMJGameScene::onOutCard<pb::sNMOutCard_200_101>, Seats::MayChange},
+      {&JXMJGameScene::onSendCard, Seats::MayChange},
+      {&JXMJGameScene::onOffer, Seats::Kept},
+      {&JXMJGameScene::onClaim, Seats::MayChange},
+      {&JXMJGameScene::onWin, Seats::MayChange},
+      {&JXMJGameScene::onScoreChange, Seats::MayChange},
+      {&JXMJGameScene::onArrows, Seats::Kept},
+      {&JXMJGameScene::onHint, Seats::Kept},
+      {&JXMJGameScene::onTrustee<pb::sNMTrustee_200_106>, Seats::MayChange},
+      {&JXMJGameScene::onGameEnd, Seats::MayChange},
+      {&JXMJGameScene::onRecharge<pb::sNMSubRecharge_200_129>, Seats::MayChange},
+      {&JXMJGameScene::onDefeated<pb::sNMSubSdefeated_200_130>, Seats::MayChange},
   };
   return kRoutes.route(*this, name, message, before);
 }

@@ -6,7 +6,6 @@
 #include "client/app/Common/CreateConfig.h"
 #include "client/app/Game/mj/scene/MahjongScene.h"
 #include "client/app/Game/mj/scene/SichuanRecords.h"
-#include "client/net/MessageTable.h"
 #include "client/net/Records.h"
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Activities.h"
@@ -58,7 +57,7 @@ class MJGameScene : public MahjongScene {
   void openScoreFlow() override { openUI(routes::MJGameEndNode, {.hand = lastHand()}); }
 
  private:
-  bool routePlay(const std::string& name, const NetMessage& message, const Before& before) override;
+  bool routePlay(const std::string& name, const NetMessage& message, const BeforeRow& before) override;
   std::optional<int> playersOf(const GameConfig& config) const override;
   std::vector<std::string> ruleLine() const override;
   bool hasTwoSuits() const { return playersOf(gameConfig).has_value(); }
@@ -107,25 +106,27 @@ class MJGameScene : public MahjongScene {
   std::int64_t dwDingQueTime_ = 0;
 };
 
-bool MJGameScene::routePlay(const std::string& name, const NetMessage& message, const Before& before) {
-  static const MessageTable<MJGameScene> kRoutes{
-      &MJGameScene::onSnapshot,
-      &MJGameScene::onGameStart,
-      &MJGameScene::onChoice,
-      &MJGameScene::onSwap,
-      &MJGameScene::onMissingSuits,
-      &MJGameScene::onOutCard<pb::sOutCard_200_101>,
-      &MJGameScene::onSendCard,
-      &MJGameScene::onOffer,
-      &MJGameScene::onClaim,
-      &MJGameScene::onWin,
-      &MJGameScene::onArrows,
-      &MJGameScene::onHint,
-      &MJGameScene::onTrustee<pb::sTrustee_200_107>,
-      &MJGameScene::onGameEnd,
-      &MJGameScene::onRecharge<pb::SUBSRECHARGE_200_111>,
-      &MJGameScene::onDefeated<pb::SUBSDEFEATED_200_112>,
-      &MJGameScene::onContestPoints,
+// Only what speaks of the player alone keeps the held seats: the offer on a discard, the arrows, the help towards a
+// win and his contest points.
+bool MJGameScene::routePlay(const std::string& name, const NetMessage& message, const BeforeRow& before) {
+  static const SeatTable<MJGameScene> kRoutes{
+      {&MJGameScene::onSnapshot, Seats::MayChange},
+      {&MJGameScene::onGameStart, Seats::MayChange},
+      {&MJGameScene::onChoice, Seats::MayChange},
+      {&MJGameScene::onSwap, Seats::MayChange},
+      {&MJGameScene::onMissingSuits, Seats::MayChange},
+      {&MJGameScene::onOutCard<pb::sOutCard_200_101>, Seats::MayChange},
+      {&MJGameScene::onSendCard, Seats::MayChange},
+      {&MJGameScene::onOffer, Seats::Kept},
+      {&MJGameScene::onClaim, Seats::MayChange},
+      {&MJGameScene::onWin, Seats::MayChange},
+      {&MJGameScene::onArrows, Seats::Kept},
+      {&MJGameScene::onHint, Seats::Kept},
+      {&MJGameScene::onTrustee<pb::sTrustee_200_107>, Seats::MayChange},
+      {&MJGameScene::onGameEnd, Seats::MayChange},
+      {&MJGameScene::onRecharge<pb::SUBSRECHARGE_200_111>, Seats::MayChange},
+      {&MJGameScene::onDefeated<pb::SUBSDEFEATED_200_112>, Seats::MayChange},
+      {&MJGameScene::onContestPoints, Seats::Kept},
   };
   return kRoutes.route(*this, name, message, before);
 }

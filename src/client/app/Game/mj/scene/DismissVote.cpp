@@ -1,7 +1,6 @@
 #include "client/app/Game/mj/scene/DismissVote.h"
 
 #include "client/app/Game/mj/scene/MahjongScene.h"
-#include "client/net/MessageTable.h"
 #include "proto/PersonalTable.pb.h"
 
 namespace parlour::mj {
@@ -11,10 +10,14 @@ constexpr int kDissolved = 1;
 
 }  // namespace
 
-bool DismissVote::route(const std::string& name, const NetMessage& message) {
-  static const MessageTable<DismissVote> kRoutes{&DismissVote::onRequest, &DismissVote::onSync, &DismissVote::onReply,
-                                                 &DismissVote::onResult};
-  return kRoutes.route(*this, name, message);
+bool DismissVote::route(const std::string& name, const NetMessage& message, const BeforeRow& before) {
+  static const SeatTable<DismissVote> kRoutes{
+      {&DismissVote::onRequest, Seats::Kept},
+      {&DismissVote::onSync, Seats::Kept},
+      {&DismissVote::onReply, Seats::Kept},
+      {&DismissVote::onResult, Seats::Kept},
+  };
+  return kRoutes.route(*this, name, message, before);
 }
 
 void DismissVote::onRequest(const pb::CMDGRCancelRequest_210_5& request) {

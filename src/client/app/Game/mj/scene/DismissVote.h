@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/app/Game/mj/scene/HeldSeats.h"
 #include "client/routes/Rooms.h"
 
 namespace parlour::pb {
@@ -20,7 +21,7 @@ class DismissVote {
  public:
   explicit DismissVote(MahjongScene& scene) : scene_(scene) {}
 
-  bool route(const std::string& name, const NetMessage& message);
+  bool route(const std::string& name, const NetMessage& message, const BeforeRow& before);
   bool isOpen() const { return static_cast<bool>(dismissView_); }
 
  private:

@@ -132,8 +132,8 @@ void MahjongScene::openRestoredTurn(std::int64_t seconds, TileValue drawn) {
 }
 
 void MahjongScene::restoreMarks(int discarder, TileValue discard) {
-  restoredDiscard_ = {discarder, discard};
   pointAtDiscard(discarder, discard);
+  if (const auto held = lateSeats_.find(discarder); held != lateSeats_.end()) held->second.pointedDiscard = discard;
   const Card2d& own = *gameView->card2d[kBottom];
   // A winner of the blood battle is out of the hand and waits for no tile; one of the blood flow plays on.
   const bool waits = own.huCard.empty() || isBloodFlow();

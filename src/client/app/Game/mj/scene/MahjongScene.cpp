@@ -2,22 +2,17 @@
 
 #include <fmt/core.h>
 
-#include <set>
-
 #include "client/app/Common/msg.h"
 #include "client/app/Game/mj/scene/Decode.h"
 #include "client/app/help/WidgetUtils.h"
 #include "client/net/LoginNetManager.h"
-#include "client/net/MessageTable.h"
 #include "client/net/Records.h"
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Common.h"
 #include "proto/GameServerProtobuf.pb.h"
+#include "proto/Mahjong.pb.h"
 #include "proto/PersonalTable.pb.h"
-#include "proto/SparrowJXNC.pb.h"
 #include "proto/gameUserCmd.pb.h"
-#include "proto/immediateMatch.pb.h"
-#include "proto/xuezhandaodi.pb.h"
 
 namespace parlour::mj {
 namespace {
@@ -34,16 +29,6 @@ constexpr const char* kAtRightEdge[] = {"Button_Task",     "Button_setting", "Bu
                                         "Button_Stream",   "Button_HuHelp",  "Button_Package", "ArmatureNode",
                                         "Button_ZhuanPan", "Panel_Tips",     "Panel_Tips"};
 constexpr float kNotchMargin = 50;
-
-// The game's own messages that speak of the player's hand alone.
-bool speaksOfOwnHand(std::string_view name) {
-  static const std::set<std::string, std::less<>> kNames{
-      pb::sOperateNotify_200_104::descriptor()->name(), pb::sNMOperateNotify_200_103::descriptor()->name(),
-      pb::sKeHuArrow_200_123::descriptor()->name(),     pb::sNMKeHuArrow_200_131::descriptor()->name(),
-      pb::sKeHuData_200_124::descriptor()->name(),      pb::sNMKeHuData_200_132::descriptor()->name(),
-  };
-  return kNames.contains(name);
-}
 
 void shift(Node* node, float distance) {
   if (node) node->setX(node->x() + distance);
@@ -134,22 +119,23 @@ void MahjongScene::tick() {
   pickUp_->refresh();
 }
 
-// Seats held from a snapshot are laid as the snapshot had them, so a message that may change a seat drops them before
-// it is applied: the game's own and a change of a seat's gold. The rest leave them to be laid: the texts of the
-// table, a vote on the room, the match's panels and rank, what speaks of the player alone (the offers to him, the word
-// to wait, his score-flow rows, the arrows and the help towards a win, his relief, experience and wheel), and a message
-// that the table does not know.
+// Each row of the tables says what its message does to the seats held from a snapshot, and the held seats go before
+// a message that may change a seat. A message that the table does not know leaves them to be laid.
 void MahjongScene::handleMsg(const std::string& name, const NetMessage& message) {
-  static const MessageTable<MahjongScene> kAsides{
-      &MahjongScene::onRoomInfo,     &MahjongScene::onSystemText, &MahjongScene::onChat,
-      &MahjongScene::onOwnTurnOffer, &MahjongScene::onActionWait, &MahjongScene::onFlowRecord,
+  // The texts of the table, and what speaks of the player alone: the offer in his turn, the word to wait, his flow.
+  static const SeatTable<MahjongScene> kRoutes{
+      {&MahjongScene::onRoomInfo, Seats::Kept},   {&MahjongScene::onSystemText, Seats::Kept},
+      {&MahjongScene::onChat, Seats::Kept},       {&MahjongScene::onOwnTurnOffer, Seats::Kept},
+      {&MahjongScene::onActionWait, Seats::Kept}, {&MahjongScene::onFlowRecord, Seats::Kept},
   };
   Loading::hide();
-  if (kAsides.route(*this, name, message) || vote_.route(name, message)) return;
-  const auto moveOn = [this, &name] {
-    if (!speaksOfOwnHand(name)) handMovedOn();
+  const BeforeRow before = [this](Seats effect) {
+    if (effect == Seats::MayChange) handMovedOn();
   };
-  if (!routePlay(name, message, moveOn) && !money_.route(name, message, moveOn)) matchPanels_->route(name, message);
+  if (kRoutes.route(*this, name, message, before) || vote_.route(name, message, before)) return;
+  if (!routePlay(name, message, before) && !money_.route(name, message, before)) {
+    matchPanels_->route(name, message, before);
+  }
 }
 
 void MahjongScene::onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip) {
@@ -236,8 +222,8 @@ void MahjongScene::layLateSeat(int chair) {
   if (!bStart || !userAt(chair)) return;
   const auto late = lateSeats_.extract(chair);
   if (!late) return;
-  late.mapped()();
-  if (restoredDiscard_ && restoredDiscard_->chair == chair) pointAtDiscard(chair, restoredDiscard_->tile);
+  late.mapped().lay();
+  if (const auto discard = late.mapped().pointedDiscard) pointAtDiscard(chair, *discard);
 }
 
 void MahjongScene::markLeft(MJPlayerNode& seat, bool offerAnotherTable) {

@@ -8,6 +8,7 @@
 
 #include "client/app/Game/mj/MJGameView.h"
 #include "client/app/Game/mj/scene/DismissVote.h"
+#include "client/app/Game/mj/scene/HeldSeats.h"
 #include "client/app/Game/mj/scene/MatchPanels.h"
 #include "client/app/Game/mj/scene/MoneyFlow.h"
 #include "client/app/Game/mj/scene/PickUpControls.h"
@@ -97,9 +98,8 @@ class MahjongScene : public ViewBase, public TableScene {
 
   MahjongScene(const TableTraits& gameTraits, GameKindID gameKind, const routes::TableArgs& args);
 
-  using Before = std::function<void()>;
-  // False for a message that is not the game's own; `before` runs first for one that is.
-  virtual bool routePlay(const std::string& name, const NetMessage& message, const Before& before) = 0;
+  // False for a message that is not the game's own; `before` runs first for one that is, with what its row says.
+  virtual bool routePlay(const std::string& name, const NetMessage& message, const BeforeRow& before) = 0;
   // None where the rules leave the count as it is.
   virtual std::optional<int> playersOf(const GameConfig& config) const = 0;
   // What the waiting room says of the rules.
@@ -117,16 +117,15 @@ class MahjongScene : public ViewBase, public TableScene {
   // Gives the turn as `openTurn` does. The tile that the player has just drawn stands apart, and in his own turn his
   // hand takes a discard also while a kong or a win is offered, as after a live draw.
   void openRestoredTurn(std::int64_t seconds, TileValue drawn);
-  // The pointer over the latest discard, and the hints that the player had before the link was lost.
+  // The pointer over the latest discard, also at a seat that is held, and the hints that the player had before the
+  // link was lost.
   void restoreMarks(int discarder, TileValue discard);
   void pointAtDiscard(int discarder, TileValue discard);
-  // A server may introduce the others only after the snapshot. Their seats are laid from it as they come, with the
-  // pointer where the restore put it, unless the hand has moved on meanwhile.
-  void layWhenSeated(int chair, std::function<void()> lay) { lateSeats_[chair] = std::move(lay); }
-  void handMovedOn() {
-    lateSeats_.clear();
-    restoredDiscard_.reset();
-  }
+  // Holds the seat of a chair whose user is not known yet, to be laid from the snapshot when he comes (see `Seats`),
+  // with the pointer where the restore put it.
+  void layWhenSeated(int chair, std::function<void()> lay) { lateSeats_[chair] = {.lay = std::move(lay)}; }
+  // The hand has moved on past the snapshot, whose held seats would show it as it was.
+  void handMovedOn() { lateSeats_.clear(); }
 
   // The deal. `deal` runs at once, before the start animation, and `then` when it has ended, after the messages that
   // were held meanwhile.
@@ -209,12 +208,11 @@ class MahjongScene : public ViewBase, public TableScene {
   std::optional<WaitingRoom> waitingRoom_;
   std::optional<MatchPanels> matchPanels_;
   std::optional<PickUpControls> pickUp_;
-  std::map<int, std::function<void()>> lateSeats_;  // by chair
-  struct Discard {
-    int chair;
-    TileValue tile;
+  struct LateSeat {
+    std::function<void()> lay;
+    std::optional<TileValue> pointedDiscard;  // the seat's latest discard, under the pointer of the restore
   };
-  std::optional<Discard> restoredDiscard_;  // under the pointer of a restore
+  std::map<int, LateSeat> lateSeats_;  // by chair
 };
 
 }  // namespace parlour::mj

@@ -4,7 +4,6 @@
 
 #include "client/app/Common/MatchFlow.h"
 #include "client/app/Game/mj/scene/MahjongScene.h"
-#include "client/net/MessageTable.h"
 #include "client/packages/mvc/mvc.h"
 #include "client/routes/Rooms.h"
 #include "proto/immediateMatch.pb.h"
@@ -39,9 +38,9 @@ MatchPanels::MatchPanels(MahjongScene& scene, Node* matchEnd)
   onTap(findIn<Widget>(matchEnd_Panel_, "Button_Next"), Sound::Click, MatchFlow::signUpAgain);
 }
 
-bool MatchPanels::route(const std::string& name, const NetMessage& message) {
-  static const MessageTable<MatchPanels> kRoutes{&MatchPanels::onResult};
-  return kRoutes.route(*this, name, message);
+bool MatchPanels::route(const std::string& name, const NetMessage& message, const BeforeRow& before) {
+  static const SeatTable<MatchPanels> kRoutes{{&MatchPanels::onResult, Seats::Kept}};
+  return kRoutes.route(*this, name, message, before);
 }
 
 // The session keeps the type of the last match when the player goes on to another kind of table.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/app/Game/mj/scene/HeldSeats.h"
 #include "client/routes/HandResult.h"
 #include "engine/Engine.h"
 
@@ -19,7 +20,7 @@ class MatchPanels {
  public:
   MatchPanels(MahjongScene& scene, Node* matchEnd);
 
-  bool route(const std::string& name, const NetMessage& message);
+  bool route(const std::string& name, const NetMessage& message, const BeforeRow& before);
   bool isElimination() const;
   // The ladder, which offers the result of this hand.
   void showLadder(const HandResult& hand);

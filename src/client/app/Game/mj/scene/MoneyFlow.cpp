@@ -4,7 +4,6 @@
 #include "client/app/Common/msg.h"
 #include "client/app/Game/mj/scene/MahjongScene.h"
 #include "client/config.h"
-#include "client/net/MessageTable.h"
 #include "client/routes/Common.h"
 #include "proto/GameServerProtobuf.pb.h"
 
@@ -15,11 +14,14 @@ constexpr int kHighestLevelWithRelief = 1;
 
 }  // namespace
 
-bool MoneyFlow::route(const std::string& name, const NetMessage& message, const std::function<void()>& before) {
-  static const MessageTable<MoneyFlow> kAnySeat{&MoneyFlow::onGoldChange};
-  static const MessageTable<MoneyFlow> kPlayerOnly{&MoneyFlow::onReliefOffer, &MoneyFlow::onReliefPaid,
-                                                   &MoneyFlow::onSeasonExperience, &MoneyFlow::onWheelCounter};
-  return kAnySeat.route(*this, name, message, before) || kPlayerOnly.route(*this, name, message);
+// A change of gold may be any seat's; the rest speak of the player alone.
+bool MoneyFlow::route(const std::string& name, const NetMessage& message, const BeforeRow& before) {
+  static const SeatTable<MoneyFlow> kRoutes{
+      {&MoneyFlow::onGoldChange, Seats::MayChange}, {&MoneyFlow::onReliefOffer, Seats::Kept},
+      {&MoneyFlow::onReliefPaid, Seats::Kept},      {&MoneyFlow::onSeasonExperience, Seats::Kept},
+      {&MoneyFlow::onWheelCounter, Seats::Kept},
+  };
+  return kRoutes.route(*this, name, message, before);
 }
 
 void MoneyFlow::onOutOfGold(int chair, std::int64_t secondsToDecide) {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "client/app/Game/mj/scene/HeldSeats.h"
 #include "client/routes/NetMessage.h"
 
 namespace parlour::pb {
@@ -24,8 +24,7 @@ class MoneyFlow {
  public:
   explicit MoneyFlow(MahjongScene& scene) : scene_(scene) {}
 
-  // `before` runs first for a message that changes a seat's gold.
-  bool route(const std::string& name, const NetMessage& message, const std::function<void()>& before);
+  bool route(const std::string& name, const NetMessage& message, const BeforeRow& before);
   // The two games have messages of their own for these.
   void onOutOfGold(int chair, std::int64_t secondsToDecide);
   void onDecided(int chair, std::int64_t balance, bool conceded);
