@@ -6,14 +6,13 @@
 #include "proto/doudizhu.pb.h"
 #include "proto/immediateMatch.pb.h"
 #include "proto/xuezhandaodi.pb.h"
+#include "support/Rejoin.h"
 #include "support/TableCapture.h"
 
 namespace parlour::test {
 namespace {
 
 using namespace mj;
-
-enum class LinkLoss { Cut, Silence };
 
 // After a lost link the player finds the table exactly as he left it, but for the clock's count.
 class MahjongRejoin : public MahjongJourney, public testing::WithParamInterface<LinkLoss> {
@@ -386,7 +385,7 @@ TEST_P(MahjongRejoin, JiangxiOwnDiscardAwaitingAClaim) {
   EXPECT_TRUE(discardsNothing(tile("1m")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),
+INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::ValuesIn(kLinkLosses),
                          [](const auto& info) { return info.param == LinkLoss::Cut ? "Cut" : "Silence"; });
 
 }  // namespace
