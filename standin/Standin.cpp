@@ -76,11 +76,11 @@ std::map<std::string, std::string> Standin::clientSettings() const {
   return settings;
 }
 
-int Standin::today() const {
+Day Standin::today() const {
   using namespace std::chrono;
   const std::tm local = clock.localTime(now());
   const year_month_day date{year(local.tm_year + 1900), month(local.tm_mon + 1), day(local.tm_mday)};
-  return static_cast<int>(sys_days(date).time_since_epoch().count());
+  return {static_cast<int>(sys_days(date).time_since_epoch().count())};
 }
 
 Random Standin::randomFor(std::string_view subject) const {

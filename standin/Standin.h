@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "standin/core/Day.h"
 #include "standin/core/HttpApi.h"
 #include "standin/core/Server.h"
 
@@ -64,8 +65,8 @@ class Standin {
   // The account of the first person to log on.
   Account& player() { return accounts.player(); }
   std::int64_t now() const { return clock.seconds(); }
-  // The day of the calendar by the local time of its clock, as the days since 1970: the day that the client reads too.
-  int today() const;
+  // The day of the calendar by the local time of its clock, from which every daily count of an account begins again.
+  Day today() const;
   // A source of chance of its own for each subject, so that what one draws never changes another's luck.
   Random randomFor(std::string_view subject) const;
   // A baked JSON file, for the tables that client and server have to agree on; null when it cannot be read.

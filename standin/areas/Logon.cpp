@@ -111,7 +111,7 @@ void Logon::accept(Peer& peer, Account& account, Kind kind) {
   login.admit(peer, account);
   account.gamePassword = passwordOf(std::to_string(account.id));
 
-  pb::LogonSucess_100_100 record = recordOf(account, account.freeEntriesOn(standin.today()));
+  pb::LogonSucess_100_100 record = recordOf(account, account.freeEntries.on(standin.today()));
   record.set_cblogintype(static_cast<int>(kind));
   peer.send(record);
   standin.area<RoomList>().sendTo(peer);

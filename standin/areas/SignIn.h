@@ -10,8 +10,8 @@ namespace parlour::standin {
 class SignIn : public Area {
  public:
   struct Progress {
-    int streak = 0;                        // days in a row, until yesterday or today
-    std::optional<int> lastSignedOn = {};  // as `Standin::today` gives it
+    int streak = 0;  // days in a row, until yesterday or today
+    std::optional<Day> lastSignedOn = {};
     std::set<std::string> codesUsed = {};
   };
 
@@ -26,7 +26,7 @@ class SignIn : public Area {
   std::map<std::string, GiftCode> codes;
 
  private:
-  int today() const { return standin.today(); }
+  Day today() const { return standin.today(); }
   // A finished cycle begins again on the next day, and any cycle after a day without a sign-in.
   Progress& progressOf(Account& account) const;
   Json calendarOf(Account& account) const;

@@ -16,14 +16,15 @@ using enum Currency;
 
 }  // namespace
 
-// Of one day: `progressOf` begins it again on the next.
-struct Tasks::Progress {
-  int day = 0;
+struct Tasks::DayRecord {
   std::map<int, int> steps;  // by task
   std::set<int> claimed;
   int shares = 0;
   bool firstSharePaid = false;
-  std::vector<int> dotsTold;  // the tasks of the last red dots sent
+};
+
+struct Tasks::RedDots {
+  std::vector<int> told;  // the tasks of the last red dots sent, of whichever day
 };
 
 namespace {
@@ -75,16 +76,16 @@ Tasks::Tasks(Standin& owner) : Area(owner), tasks(dailyTasks()) {
 
 void Tasks::serveShares() {
   login.on<pb::DBRGPTaskShare_3_256>([this](Peer& peer, const auto&) {
-    ++progressOf(peer.account()).shares;
+    ++dayOf(peer.account()).shares;
     pushRedPoints(peer.account());
   });
   login.on<pb::CQueryPersonalDayShare_3_503>([this](Peer& peer, const auto&) {
     pb::SQueryPersonalShareRes_3_652 reply;
-    reply.set_ures(progressOf(peer.account()).firstSharePaid ? 1 : 0);
+    reply.set_ures(dayOf(peer.account()).firstSharePaid ? 1 : 0);
     peer.send(reply);
   });
   login.on<pb::CpersonalDayShare_3_502>([this](Peer& peer, const auto&) {
-    const bool first = !std::exchange(progressOf(peer.account()).firstSharePaid, true);
+    const bool first = !std::exchange(dayOf(peer.account()).firstSharePaid, true);
     pb::SpersonalShareRes_3_651 reply;
     reply.set_moneycount(first ? 1 : 0);
     peer.send(reply);
@@ -105,14 +106,10 @@ void Tasks::greet(Peer& peer) {
   peer.send(giftCodes);
 }
 
-Tasks::Progress& Tasks::progressOf(Account& account) const {
-  Progress& progress = account.state<Progress>();
-  if (progress.day != standin.today()) progress = {.day = standin.today(), .dotsTold = std::move(progress.dotsTold)};
-  return progress;
-}
+Tasks::DayRecord& Tasks::dayOf(Account& account) const { return account.state<Daily<DayRecord>>().on(standin.today()); }
 
 int Tasks::progressOf(Account& account, const Task& task) const {
-  const Progress& progress = progressOf(account);
+  const DayRecord& record = dayOf(account);
   const Deeds::Tally& today = account.state<Deeds>().of(standin.today());
   const auto games = [&](auto count) {
     int sum = 0;
@@ -126,18 +123,18 @@ int Tasks::progressOf(Account& account, const Task& task) const {
       {Deed::Match, today.matchesPlayed},
       {Deed::PrivateHand, today.privateHands},
       {Deed::Catch, today.fishCaught},
-      {Deed::Share, progress.shares},
+      {Deed::Share, record.shares},
       {Deed::Hand, games([&](const Deeds::Play& play) { return play.hands(task.startHour, task.endHour); })},
       {Deed::FreeHand, games([](const Deeds::Play& play) { return play.freeHands; })},
       {Deed::Win, games([](const Deeds::Play& play) { return play.wins; })},
   };
   const auto deed = done.find(task.deed);
   return std::min(task.goal, (deed == done.end() ? 0 : deed->second) +
-                                 (progress.steps.contains(task.id) ? progress.steps.at(task.id) : 0));
+                                 (record.steps.contains(task.id) ? record.steps.at(task.id) : 0));
 }
 
 Tasks::Status Tasks::statusOf(Account& account, const Task& task) const {
-  if (progressOf(account).claimed.contains(task.id)) return kReceived;
+  if (dayOf(account).claimed.contains(task.id)) return kReceived;
   if (task.expired) return kTimeout;
   if (progressOf(account, task) == task.goal) return kReceivable;
   // In the local time of the stand-in's clock, which is the client's time zone too: both read the machine's, or in a
@@ -166,13 +163,13 @@ void Tasks::claim(Peer& peer, int taskId) {
   result.set_sznotifycontent(result.bsuccessed() ? "领取成功" : "任务尚未完成，或奖励已经领取");
   peer.send(result);
   if (!result.bsuccessed()) return;
-  progressOf(account).claimed.insert(taskId);
+  dayOf(account).claimed.insert(taskId);
   standin.area<Wallet>().pay(account, task->reward);
   pushRedPoints(account);
 }
 
 void Tasks::advance(Account& account, int taskId, int steps) {
-  progressOf(account).steps[taskId] += steps;
+  dayOf(account).steps[taskId] += steps;
   pushRedPoints(account);
 }
 
@@ -188,14 +185,14 @@ std::vector<int> Tasks::claimableOf(Account& account) const {
 template <class RedPoints>
 RedPoints Tasks::recordRedPoints(Account& account) {
   RedPoints points;
-  std::vector<int>& told = progressOf(account).dotsTold;
+  std::vector<int>& told = account.state<RedDots>().told;
   told = claimableOf(account);
   for (const int id : told) points.add_wtaskids(id);
   return points;
 }
 
 void Tasks::noteProgress(Account& account) {
-  if (claimableOf(account) != progressOf(account).dotsTold) pushRedPoints(account);
+  if (claimableOf(account) != account.state<RedDots>().told) pushRedPoints(account);
 }
 
 void Tasks::pushRedPoints(Account& account) {

@@ -11,7 +11,7 @@ class Tasks : public Area {
  public:
   // What makes a task progress. Every count but those of `advance` is read from what the account has done today,
   // in the task's game when it names one.
-  enum class Deed { Logon, Share, Hand, FreeHand, Win, Match, PrivateHand, Catch, Other };
+  enum class Deed { Logon, Share, Hand, FreeHand, Win, Match, PrivateHand, Catch };
   // The screen that a task's button opens.
   enum class Road { None, Share, Match, CreateRoom, FreeTable, Fishing };
 
@@ -44,14 +44,16 @@ class Tasks : public Area {
 
  private:
   enum Status { kUnfinished, kReceivable, kTimeout, kReceived };
-  struct Progress;
+  struct DayRecord;
+  struct RedDots;
 
   void greet(Peer& peer);
   void sendStatuses(Peer& peer) const;
   void claim(Peer& peer, int taskId);
   void serveShares();
-  // The account's progress of the stand-in's day, which begins at nothing on a new day.
-  Progress& progressOf(Account& account) const;
+  // What the account has done towards the tasks on the stand-in's day besides its deeds.
+  DayRecord& dayOf(Account& account) const;
+  // How far the account has come with the task today, up to its goal.
   int progressOf(Account& account, const Task& task) const;
   Status statusOf(Account& account, const Task& task) const;
   std::vector<int> claimableOf(Account& account) const;

@@ -45,12 +45,6 @@ bool Account::useProp(int propId, int count) {
   return true;
 }
 
-std::vector<int>& Account::freeEntriesOn(int day) {
-  if (freeEntriesDay && *freeEntriesDay != day) freeEntries = kDailyFreeEntries;
-  freeEntriesDay = day;
-  return freeEntries;
-}
-
 void Account::grant(const Reward& reward) {
   for (const auto& [currency, amount] : reward.currencies) balance(currency) += amount;
   for (const auto& [propId, count] : reward.props) props[propId] += count;

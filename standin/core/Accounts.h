@@ -9,6 +9,8 @@
 #include <typeindex>
 #include <vector>
 
+#include "standin/core/Day.h"
+
 namespace parlour::standin {
 
 using UserId = std::uint32_t;
@@ -44,11 +46,9 @@ struct Account {
   std::map<int, int> props;  // the backpack: count by prop id
 
   std::uint32_t wins = 0, losses = 0, draws = 0, experience = 0;
-  // The free entries left on the day given (`Standin::today`), for the matches whose limit id is the position + 1. A
-  // new day gives each match its daily free entries again.
-  std::vector<int>& freeEntriesOn(int day);
-  std::vector<int> freeEntries = kDailyFreeEntries;  // as last counted, on `freeEntriesDay`
-  std::optional<int> freeEntriesDay;                 // none before the first count, which keeps what it finds
+  // The free entries left for the matches whose limit id is the position + 1. A new day gives each match its daily
+  // free entries again.
+  Daily<std::vector<int>> freeEntries{.fresh = kDailyFreeEntries};
   int reliefsLeft = 3;
   int guideStep = 0;
 

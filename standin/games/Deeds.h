@@ -3,11 +3,12 @@
 #include <array>
 #include <map>
 
+#include "standin/core/Day.h"
+
 namespace parlour::standin {
 
 // What a player has done that the tasks and activities count: `account.state<Deeds>()`. The activities read all that
-// the account has ever done; the daily tasks and the lucky wheel read the day's, which starts again at each local
-// midnight of the stand-in's clock.
+// the account has ever done; the daily tasks and the lucky wheel read the day's.
 struct Deeds {
   // Of one game, as the tasks name it: 200 for Dou Di Zhu of either kind, 201 for mahjong of every kind.
   struct Play {
@@ -25,26 +26,26 @@ struct Deeds {
   struct Tally {
     int matchesPlayed = 0, matchesWon = 0;
     int privateHands = 0;
-    int freeHands = 0;  // at the free tables of any game, which the lucky wheel counts
     int fishCaught = 0;
     int spins = 0;  // of the lucky wheel
     std::map<int, Play> games;
+
+    // At the free tables of any game, which the lucky wheel counts.
+    int freeHands() const {
+      int count = 0;
+      for (const auto& [game, play] : games) count += play.freeHands;
+      return count;
+    }
   };
 
   // The game that a kind belongs to.
   static int gameOf(int kind) { return kind == 199 ? 200 : kind == 202 || kind == 205 ? 201 : kind; }
 
-  // The tally of the day given (`Standin::today`), which begins at nothing on a new day.
-  Tally& of(int day) {
-    if (day != today_) {
-      tally_ = {};
-      today_ = day;
-    }
-    return tally_;
-  }
+  // The tally of the day given (`Standin::today`).
+  Tally& of(Day day) { return today_.on(day); }
   // Counts a deed done on the day given, in the day's tally and in `ever`.
   template <class Count>
-  void add(int day, Count count) {
+  void add(Day day, Count count) {
     count(ever);
     count(of(day));
   }
@@ -52,8 +53,7 @@ struct Deeds {
   Tally ever;
 
  private:
-  Tally tally_;
-  int today_ = 0;
+  Daily<Tally> today_;
 };
 
 }  // namespace parlour::standin

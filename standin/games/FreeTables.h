@@ -13,7 +13,7 @@ namespace parlour::standin {
 struct Wheel {
   static constexpr std::array kGoals{3, 6, 9};
 
-  explicit Wheel(const Deeds::Tally& day) : hands(day.freeHands), spins(day.spins) {}
+  explicit Wheel(const Deeds::Tally& day) : hands(day.freeHands()), spins(day.spins) {}
   // The account's wheel of the stand-in's day.
   static Wheel today(const Standin& standin, Account& account) {
     return Wheel(account.state<Deeds>().of(standin.today()));

@@ -98,7 +98,7 @@ void Matches::sitDown(Account& account, const Room& room, const SitDown&) {
 }
 
 bool Matches::charge(Account& account, const Room& room) {
-  int* freeEntries = elementAt(account.freeEntriesOn(standin.today()), room.limitId - 1);
+  int* freeEntries = elementAt(account.freeEntries.on(standin.today()), room.limitId - 1);
   if (freeEntries && *freeEntries <= 0) {
     tables_.refuse(account, "今日的免费参赛次数已用完");
   } else if (account.spend(room.feeCurrency, room.fee)) {
@@ -117,7 +117,7 @@ void Matches::cancel(Entry& entry) {
   account.balance(entry.room.feeCurrency) += entry.room.fee;
   // An entry made before midnight gives back no more than a day's allowance.
   const int limit = entry.room.limitId - 1;
-  if (int* freeEntries = elementAt(account.freeEntriesOn(standin.today()), limit))
+  if (int* freeEntries = elementAt(account.freeEntries.on(standin.today()), limit))
     *freeEntries = std::min(*freeEntries + 1, valueAt(kDailyFreeEntries, limit));
   entries_.erase(account.id);
   sendFunds(account);
@@ -133,7 +133,7 @@ void Matches::withdraw(Account& account, const Room&) {
 void Matches::standUp(Account& account, const Room& room) { withdraw(account, room); }
 
 void Matches::sendFunds(Account& account) {
-  const std::vector<int>& freeEntries = account.freeEntriesOn(standin.today());
+  const std::vector<int>& freeEntries = account.freeEntries.on(standin.today());
   pb::CMDGRMATCHLIMITTIME_10_21 left;
   left.mutable_wmatchlimittime()->Add(freeEntries.begin(), freeEntries.end());
   game.send(account, left);

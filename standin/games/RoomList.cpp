@@ -164,11 +164,11 @@ void RoomList::sendTo(Peer& peer) const {
   pb::SendRoomList_101_101 servers;
   for (const Room& room : rooms) describeServer(room, *servers.add_roomlist());
   peer.send(servers);
-  peer.send(matchListOf(rooms, peer.account().freeEntriesOn(standin.today())));
+  peer.send(matchListOf(rooms, peer.account().freeEntries.on(standin.today())));
 }
 
 void RoomList::sendMatchesTo(Account& account) const {
-  login.send(account, matchListOf(rooms, account.freeEntriesOn(standin.today())));
+  login.send(account, matchListOf(rooms, account.freeEntries.on(standin.today())));
 }
 
 STANDIN_AREA(RoomList);

@@ -28,10 +28,7 @@ bool countResults(const Standin& standin, Table& table) {
       Deeds::Play& play = tally.games[Deeds::gameOf(table.room().kind)];
       ++play.handsByHour.at(hour);
       if (seat.handScore > 0) ++play.wins;
-      if (type == RoomType::Free) {
-        ++play.freeHands;
-        ++tally.freeHands;
-      }
+      if (type == RoomType::Free) ++play.freeHands;
       if (type == RoomType::Private) ++tally.privateHands;
     });
   }

@@ -107,6 +107,32 @@ TEST_F(Drawing, ANodeIsCapturedAloneAndNoWiderThanAsked) {
   EXPECT_EQ(offscreen.pixel(10, 10), kBlue);
 }
 
+// What the picture library would take for a PNG but is not a whole one never reaches it, so that nothing but the
+// caller's log line tells of it.
+TEST_F(Drawing, APngSpoiltOnItsWayIsNoPictureAndPrintsNothing) {
+  renderer.savePicture(screen, scratch / "whole.png");
+  std::ifstream file(scratch / "whole.png", std::ios::binary);
+  const std::string whole{std::istreambuf_iterator<char>(file), {}};
+  std::string converted = whole;
+  for (std::size_t at = 0; (at = converted.find("\r\n", at)) != std::string::npos;) converted.erase(at, 1);
+  const struct {
+    const char* spoilt;
+    std::string bytes;
+  } files[] = {
+      {"by a download as text", converted},
+      {"cut short", whole.substr(0, whole.size() / 2)},
+      {"cut in its first chunk", whole.substr(0, 20)},
+  };
+  ASSERT_TRUE(Bitmap::decode(scratch / "whole.png"));
+  for (const auto& [spoilt, bytes] : files) {
+    SCOPED_TRACE(spoilt);
+    std::ofstream(scratch / "spoilt.png", std::ios::binary) << bytes;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Bitmap::decode(scratch / "spoilt.png"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  }
+}
+
 TEST_F(Drawing, APictureDecodesBeforeTheTargetIsGivenAndIsDrawnOnceItIs) {
   ui->addChild(patch({0, 0, 40, 40}, kRed));
   renderer.savePicture(screen, scratch / "red.png");

@@ -97,7 +97,7 @@ GALLERY(Activities) {
 }
 
 GALLERY(WheelStopped) {
-  standin.player().state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw
+  standin.player().state<standin::Deeds>().of(standin.today()).games[201].freeHands = 3;  // the day's first draw
   player.logIn();
   player.tap("Button_LuckyTurntable");
   player.tap("Button_lottery");

@@ -135,5 +135,50 @@ TEST_F(MahjongDealers, EachKindOfKongIsPaidAsTheHelpSays) {
   }
 }
 
+// At the end of the wall, one who is not ready pays each who is the most that the wait could win, up to the room's cap.
+// Nobody has drawn it, so it earns neither the self-drawn base of 自摸加底 nor the fan of 自摸加番.
+TEST_F(MahjongDealers, AWaitIsCheckedAtTheEndOfTheWallAsAWinThatNobodyDrew) {
+  const struct {
+    const char* room;
+    int rules, cap;
+    const char* wait;  // of the player who is ready; the other holds nothing near a wait
+    int cells;
+  } rooms[] = {
+      {"自摸加底, a plain wait", 0, 0, "123456s 234p 777p 9p", 1},
+      {"自摸加番, a plain wait", sichuan::kSelfDrawnDoubles, 0, "123456s 234p 777p 9p", 1},
+      {"自摸加番, 清一色", sichuan::kSelfDrawnDoubles, 0, "123456789s 234s 5s", 4},
+      {"自摸加番, 清一色 under a cap of 3番", sichuan::kSelfDrawnDoubles, 8, "123456789s 234s 5s", 4},
+      {"自摸加底, 清对 under a cap of 2番", 0, 4, "111333555777s 9s", 4},
+      {"自摸加番, 清对 under a cap of 2番", sichuan::kSelfDrawnDoubles, 4, "111333555777s 9s", 4},
+  };
+  // Two players, whose idle turns throw back what they draw, so that both hands stand as dealt until the wall is out.
+  standin.area<standin::Mahjong>().botsAreIdle = true;
+  for (const auto& room : rooms) {
+    SCOPED_TRACE(room.room);
+    standin.area<standin::Mahjong>().stacks.push_back(
+        {.banker = 1, .hands = {{0, parseTiles(room.wait)}, {1, parseTiles("147p 258p 369p 2468s 5p")}}});
+    Timers timers(clock);
+    const Room& rooms = standin.area<RoomList>().get(kinds::kBloodFlow, RoomType::Private);
+    Table table(standin, {rooms, {4, room.rules, room.cap}, 0, timers, Random(7), nullptr},
+                *standin.area<Tables>().dealerFor(kinds::kBloodFlow));
+    Account person;
+    person.id = 424242;
+    table.sit(0, person, true);
+    table.setOffline(0, false);
+    table.seatBot();
+    table.startHand();
+    person.isBot = true;  // the deal has been stacked for him; from now on he plays as idly as the bot
+
+    for (int step = 0; table.inHand() && step < 6000; ++step) {
+      clock.advance(std::chrono::milliseconds(100));
+      timers.poll();
+    }
+    ASSERT_FALSE(table.inHand());
+    const std::int64_t paid = room.cells * rooms.cellScore;
+    EXPECT_EQ(table.seat(0).handScore, paid);
+    EXPECT_EQ(table.seat(1).handScore, -paid);
+  }
+}
+
 }  // namespace
 }  // namespace parlour::test

@@ -35,4 +35,6 @@ std::vector<std::string> rejoinTable(Rig& rig, LinkLoss loss) {
 
 std::string_view nameOf(LinkLoss loss) { return loss == LinkLoss::Cut ? "a cut" : "a silent link"; }
 
+void PrintTo(LinkLoss loss, std::ostream* out) { *out << nameOf(loss); }
+
 }  // namespace parlour::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "support/Rig.h"
 
 namespace parlour::test {
@@ -17,5 +19,7 @@ inline constexpr double kSilentSeconds = 10;
 std::vector<std::string> rejoinTable(Rig& rig, LinkLoss loss);
 
 std::string_view nameOf(LinkLoss loss);
+// So that a failing case of a test for both says which it is.
+void PrintTo(LinkLoss loss, std::ostream* out);
 
 }  // namespace parlour::test

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Geometry.h"
@@ -16,6 +18,30 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 constexpr std::uint32_t kLargestSide = 8192;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+std::uint32_t bigEndianAt(std::string_view bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t byte = at; byte < at + 4; ++byte) value = value << 8 | static_cast<std::uint8_t>(bytes[byte]);
+  return value;
+}
+
+// Whether the picture library may have these bytes. It takes whatever begins with the first four bytes of the PNG
+// signature for a PNG, and its decoder prints its own complaint about one that is spoilt, past the log. So a PNG has to
+// have its whole signature, and every chunk whole up to the end chunk or the end of the file.
+bool isDecodable(std::string_view bytes) {
+  if (!bytes.starts_with(kPngSignature.substr(0, 4))) return true;
+  if (!bytes.starts_with(kPngSignature)) return false;
+  constexpr std::size_t kFraming = 12;  // of a chunk: its length, type and check sum
+  for (std::size_t at = kPngSignature.size(); at < bytes.size();) {
+    if (bytes.size() - at < kFraming) return false;
+    const std::uint32_t length = bigEndianAt(bytes, at);
+    if (length > bytes.size() - at - kFraming) return false;
+    if (bytes.substr(at + 4, 4) == "IEND") break;
+    at += kFraming + length;
+  }
+  return true;
+}
 
 std::optional<std::pair<int, int>> sized(std::uint32_t width, std::uint32_t height) {
   if (width == 0 || height == 0 || std::max(width, height) > kLargestSide) return std::nullopt;
@@ -77,7 +103,11 @@ Bitmap halve(const SDL_Surface& surface) {
 std::optional<Bitmap> Bitmap::decode(const std::filesystem::path& file, bool halved) {
   // The library starts its decoders on first use, which is not safe from two threads at once.
   [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+  std::ifstream stream(file, std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+  if (!stream || !isDecodable(bytes)) return std::nullopt;
+  const Surface loaded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                       SDL_FreeSurface);
   if (!loaded || static_cast<std::uint32_t>(std::max(loaded->w, loaded->h)) > kLargestSide) return std::nullopt;
   // A picture with transparency mostly comes in this order already.
   const bool inOrder = loaded->format->format == SDL_PIXELFORMAT_RGBA32;
@@ -103,17 +133,11 @@ std::optional<Bitmap> Bitmap::decode(const std::filesystem::path& file, bool hal
 }
 
 std::optional<std::pair<int, int>> Bitmap::measure(const std::filesystem::path& file) {
-  constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
   constexpr int kWidthAt = 16, kHeightAt = 20;
   std::array<char, 24> header{};
   std::ifstream(file, std::ios::binary).read(header.data(), header.size());
-  if (std::string_view(header.data(), header.size()).starts_with(kPngSignature)) {
-    const auto side = [&](int at) {
-      std::uint32_t value = 0;
-      for (int byte = at; byte < at + 4; ++byte) value = value << 8 | static_cast<std::uint8_t>(header[byte]);
-      return value;
-    };
-    return sized(side(kWidthAt), side(kHeightAt));
+  if (const std::string_view start(header.data(), header.size()); start.starts_with(kPngSignature)) {
+    return sized(bigEndianAt(start, kWidthAt), bigEndianAt(start, kHeightAt));
   }
   std::ifstream jpeg(file, std::ios::binary);
   if (const auto size = measureJpeg(jpeg)) return size;

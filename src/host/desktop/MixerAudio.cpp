@@ -19,9 +19,26 @@ constexpr int kForever = -1;
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0F, 1.0F) * MIX_MAX_VOLUME)); }
 
+void ignoreAlsaLine(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+                    ...) {}
+
+// ALSA prints every step of a vain search for a sound card to stderr, past the log, whose one line from `MixerAudio`
+// carries SDL's account of it. So its own lines are dropped. Where there is no ALSA this does nothing.
+void quietenAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  // Kept loaded, since the library keeps the handler: SDL loads the same one later.
+  static void* const alsa = SDL_LoadObject("libasound.so.2");
+  const auto setHandler =
+      alsa ? reinterpret_cast<SetHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler")) : nullptr;
+  if (setHandler) setHandler(&ignoreAlsaLine);
+  SDL_ClearError();
+}
+
 }  // namespace
 
 MixerAudio::MixerAudio(Resolver resolve) : resolve_(std::move(resolve)) {
+  quietenAlsa();
   started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   open_ = started_ && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
   if (open_) {

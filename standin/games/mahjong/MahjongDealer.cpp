@@ -346,10 +346,10 @@ Circumstances MahjongDealer::circumstancesOf(int chair, int provider) const {
           .banker = chair == hand_.banker};
 }
 
-std::vector<MahjongDealer::WinningTile> MahjongDealer::winningTiles(int chair, const Tiles& tiles) const {
+std::vector<MahjongDealer::WinningTile> MahjongDealer::winningTiles(int chair, const Tiles& tiles, bool drawn) const {
   std::vector<WinningTile> winning;
   for (const TileValue tile : values_) {
-    const auto value = valueOf(player(chair), tiles, tile, {.drawn = true});
+    const auto value = valueOf(player(chair), tiles, tile, {.drawn = drawn});
     if (value) winning.push_back({tile, value->multiple, hand_.unseen(chair, tile)});
   }
   return winning;

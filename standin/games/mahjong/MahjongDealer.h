@@ -66,7 +66,8 @@ class MahjongDealer : public Dealer {
   Changes collect(int payee, const std::vector<int>& payers, std::int64_t cells);
   // Of a win of this chair's on the tile that `provider` has drawn or discarded.
   Circumstances circumstancesOf(int chair, int provider) const;
-  std::vector<WinningTile> winningTiles(int chair, const Tiles& tiles) const;
+  // The tiles that complete these standing tiles, and what each wins when drawn or, unless `drawn`, on a discard.
+  std::vector<WinningTile> winningTiles(int chair, const Tiles& tiles, bool drawn = true) const;
   // The chair whose turn a snapshot shows.
   int shownTurn() const;
   // What a player who has just been sent the table still needs: the discards that would make his hand ready.

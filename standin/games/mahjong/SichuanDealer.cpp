@@ -185,7 +185,8 @@ void SichuanDealer::passKongMoney(int from, int to) {
 }
 
 // When the wall has run out, a player who still holds his missing suit pays everybody else the cap, and one who is not
-// ready pays each who is the most that his hand could win, and gives back what his kongs have earned.
+// ready pays each who is the most that his hand could win, and gives back what his kongs have earned. Nobody has drawn
+// that win, so it earns nothing for a self-draw.
 void SichuanDealer::close() {
   const Rules& rules = table_.rules();
   const int mostCells = rules.cap > 0 ? rules.cap : 1 << kMostFansWithoutCap;
@@ -201,7 +202,7 @@ void SichuanDealer::close() {
       if (rival == chair || (pig ? isPig(rival) : !isReady(rival))) continue;
       std::int64_t cells = mostCells;
       if (!pig) {
-        const auto winning = winningTiles(rival, player(rival).tiles);
+        const auto winning = winningTiles(rival, player(rival).tiles, false);
         const int most = std::ranges::max(winning, {}, &WinningTile::multiple).multiple;
         cells = sichuan::cellsOf({.multiple = most}, rules.playRule, rules.cap, false);
       }

@@ -86,7 +86,7 @@ TEST_F(ActivityCentre, LatePicturesAndRebuiltTabsDoNotMix) {
 
 TEST_F(ActivityCentre, TheWheelTurnsToTheServersSlotAndComesBackAfterABadDraw) {
   account.state<standin::Activities::Progress>().arrow = 3;
-  account.state<standin::Deeds>().of(standin.today()).freeHands = 9;  // the day's three draws
+  account.state<standin::Deeds>().of(standin.today()).games[201].freeHands = 9;  // the day's three draws
   player.logIn();
   player.tap("Button_LuckyTurntable");
   Node* wheel = player.find("lucky_turntable");
@@ -117,7 +117,7 @@ TEST_F(ActivityCentre, TheLastDrawGreysTheButtonAndATaskLeadsToTheFreeTables) {
   };
   player.logIn();
   const std::int64_t before = allBalances();
-  account.state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw
+  account.state<standin::Deeds>().of(standin.today()).games[201].freeHands = 3;  // the day's first draw
   player.tap("Button_LuckyTurntable");
   player.tap("Button_lottery");
   player.waitForView(routes::ObtainRewardsView);

@@ -187,7 +187,7 @@ TEST_F(Gifts, AtAFreeTableThePlayerSpinsTakesTheLastReliefAndIsMadeBothOffers) {
   seat.dealer.botsAreIdle = true;
   seat.dealer.secondsForATurn = 600;
   account.reliefsLeft = 1;
-  account.state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw
+  account.state<standin::Deeds>().of(standin.today()).games[201].freeHands = 3;  // the day's first draw
   seat.enter(standin.area<standin::RoomList>().get(toInt(GameKindID::XLCH), standin::RoomType::Free, 1));
   seat.awaitMove();
 

@@ -44,7 +44,7 @@ TEST_F(Tasks, AReusedRowKeepsNothingOfItsLastTask) {
   using enum standin::Tasks::Deed;
   using Road = standin::Tasks::Road;
   auto& tasks = standin.area<standin::Tasks>().tasks;
-  tasks = {{2, 0, "过期任务", Other, 1, Road::Match, {}, 0, 24, true}, {3, 0, "未知去处", Other, 1, Road{9}, {}}};
+  tasks = {{2, 0, "过期任务", Catch, 1, Road::Match, {}, 0, 24, true}, {3, 0, "未知去处", Catch, 1, Road{9}, {}}};
   player.logIn();
   const auto unknown = tasks.back();
   tasks.pop_back();
@@ -52,7 +52,7 @@ TEST_F(Tasks, AReusedRowKeepsNothingOfItsLastTask) {
   player.wait(1);
   EXPECT_TRUE(player.sees("已过期"));
 
-  tasks = {unknown, {99, 0, "没有定义", Other, 1, Road::Match, {}}};
+  tasks = {unknown, {99, 0, "没有定义", Catch, 1, Road::Match, {}}};
   GDataCenter->getTaskData().reqTaskInfo();
   player.settle();
   EXPECT_FALSE(player.sees("已过期"));

@@ -128,7 +128,8 @@ TEST_F(MahjongFreeTable, OnAWideScreenTheFeeTipLeavesEveryHandInSight) {
 }
 
 TEST_F(MahjongFreeTable, FromTheLobbyToASpinOfTheWheelOnTheResultAndOut) {
-  standin.player().state<standin::Deeds>().of(standin.today()).freeHands = 2;  // the third earns the first draw
+  // The third earns the first draw.
+  standin.player().state<standin::Deeds>().of(standin.today()).games[201].freeHands = 2;
   player.logIn();
   player.tap("Button_Free");
   player.tap("table_1");

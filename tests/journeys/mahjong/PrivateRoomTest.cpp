@@ -115,6 +115,8 @@ struct QuickBotsCase {
   standin::Rules rules;
   double secondsToThink;
   int banker = 0;
+
+  friend void PrintTo(const QuickBotsCase& each, std::ostream* out) { *out << each.name; }
 };
 
 class QuickBots : public MahjongRoom, public testing::WithParamInterface<QuickBotsCase> {};
@@ -154,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     QuickBotsCase{"AheadOfTheOpeningAtABotsFirstTurn", {.subGame = kThreeTwoSuits, .hands = 4}, -3, 1},
                     QuickBotsCase{"AfterTheSwap", {.playRule = rule::kSwapThree, .hands = 4}, 0.05},
                     QuickBotsCase{"AheadOfTheSwap", {.playRule = rule::kSwapThree, .hands = 4}, -5}),
-    [](const testing::TestParamInfo<QuickBotsCase>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 // A bot banker who moves at once makes a concealed kong, which pays him, draws its replacement and discards, and the
 // next bot draws and discards, all while the opening is still shown. Each move shows when it comes, and the end of the
@@ -403,6 +405,8 @@ INSTANTIATE_TEST_SUITE_P(Both, VoteBetweenHands, testing::Bool(),
 struct CapName {
   int cap;
   std::string name;
+
+  friend void PrintTo(const CapName& each, std::ostream* out) { *out << each.cap << " (" << each.name << ")"; }
 };
 class NamedCap : public MahjongJourney, public testing::WithParamInterface<CapName> {};
 

@@ -9,14 +9,13 @@
 #include "proto/doudizhu.pb.h"
 #include "proto/immediateMatch.pb.h"
 #include "proto/xuezhandaodi.pb.h"
+#include "support/Rejoin.h"
 #include "support/TableCapture.h"
 
 namespace parlour::test {
 namespace {
 
 using namespace mj;
-
-enum class LinkLoss { Cut, Silence };
 
 // After a lost link the player finds the table exactly as he left it, but for the clock's count.
 class Rejoin : public MahjongJourney {
@@ -513,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       }}),
     [](const testing::TestParamInfo<BetweenTheSnapshotAndTheUsers>& info) { return std::string(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::Values(LinkLoss::Cut, LinkLoss::Silence),
+INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::ValuesIn(kLinkLosses),
                          [](const auto& info) { return info.param == LinkLoss::Cut ? "Cut" : "Silence"; });
 
 }  // namespace

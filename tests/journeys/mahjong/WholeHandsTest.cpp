@@ -15,6 +15,8 @@ struct Mode {
   const char* name;
   int kind;
   standin::Rules rules;
+
+  friend void PrintTo(const Mode& mode, std::ostream* out) { *out << mode.name; }
 };
 
 const Mode kModes[] = {
@@ -201,8 +203,7 @@ TEST_F(MahjongReplay, ARecordedDealShowsTheHandsPlayedAsRecorded) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Mahjong, WholeHand, testing::ValuesIn(kModes),
-                         [](const auto& mode) { return mode.param.name; });
+INSTANTIATE_TEST_SUITE_P(Mahjong, WholeHand, testing::ValuesIn(kModes), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace parlour::test

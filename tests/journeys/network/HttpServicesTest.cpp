@@ -108,6 +108,21 @@ TEST_F(HttpServices, AnAddressThatIsNoPictureIsLoggedReadably) {
   EXPECT_TRUE(logged(fmt::format("The download of {} is no picture", standin.http.url("head.jpg?n=??"))));
 }
 
+// A picture spoilt on its way is told in the log alone: the decoder, which it never reaches, has nothing to print.
+TEST_F(HttpServices, ASpoiltPictureIsToldOnlyInTheLog) {
+  launch();
+  std::string png = stage().resources().read("lobby/Suggestion/drawn.png").value();
+  for (std::size_t at = 0; (at = png.find("\r\n", at)) != std::string::npos;) png.erase(at, 1);  // as a text download
+  standin.http.answer("head.png", {200, png});
+  const std::string url = standin.http.url("head.png");
+  testing::internal::CaptureStderr();
+  HttpManager->downloadImage(url, &caller, [](const std::string&) {});
+  player.settle();
+  std::istringstream printed(testing::internal::GetCapturedStderr());
+  EXPECT_TRUE(logged(fmt::format("The download of {} is no picture", url)));
+  for (std::string line; std::getline(printed, line);) EXPECT_THAT(line, testing::HasSubstr("is no picture"));
+}
+
 TEST_F(HttpServices, EachBuildOrdersUnderItsNameAndPaysThroughItsBridge) {
   struct Build {
     std::string brand, bQuick, bTalkingData, payName, bridge;

@@ -154,7 +154,7 @@ TEST_F(Match, TheDetailsListOnlyTheRanksThatAreThere) {
 }
 
 TEST_F(Match, TheDailyLimitStopsTheSignUp) {
-  standin.player().freeEntries = {0};
+  standin.player().freeEntries.value = {0};
   openList();
   player.tapText("每日免费赛");
   player.tap("Button_3");
@@ -257,7 +257,7 @@ TEST_F(Match, TheResultButtonReopensAHandOfHappyDouDiZhu) {
 TEST_F(Match, TheEndRewardLeadsIntoTheNextMatchUntilTheFreeEntriesAreUsedUp) {
   coins.chairs = 3;
   matches.forcedRanks = {1, 2};
-  standin.player().freeEntries = {2};
+  standin.player().freeEntries.value = {2};
   logInAtBareTables();
   switchUI(routes::MatchView, {GameKindID::DDZ});
   player.tap("Button_3");

@@ -8,6 +8,8 @@ namespace {
 struct Variant {
   const char* name;
   std::map<std::string, std::string> settings;
+
+  friend void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
 };
 
 const Variant kVariants[] = {
@@ -34,8 +36,7 @@ TEST_P(EachVariant, LogsInAndReachesItsLobby) {
   player.waitForView("app.Lobby.CreateRoomView");
 }
 
-INSTANTIATE_TEST_SUITE_P(Whole, EachVariant, testing::ValuesIn(kVariants),
-                         [](const auto& variant) { return variant.param.name; });
+INSTANTIATE_TEST_SUITE_P(Whole, EachVariant, testing::ValuesIn(kVariants), testing::PrintToStringParamName());
 
 }  // namespace
 }  // namespace parlour::test

@@ -28,7 +28,8 @@ TEST_F(ActivityDataTest, ClaimingATierPaysOnceAndRefreshesTheStatusAndTheDot) {
   standin.player().losses = 12;
   standin.player().state<standin::Deeds>().ever.matchesWon = 3;
   standin.player().state<standin::Activities::Progress>().joinClaimed = {1};
-  standin.player().state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw of the wheel
+  // The day's first draw of the wheel.
+  standin.player().state<standin::Deeds>().of(standin.today()).games[201].freeHands = 3;
   player.logIn();
   data().reqActivityParam();
   data().reqBattleStatus();
@@ -54,7 +55,7 @@ TEST_F(ActivityDataTest, ClaimingATierPaysOnceAndRefreshesTheStatusAndTheDot) {
 }
 
 TEST_F(ActivityDataTest, TheWheelStopsWhereTheSpinSaid) {
-  standin.player().state<standin::Deeds>().of(standin.today()).freeHands = 3;  // the day's first draw
+  standin.player().state<standin::Deeds>().of(standin.today()).games[201].freeHands = 3;  // the day's first draw
   player.logIn();
   const auto& spins = heard(E_ACTIVITY_GET_LOTTERY_REWARD);
   data().reqLotteryReward();
