@@ -274,6 +274,28 @@ TEST_F(DouDiZhu, AHandThatEndsByItselfDuringAVoteLeavesTheVoteToBeCast) {
   EXPECT_TRUE(player.isOpen(routes::DismissView)) << "the room plays on until the vote has ended";
 }
 
+// The dissolution's last hand comes while the results of the hand before it are still open, and they give way to it.
+TEST_F(DouDiZhu, TheLastHandOfADissolutionReplacesTheResultsStillOpenOfTheHandBefore) {
+  standin.area<standin::PrivateRooms>().botVote = standin::PrivateRooms::BotVote::Abstain;
+  cards.join(kLandlord, kClassic);
+  cards.awaitMove();
+  player.tap("Button_setting");
+  player.tap("Button_out");
+  player.tap("app.Common.NoticeView/Button_ok");
+  player.waitForView(routes::DismissView);
+
+  pb::CMDSGameConclude_200_105 end;
+  for (int chair = 0; chair < GAME_PLAYER; ++chair) end.add_lgamescore(chair == 0 ? 2 : -1);
+  end.set_cbfinsh(0);
+  standin.game.push(end);
+  player.waitForView(routes::DDZGameEndView);
+  end.set_cbfinsh(1);
+  standin.game.push(end);
+  player.wait(1);
+  tapInResult("Button_ok");
+  player.waitForView(routes::DDZGameFinal, 5);
+}
+
 TEST_F(DouDiZhu, TheDoublingButtonsDoNotComeAfterAllHaveChosen) {
   cards.stack("333 444 55 678 TJQK 22");
   cards.joinToCall(kHappyLandlord, kHappy);

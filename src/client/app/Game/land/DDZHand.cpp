@@ -184,6 +184,8 @@ void DDZGameScene::onConclude(const pb::CMDSGameConclude_200_105& end) {
   }
   GameEndData = {{this, lifetime()}, share(end), getUserItems(), isReplay()};
   if (isReplay()) return;
+  // An open popup of results keeps the record that it was opened with, so those of a hand before give way to these.
+  closeUI(routes::DDZGameEndView);
   // The results come at once while a vote is open. The room's last hand, which the vote's dissolution also brings,
   // ends the vote; a hand that ends by itself leaves it beneath the results, still to be cast.
   const bool voting = static_cast<bool>(dismissView);
