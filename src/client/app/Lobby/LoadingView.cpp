@@ -40,4 +40,5 @@ void Loading::giveUp() {
   LoginNetManager->giveUp();
   if (AllGameManager->isconnect()) AllGameManager->disconnect(true);
 }
+
 }  // namespace parlour
