@@ -46,6 +46,13 @@ inline std::uint32_t pictureAt(float share, std::uint32_t count) {
   return std::min(static_cast<std::uint32_t>(share * static_cast<float>(count)), count - 1);
 }
 
+// How far a jump of `jumps` arcs of `height` lifts the node above its line at a share of its time: the jump actions'
+// arc, for what steps such a move by itself.
+inline float jumpLift(float share, float height, int jumps) {
+  const float withinJump = std::fmod(share * static_cast<float>(jumps), 1.f);
+  return height * 4 * withinJump * (1 - withinJump);
+}
+
 // The least share that shows the picture `index` or a later one. Worked out from the very test that picks the picture,
 // which rises with the share, so that the two never disagree by a rounding.
 inline float firstShareOf(std::uint32_t index, std::uint32_t count) {

@@ -227,8 +227,7 @@ class ActionStepper {
 
   static Vec2 jumped(Vec2 way, const Part& move, float share) {
     if (move.jumps == 0) return way;
-    const float withinJump = std::fmod(share * static_cast<float>(move.jumps), 1.f);
-    return way + Vec2{0, move.height * 4 * withinJump * (1 - withinJump)};
+    return way + Vec2{0, jumpLift(share, move.height, move.jumps)};
   }
 
   static Vec2 bezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end, float share) {

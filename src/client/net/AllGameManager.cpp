@@ -14,6 +14,7 @@
 #include "client/routes/TableScenes.h"
 #include "client/services.h"
 #include "engine/Log.h"
+#include "engine/Stage.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/buyu.pb.h"
 #include "proto/gameUserCmd.pb.h"
@@ -175,8 +176,10 @@ void GameSession::relogin() {
   LoginNetManager->relogin();
 }
 
+// Every end of the link passes here, and ends a wait to leave the table with it.
 void GameSession::stopSendHeart() {
   bSend100_1 = false;
+  leaveWatch_.cancel();
   Link::stopSendHeart();
 }
 
@@ -186,8 +189,9 @@ void GameSession::onSilence() {
 }
 
 void GameSession::onMessage(const NamedMessage& received) {
-  Loading::hide();
+  if (!leaveWatch_.active()) Loading::hide();
   router_->onGameNetSessionMsg(received);
+  holdTheTableStill();
 }
 
 void GameSession::sendPrepared(SharedMessage& message) {
@@ -197,6 +201,22 @@ void GameSession::sendPrepared(SharedMessage& message) {
 void GameSession::send(const NetMessage& message) {
   if (const auto seating = describeSeating(message)) logInfo("{}: {} sent", name(), *seating);
   session_.sendMsg(message);
+}
+
+void GameSession::leaveTable(const NetMessage& request) {
+  send(request);
+  Loading::show();
+  leaveWatch_.cancel();
+  leaveWatch_ = stage().scheduler().after(this, Loading::kTimeOutSeconds, [this] {
+    logInfo("{}: the player is still at the table {} seconds after asking to leave it", name(),
+            Loading::kTimeOutSeconds);
+    Loading::giveUp();
+  });
+}
+
+// Whatever else has closed the indicator, such as a message of the login link, the next message brings it back.
+void GameSession::holdTheTableStill() const {
+  if (leaveWatch_.active() && !Loading::isShowing()) Loading::show();
 }
 
 void GameSession::dispatch(const NetMessage& message) { GDispatcher->dispatch(message); }

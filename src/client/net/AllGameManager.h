@@ -83,6 +83,10 @@ class GameSession : public Link {
 
   // No busy indicator, and no watch for a reply. The log tells of each request that seats the player or unseats him.
   void send(const NetMessage& message);
+  // Sends a request to leave the table, after which only the player's state 0 or the end of the link ends the wait.
+  // Until then the busy indicator holds the table still, whatever else the server sends; a server that has not let
+  // him go when the indicator's time is up ends in the way back to the login, as a silent one does.
+  void leaveTable(const NetMessage& request);
   void send(Command command) { transmit(command); }
   // Publishes a message under its name.
   static void dispatch(const NetMessage& message);
@@ -170,6 +174,7 @@ class GameSession : public Link {
   // A free table answers a leave by its match status; elsewhere only the player's departure from the server does.
   bool isLeaving() const { return gameControl && gameControl->leaveGame && !bPickup; }
   void keepWaitingToLeave(const TableUserItem& me) const;
+  void holdTheTableStill() const;
   void onMeStoodUp();
   void onOtherStatus(const TableUser& user, int table, const TableUserItem& before);
 
@@ -180,6 +185,7 @@ class GameSession : public Link {
   SharedMessage sitDownMsg_;
   std::map<Seat, std::uint32_t> tableUserList_;
   std::map<Seat, std::uint32_t> matchEndUserList_;  // each seat's latest occupant
+  Timer leaveWatch_;                                // from a request to leave until the server lets the player go
 };
 
 inline constexpr Service<GameSession> AllGameManager;

@@ -83,6 +83,7 @@ void LoginRouter::onCommand(const pb::empty_message& message) {
 void LoginRouter::onLogonSuccess(const pb::LogonSucess_100_100& logon) {
   GlobalUserItem->szMachine = Utils::getUnionId();
   GlobalUserItem->onLoadData(logon, session_.bReconnect);
+  session_.dispatch(logon);
 }
 
 void LoginRouter::onLogonFailure(const pb::CMDMBLogonFailure_100_101& failure) {

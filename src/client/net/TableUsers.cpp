@@ -3,7 +3,6 @@
 #include "client/model/GlobalUserItem.h"
 #include "client/net/AllGameManager.h"
 #include "client/net/Records.h"
-#include "client/routes/Common.h"
 #include "client/routes/Rooms.h"
 #include "engine/Log.h"
 #include "proto/gameUserCmd.pb.h"
@@ -180,7 +179,6 @@ void GameSession::keepWaitingToLeave(const TableUserItem& me) const {
       "{}: the player's state {} at table {}, chair {} (3/102) ignored, since he has asked to leave and only "
       "state 0 lets him go",
       name(), me.cbUserStatus, me.wTableID, me.wChairID);
-  Loading::show();
 }
 
 void GameSession::onMeStoodUp() {

@@ -76,10 +76,15 @@ Handle<routes::TipsOps> askYesNo(std::string text, std::function<void()> onYes, 
 // The busy indicator. It blocks the screen, and after 10 seconds declares the network lost.
 namespace Loading {
 
+inline constexpr double kTimeOutSeconds = 10;
+
 // Replaces an open indicator, so that the 10 seconds begin again.
 void show(bool invisible = false);
 void hide();
 bool isShowing();
+// Declares the network lost, as the indicator does when its time runs out: it closes the login link, stops the game
+// link's heartbeat and offers the way back to the login.
+void giveUp();
 
 }  // namespace Loading
 

@@ -14,6 +14,7 @@
 #include "engine/Armature.h"
 #include "proto/GameServerProtobuf.pb.h"
 #include "proto/gameUserCmd.pb.h"
+#include "standin/areas/Notices.h"
 #include "standin/areas/Tasks.h"
 #include "standin/games/Deeds.h"
 #include "standin/games/Tables.h"
@@ -480,14 +481,24 @@ TEST_F(Fishing, RunningOutOfGoldOffersARechargeOnceAndExitLeadsToTheLobby) {
   player.tap("Panel_Help/Button_Close");
   player.tap("Button_Exit");
   player.waitForView(routes::GameLobbyLayer);
+  player.wait(11);
+  EXPECT_FALSE(player.sees(lobbyText("Tips_network_disconnect"))) << "the exit, answered, was still awaited";
 }
 
+// At a live sea, with fish and a robot's shots coming all the while, a notice of the login link, and an own state that
+// leaves him at the table: nothing but state 0 ends the wait, nor begins its 10 seconds again.
 TEST_F(Fishing, AnExitThatTheServerLeavesUnansweredEndsInTheWayBackToTheLogin) {
-  sitAtCalmTable();
+  angler.sitDown();
   standin.game.withhold<pb::CMDCLeaveGame_200_143>();
   player.tap("Button_Open");
   player.wait(0.3);
   player.tap("Button_Exit");
+  EXPECT_TRUE(Loading::isShowing());
+
+  player.wait(3);
+  ASSERT_FALSE(angler.fishes().empty()) << "a calm sea";
+  standin.area<standin::Notices>().scroll("维护通知");
+  player.wait(1);
   EXPECT_TRUE(Loading::isShowing());
 
   // Stood up, but not let go: only "gone" takes him from a gold room.
@@ -504,7 +515,7 @@ TEST_F(Fishing, AnExitThatTheServerLeavesUnansweredEndsInTheWayBackToTheLogin) {
   player.tapAt(ahead(300));
   EXPECT_EQ(shots(), before);
 
-  player.waitForText(lobbyText("Tips_network_disconnect"), 11);
+  player.waitForText(lobbyText("Tips_network_disconnect"), 6.5);
   player.tap("Button_yes");
   EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::LoginLayer.path));
 }

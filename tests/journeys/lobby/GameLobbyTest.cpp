@@ -6,6 +6,7 @@
 #include "client/routes/Shop.h"
 #include "journeys/lobby/LobbyJourney.h"
 #include "proto/Correspond.pb.h"
+#include "proto/Login.pb.h"
 #include "proto/MixDataServerProtobuf.pb.h"
 #include "standin/areas/Activities.h"
 #include "standin/areas/Mailbox.h"
@@ -56,6 +57,30 @@ TEST_F(GameLobby, ShowsThePlayerAndFollowsBalancesAndMail) {
   stopAt(routes::ExchangeShopView);
   player.tap("Panel_Ticket/Image_Add");
   EXPECT_EQ(argsOf(routes::ExchangeShopView).tab, CurrencyType::MATCHTICKET);
+}
+
+// A notice that the server repeats, as a warning of maintenance each hour, scrolls each time; the greeting of a
+// relogin, which the lobby has shown already, does not scroll again.
+TEST_F(GameLobby, ANoticeScrollsEachTimeItComesButAReloginsGreetingOnce) {
+  constexpr std::string_view kWarning = "服务器将于今晚零点维护";
+  standin.area<standin::Notices>().greetings = {"今晚八点开赛"};
+  const auto scrolled = [this](std::string_view text) {
+    player.waitForText(text, 5);
+    player.waitUntil([this] { return !player.seesNode("app.UI.Marquee"); }, 20);
+  };
+  player.logIn();
+  scrolled("今晚八点开赛");
+  for (int hour = 1; hour <= 2; ++hour) {
+    SCOPED_TRACE(hour);
+    standin.area<standin::Notices>().scroll(std::string(kWarning), 0);
+    scrolled(kWarning);
+  }
+
+  const auto logons = [this] { return standin.login.count<pb::CMDMBLogonQuikData_100_8>(); };
+  standin.login.cut();
+  player.waitUntil([&] { return logons() == 2; }, 10);
+  player.wait(1);
+  EXPECT_FALSE(player.seesNode("app.UI.Marquee")) << "the greeting has scrolled again";
 }
 
 TEST_F(GameLobby, EveryButtonLeadsToAScreenThatGetsItsData) {

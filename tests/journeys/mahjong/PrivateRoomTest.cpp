@@ -21,7 +21,17 @@ using namespace mj;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using MahjongRoom = MahjongJourney;
+class MahjongRoom : public MahjongJourney {
+ protected:
+  // Every rule that the room's creation offers, two of them by their clear bit: ten lines.
+  const ListView& openEveryRule() {
+    constexpr int kEveryOfferedRule = 1 | 2 | 4 | 8 | 32 | 512;
+    me.createRoom(kBloodBattle, {.playRule = kEveryOfferedRule, .cap = 16, .hands = 4});
+    playUntilOwnTurn();
+    player.tap("Button_rule");
+    return *player.find<ListView>("ListView_rule");
+  }
+};
 
 TEST_F(MahjongRoom, TheWaitingRoomFillsAndEmptiesAndItsOwnerDissolvesIt) {
   privateRooms().secondsUntilBots.reset();
@@ -425,22 +435,40 @@ INSTANTIATE_TEST_SUITE_P(Caps, NamedCap,
                                          CapName{64, "6番"}, CapName{1, "1倍"}, CapName{12, "12倍"}),
                          [](const auto& info) { return std::to_string(info.param.cap); });
 
-// Every rule that the room's creation offers, two of them by their clear bit: ten lines, each read whole in the panel.
+// Each of the ten lines is read whole in the panel.
 TEST_F(MahjongRoom, TheTablesRulePanelShowsEveryRuleOfTheRoomWhole) {
-  constexpr int kEveryOfferedRule = 1 | 2 | 4 | 8 | 32 | 512;
-  me.createRoom(kBloodBattle, {.playRule = kEveryOfferedRule, .cap = 16, .hands = 4});
-  playUntilOwnTurn();
-  player.tap("Button_rule");
+  const ListView& list = openEveryRule();
   const std::vector<std::string> rules = me.scene().getRuleTable();
   ASSERT_EQ(rules.size(), 10U);
   EXPECT_EQ(rules.back(), "呼叫转移");
-  const auto& list = *player.find<ListView>("ListView_rule");
   ASSERT_EQ(list.itemCount(), 10);
   for (int row = 0; row < list.itemCount(); ++row) {
     const Node& label = *list.item(row)->children().front();
     EXPECT_EQ(label.displayedText(), rules[row]);
     EXPECT_EQ(screen::areaInSight(label), label.worldBounds()) << rules[row] << " is cut";
   }
+}
+
+// The board grows with the list, and a touch on it, down to the last rule, leaves the list open; a touch beside it
+// closes the list, and so does its button.
+TEST_F(MahjongRoom, ATouchOnTheLastRuleLeavesTheRulePanelOpen) {
+  const ListView& list = openEveryRule();
+  ASSERT_EQ(list.itemCount(), 10);
+  const Rect board = player.find<Node>("rule_bg")->worldBounds();
+  for (int row = 0; row < list.itemCount(); ++row) {
+    const Rect bounds = list.item(row)->worldBounds();
+    EXPECT_EQ(bounds.intersection(board), bounds) << "row " << row + 1 << " lies off the board";
+  }
+  Node& last = *list.item(list.itemCount() - 1);
+  const Vec2 beside{board.right() + 30, last.worldBounds().center().y};
+  player.tap(&last);
+  EXPECT_TRUE(player.seesNode("ListView_rule")) << "closed by a touch on its last rule";
+  player.tap("Button_rule");
+  EXPECT_FALSE(player.seesNode("ListView_rule"));
+
+  player.tap("Button_rule");
+  player.tapAt(beside);
+  EXPECT_FALSE(player.seesNode("ListView_rule"));
 }
 
 class DismissedWhileDealt : public MahjongJourney, public testing::WithParamInterface<int> {};

@@ -8,8 +8,6 @@
 namespace parlour {
 namespace {
 
-constexpr double kTimeOutSeconds = 10;
-
 void returnToLogin() {
   if (getUI(routes::LoginLayer)) return;
   LoginNetManager->disconnect();
@@ -25,20 +23,22 @@ class LoadingView : public PopboxBaseView {
     Armature* animation = panel->add<Armature>("sprite/sfx/Loading.layout");
     animation->setPosition(panel->size().center());
     animation->playIndex(0);
-    panel->after(kTimeOutSeconds, [this] { giveUp(); });
-  }
-
- private:
-  void giveUp() {
-    logInfo("the busy indicator has given up after {} seconds, and the links are closed", kTimeOutSeconds);
-    close();
-    showTips(lobbyText("Tips_network_disconnect"), returnToLogin);
-    LoginNetManager->giveUp();
-    if (AllGameManager->isconnect()) AllGameManager->disconnect(true);
+    panel->after(Loading::kTimeOutSeconds, [] {
+      logInfo("the busy indicator has given up after {} seconds, and the links are closed", Loading::kTimeOutSeconds);
+      Loading::giveUp();
+    });
   }
 };
 
 const RegisterView<LoadingView> registration(routes::LoadingView);
 
 }  // namespace
+
+void Loading::giveUp() {
+  hide();
+  showTips(lobbyText("Tips_network_disconnect"), returnToLogin);
+  LoginNetManager->giveUp();
+  if (AllGameManager->isconnect()) AllGameManager->disconnect(true);
+}
+
 }  // namespace parlour

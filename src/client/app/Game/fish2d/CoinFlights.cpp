@@ -8,45 +8,31 @@
 namespace parlour::fish {
 namespace {
 
-// The jump's height, and the wait of each coin of a catch, a little longer than the one before it.
-constexpr float kJumpHeight = 120;
-double waitOf(int place) { return 0.1 + 0.04 * place; }
-
-}  // namespace
-
-struct CoinFlights::LegShape {
+// A leg that moves the coin by a way of its own: the rise and the bounce.
+struct Shift {
   double seconds;
   float (*ease)(float);
   Vec2 way;
 };
+constexpr Shift kRise{0.4, ease::sineOut, {0, 190}};
+constexpr Shift kBounce{1.1, ease::bounceOut, {0, -120}};
 
-// The course, leg by leg in the order flown: how long each takes, how it eases, and for the rise and the bounce the way
-// it moves the coin. The wait's length is `waitOf` the coin's place, and the jump ends on the target.
-const CoinFlights::LegShape& CoinFlights::shapeOf(Leg leg) {
-  static constexpr LegShape kLegs[] = {
-      {0.4, ease::sineOut, {0, 190}},
-      {1.1, ease::bounceOut, {0, -120}},
-      {0, nullptr, {}},
-      {0.9, ease::sineIn, {}},
-  };
-  return kLegs[static_cast<int>(leg)];
-}
+// The wait of each coin of a catch, a little longer than the one before it.
+double waitOf(int place) { return 0.1 + 0.04 * place; }
 
-double CoinFlights::lengthOf(Leg leg, int place) { return leg == Leg::Wait ? waitOf(place) : shapeOf(leg).seconds; }
+// The jump onto the target: one arc.
+constexpr double kJumpSeconds = 0.9;
+constexpr float (*kJumpEase)(float) = ease::sineIn;
+constexpr float kJumpHeight = 120;
+constexpr int kJumps = 1;
 
+}  // namespace
+
+// The course, leg by leg in the order flown.
 Action CoinFlights::courseOf(const Course& course) {
-  std::vector<Action> legs;
-  for (const Leg leg : {Leg::Rise, Leg::Bounce, Leg::Wait, Leg::Jump}) {
-    const double seconds = lengthOf(leg, course.place);
-    const LegShape& shape = shapeOf(leg);
-    switch (leg) {
-      case Leg::Rise:
-      case Leg::Bounce: legs.push_back(act::moveBy(seconds, shape.way, shape.ease)); break;
-      case Leg::Wait: legs.push_back(act::delay(seconds)); break;
-      case Leg::Jump: legs.push_back(act::jumpTo(seconds, course.target, kJumpHeight, 1, shape.ease)); break;
-    }
-  }
-  return act::sequence(std::move(legs));
+  return act::sequence({act::moveBy(kRise.seconds, kRise.way, kRise.ease),
+                        act::moveBy(kBounce.seconds, kBounce.way, kBounce.ease), act::delay(waitOf(course.place)),
+                        act::jumpTo(kJumpSeconds, course.target, kJumpHeight, kJumps, kJumpEase)});
 }
 
 void CoinFlights::launch(Sprite& coin, const Course& course, const FrameAnimation* spinning) {
@@ -117,10 +103,9 @@ void CoinFlights::step() {
 [[gnu::always_inline]] inline void CoinFlights::move(Flight& flight, float share) {
   Vec2 way;
   if (flight.leg == Leg::Jump) {
-    const float withinJump = std::fmod(share, 1.f);
-    way = mix(flight.start, flight.target, share) + Vec2{0, kJumpHeight * 4 * withinJump * (1 - withinJump)};
+    way = mix(flight.start, flight.target, share) + Vec2{0, jumpLift(share, kJumpHeight, kJumps)};
   } else {
-    way = flight.start + shapeOf(flight.leg).way * share;
+    way = flight.start + (flight.leg == Leg::Rise ? kRise : kBounce).way * share;
   }
   Sprite& coin = *flight.coin;
   flight.drift += coin.position() - flight.last;
@@ -190,9 +175,25 @@ void CoinFlights::fly(Flight& flight, double seconds) {
   }
 }
 
+// The legs of `courseOf`, one by one.
 void CoinFlights::begin(Flight& flight) {
-  flight.length = lengthOf(flight.leg, flight.place);
-  flight.ease = shapeOf(flight.leg).ease;
+  switch (flight.leg) {
+    case Leg::Rise:
+    case Leg::Bounce: {
+      const Shift& shift = flight.leg == Leg::Rise ? kRise : kBounce;
+      flight.length = shift.seconds;
+      flight.ease = shift.ease;
+      break;
+    }
+    case Leg::Wait:
+      flight.length = waitOf(flight.place);
+      flight.ease = nullptr;
+      break;
+    case Leg::Jump:
+      flight.length = kJumpSeconds;
+      flight.ease = kJumpEase;
+      break;
+  }
   flight.start = flight.last = flight.coin->position();
 }
 

@@ -15,13 +15,14 @@ namespace parlour::fish {
 // would step them one by one through the scheduler; here one walk a frame steps them all, in the order they took off.
 //
 // Each coin spins and, meanwhile, rises, bounces, waits for its turn and jumps to its cannon: the course that
-// `courseOf` gives as an action. The course's legs are defined once, and the action and the flights both read them.
-// How a leg moves the coin between its ends, and when a spin turns to its next picture, the flights work out again
-// for speed, as the engine's actions do; the two are kept equal by a test alone, which holds them together to the bit:
-// on every frame a coin is just where the action would put it, shows the picture that its spin's animation would, and
-// lands in the frame where the action would end. What else moves a coin meanwhile adds to its way. A coin that takes
-// off during a frame starts in the next, as an action would. A landed coin is handed to `land` and forgotten; one that
-// is removed for good before it lands is forgotten without landing.
+// `courseOf` gives as an action. The course's legs are defined once, and the action and the flights both read them;
+// so do they the engine's formulas of a leg's way (the line, and `jumpLift` for the jump's arc) and of a spin's
+// pictures. How time is carried from frame to frame, leg to leg and round to round of the spin, the flights work out
+// again for speed, as the engine's actions do, and a test holds the two together to the bit: on every frame a coin is
+// just where the action would put it, shows the picture that its spin's animation would, and lands in the frame where
+// the action would end. What else moves a coin meanwhile adds to its way. A coin that takes off during a frame starts
+// in the next, as an action would. A landed coin is handed to `land` and forgotten; one that is removed for good before
+// it lands is forgotten without landing.
 class CoinFlights {
  public:
   // Where a coin flies, and its place among the coins of its catch, which sets how long it waits before the jump.
@@ -44,7 +45,6 @@ class CoinFlights {
 
  private:
   enum class Leg : std::uint8_t { Rise, Bounce, Wait, Jump };
-  struct LegShape;
   // The pictures of an animation, looked up once.
   struct Spin {
     const FrameAnimation* animation;
@@ -86,9 +86,6 @@ class CoinFlights {
   void advance(Flight& flight, double seconds);
   static void turn(Flight& flight, double seconds);
   void fly(Flight& flight, double seconds);
-  // The course, which both `courseOf` and the flights read.
-  static const LegShape& shapeOf(Leg leg);
-  static double lengthOf(Leg leg, int place);
   static void begin(Flight& flight);
   static void show(Flight& flight, float share);
   static void move(Flight& flight, float share);

@@ -161,8 +161,7 @@ class Fish2dGameScene : public ViewBase, public GameControl {
   // still, and its time-out offers the way back from a server that never lets him go.
   void reqExitGame() {
     leaveGame = true;
-    AllGameManager->send(pb::CMDCLeaveGame_200_143());
-    Loading::show();
+    AllGameManager->leaveTable(pb::CMDCLeaveGame_200_143());
   }
 
   void Update() {

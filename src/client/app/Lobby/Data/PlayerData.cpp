@@ -75,6 +75,7 @@ PlayerData::PlayerData() {
   using TableNotice = pb::SUBServerMessage_5_500;
   GDispatcher->subscribe<Balances>(this, &onUpdateResource<Balances>);
   GDispatcher->subscribe<TableBalances>(this, &onUpdateResource<TableBalances>);
+  GDispatcher->subscribe<pb::LogonSucess_100_100>(this, &PlayerData::onLogon);
   GDispatcher->subscribe<Notice>(this, &PlayerData::onGetGlobalMessage<Notice>);
   GDispatcher->subscribe<TableNotice>(this, &PlayerData::onGetGlobalMessage<TableNotice>);
   GDispatcher->subscribe<pb::DboGpMJUserInfo_3_650>(this, &PlayerData::onGetMJPlayerInfo);
@@ -87,7 +88,8 @@ PlayerData::PlayerData() {
 void PlayerData::reset() {
   rechargeMap.clear();
   marqueeData_.clear();
-  greetings_.clear();
+  earlierLogons_.clear();
+  thisLogon_.clear();
   resetMarqueeIndex();
   playerInfo = {};
   personalInfoUpdater.reset();
@@ -115,13 +117,21 @@ void PlayerData::reqRechargeInfo() {
   });
 }
 
+void PlayerData::onLogon(const pb::LogonSucess_100_100&) {
+  earlierLogons_.insert(thisLogon_.begin(), thisLogon_.end());
+  thisLogon_.clear();
+}
+
 template <class Notice>
 void PlayerData::onGetGlobalMessage(const Notice& notice) {
   if (notice.wmessagetype() == kMarqueeNotice) {
     // The login server greets every logon with the same notices. Those of a relogin after a lost link have been
-    // shown already, and would scroll over a table to which nothing has happened.
-    const bool greeting = std::is_same_v<Notice, pb::SUBLgoinMessage_5_500> && notice.iloopcount() <= 0;
-    if (greeting && !greetings_.insert(notice.szmessage()).second) return;
+    // shown already, and would scroll over a table to which nothing has happened; so the first of each text in a
+    // logon is dropped when an earlier logon has brought it, and whatever comes again in the same logon is news.
+    const bool maybeGreeting = std::is_same_v<Notice, pb::SUBLgoinMessage_5_500> && notice.iloopcount() <= 0;
+    if (maybeGreeting && thisLogon_.insert(notice.szmessage()).second && earlierLogons_.contains(notice.szmessage())) {
+      return;
+    }
     queueMarquee({notice.szmessage(), notice.iloopcount()});
   }
   if (notice.wmessagetype() == kPopupNotice) showTips(notice.szmessage());

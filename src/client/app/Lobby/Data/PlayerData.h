@@ -14,7 +14,8 @@ namespace parlour {
 
 namespace pb {
 class CMDMBSetUserInfoReply_3_655;
-}
+class LogonSucess_100_100;
+}  // namespace pb
 
 // One package of the recharge screens.
 struct RechargeGear {
@@ -75,6 +76,7 @@ class PlayerData : public Owner {
   PersonalInfoUpdater personalInfoUpdater;
 
  private:
+  void onLogon(const pb::LogonSucess_100_100& logon);
   template <class Notice>
   void onGetGlobalMessage(const Notice& notice);
   void queueMarquee(MarqueeEntry entry);
@@ -83,8 +85,10 @@ class PlayerData : public Owner {
   void announceProfile() const;
 
   std::deque<MarqueeEntry> marqueeData_;
-  std::set<std::string> greetings_;  // the notices that the login server has sent with a logon
-  std::size_t marqueeIndex_ = 0;     // of the next entry to show
+  // The texts that the login server has sent to scroll once, in the earlier logons of this login and in this one.
+  std::set<std::string> earlierLogons_;
+  std::set<std::string> thisLogon_;
+  std::size_t marqueeIndex_ = 0;  // of the next entry to show
 };
 
 }  // namespace parlour

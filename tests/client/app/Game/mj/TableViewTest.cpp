@@ -340,8 +340,8 @@ TEST_F(TableView, TheRuleListClosesOnASecondPressOrATouchElsewhere) {
   player.tap("Button_rule");
   EXPECT_FALSE(player.seesNode("Node_rule"));
   player.tap("Button_rule");
-  player.tapAt({100, 340});
-  EXPECT_TRUE(player.seesNode("Node_rule"));
+  player.tapAt({140, 340});
+  EXPECT_TRUE(player.seesNode("Node_rule")) << "closed by a touch on its board";
   player.tapAt({700, 400});
   EXPECT_FALSE(player.seesNode("Node_rule"));
 }

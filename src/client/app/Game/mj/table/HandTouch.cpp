@@ -11,7 +11,6 @@ constexpr Color kDragHighlight{250, 250, 108};
 constexpr float kDragFromSquared = 200;
 constexpr float kDiscardHeight = 200;
 constexpr int kDraggedOrder = 99;
-constexpr float kRuleCorner = 300;  // the list of rules lies left of this and above it
 
 }  // namespace
 
@@ -24,8 +23,7 @@ HandTouch::HandTouch(MJGameView& view) : view_(view) {
 
 bool HandTouch::began(const Touch& touch) {
   if (view_.inTrustee()) return false;
-  const Vec2 onTable = view_.node->toLocal(touch.position);
-  if (onTable.x > kRuleCorner || onTable.y < kRuleCorner) view_.buttons.hideRulePanel();
+  view_.buttons.hideRulePanelUnlessOn(touch.position);
   if (view_.swap.isHuanAnimation() || view_.scene.gameStatus == phase::kMissingSuit || !hand().huCard.empty()) {
     return false;
   }

@@ -115,8 +115,9 @@ void TableButtons::showRulePanel() {
   fitRulePanel(*list);
 }
 
-// The board grows down from its title until every rule shows whole, as far as the foot of the screen; only a longer
-// list scrolls. It keeps the layout's height for a shorter one.
+// The list grows down from its title until every rule shows whole, as far as the foot of the screen; only a longer
+// list scrolls. It keeps the layout's height for a shorter one. The board grows with it, since only a touch off the
+// board closes the list.
 void TableButtons::fitRulePanel(ListView& list) {
   Node* board = ruleNode_->child("rule_bg");
   const float top = list.y() + list.height();
@@ -128,6 +129,15 @@ void TableButtons::fitRulePanel(ListView& list) {
   list.setY(list.y() - grown);
   board->setSize({board->width(), board->height() + grown});
   board->setY(board->y() - grown);
+}
+
+// The board and the button that opened it take their own touches: on the board one scrolls the list, and the button
+// closes it.
+void TableButtons::hideRulePanelUnlessOn(Vec2 touch) {
+  for (const Node* own : {ruleNode_->child("rule_bg"), view_.node->child("Button_rule")}) {
+    if (own->worldBounds().contains(touch)) return;
+  }
+  hideRulePanel();
 }
 
 void TableButtons::leavePickUpTable() {

@@ -20,6 +20,8 @@ class TableButtons {
   // Opens the list, or closes an open one.
   void showRulePanel();
   void hideRulePanel() { ruleNode_->setVisible(false); }
+  // A touch anywhere but on the list's board or its button closes the list.
+  void hideRulePanelUnlessOn(Vec2 touch);
   void refreshTaskDot();
 
  private:
