@@ -212,8 +212,9 @@ void GameSession::sendGameOption() {
 void GameSession::openTableScene() {
   const auto scene = routes::tableSceneOf(GlobalUserItem->dwGameID);
   if (!scene) return;
+  const bool isOpen = static_cast<bool>(getUI(*scene));
   // A scene that is open already stays where it is, where the table of another game would cover it and its buttons.
-  if (getUI(*scene)) {
+  if (isOpen) {
     for (const routes::TableRoute& other : routes::kTableScenes) {
       if (other.path != scene->path) closeUI(other);
     }
@@ -222,6 +223,12 @@ void GameSession::openTableScene() {
     UIManager->forgetQueue();
   }
   gameControl = openUI(*scene);
+  if (gameControl && !isOpen) gameControl->builtFor = tableKind();
+}
+
+TableKind GameSession::tableKind() const {
+  if (bPickup) return TableKind::FreeTable;
+  return bConnectMatch ? TableKind::Match : TableKind::Room;
 }
 
 void GameSession::switchToTableScene() {

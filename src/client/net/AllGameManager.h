@@ -102,6 +102,8 @@ class GameSession : public Link {
   // The seat's occupant or, with `last`, its latest one.
   TableUser getTableUserItem(int table, int chair, bool last = false) const;
   int GetTableID() const { return bConnectMatch ? _matchTableID : _wTableID; }
+  // The kind of the table that the current join is at.
+  TableKind tableKind() const;
   int GetMeChairID() const { return keepsSeat() ? _matchMyChairID : _wChairID; }
   static bool IsAllowPlazzScoreChange() { return true; }
 

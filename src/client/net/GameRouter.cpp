@@ -144,7 +144,7 @@ void GameRouter::onConfigFinish(const pb::CmdGrConfigFinish_2_103&) { session_.s
 void GameRouter::restoreTable() {
   // The vote may have ended meanwhile, and its popup has no exit. The server tells of one that is still running.
   closeUI(routes::DismissView);
-  if (!isSceneOfThisGame()) session_.switchToTableScene();
+  if (!isSceneForThisTable()) session_.switchToTableScene();
   if (session_.gameControl) session_.gameControl->clearView();
   session_.sendGameOption();
   session_.bSend100_1 = true;
@@ -156,10 +156,13 @@ void GameRouter::restoreTable() {
   }
 }
 
-// The server's messages of this game would go to a table of another one, with no way out of it.
-bool GameRouter::isSceneOfThisGame() const {
+// The server's messages of this game would go to a table of another one, with no way out of it, and a scene built for
+// another kind of table would offer the ways out and the rules of that one.
+bool GameRouter::isSceneForThisTable() const {
+  GameControl* open = session_.gameControl.get();
   const auto scene = routes::tableSceneOf(GlobalUserItem->dwGameID);
-  return !session_.gameControl || !scene || session_.gameControl->sceneNode().name() == scene->path;
+  if (!open || !scene) return true;
+  return open->sceneNode().name() == scene->path && open->builtFor == session_.tableKind();
 }
 
 // A guest who returns to a private room that shows neither a hand, nor its results, nor the waiting panel.

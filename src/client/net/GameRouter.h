@@ -31,7 +31,7 @@ class GameRouter {
   void onLogonFinish(const pb::CmdGrLogonFinish_1_102&);
   void onConfigFinish(const pb::CmdGrConfigFinish_2_103&);
   void restoreTable();
-  bool isSceneOfThisGame() const;
+  bool isSceneForThisTable() const;
   bool isLeftOutOfRoom() const;
   void openFreeTable();
 
