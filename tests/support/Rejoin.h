@@ -18,4 +18,8 @@ std::vector<std::string> rejoinTable(Rig& rig, LinkLoss loss);
 
 std::string_view nameOf(LinkLoss loss);
 
+// Cuts the game link and holds the client's logon back at the server until the player's match has ended without him:
+// the return to a match that ended during the cut.
+void returnAfterTheMatch(Rig& rig);
+
 }  // namespace parlour::test

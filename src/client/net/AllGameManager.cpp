@@ -132,6 +132,7 @@ void GameSession::forgetMatch() {
 void GameSession::login(const std::string& address, int port, LogonCallback logon) {
   loginCallback_ = reloginCallback_ = std::move(logon);
   bPickup = matchParam2 && matchParam2->isFreeTable();
+  matchEndTold = false;
   heartTime = getCurTimestamp();
   session_.connect(address, port);
 }
@@ -229,6 +230,15 @@ void GameSession::openTableScene() {
 TableKind GameSession::tableKind() const {
   if (bPickup) return TableKind::FreeTable;
   return bConnectMatch ? TableKind::Match : TableKind::Room;
+}
+
+// The mahjong scenes keep `bStart`, and Dou Di Zhu its phases from calling to playing.
+bool GameSession::isHandInPlay() const {
+  constexpr int kFirstLandPhase = 1, kLastLandPhase = 4;
+  if (!gameControl) return false;
+  if (gameControl->bStart) return true;
+  const std::optional<int>& phase = gameControl->gameStatus;
+  return GlobalUserItem->isLandGame() && phase >= kFirstLandPhase && phase <= kLastLandPhase;
 }
 
 void GameSession::switchToTableScene() {

@@ -104,6 +104,8 @@ class GameSession : public Link {
   int GetTableID() const { return bConnectMatch ? _matchTableID : _wTableID; }
   // The kind of the table that the current join is at.
   TableKind tableKind() const;
+  // Whether the open table has a hand in play.
+  bool isHandInPlay() const;
   int GetMeChairID() const { return keepsSeat() ? _matchMyChairID : _wChairID; }
   static bool IsAllowPlazzScoreChange() { return true; }
 
@@ -137,6 +139,7 @@ class GameSession : public Link {
   std::vector<int> ToTaiinfo;  // players kept after each round
   std::optional<bool> bEliminate;
   std::optional<std::int64_t> endTime;  // of the last hand
+  bool matchEndTold = false;            // the server has told the end of the match since the last join
   Handle<routes::MatchWaitOps> waitView;
   Handle<routes::MatchEliminateEndOps> EliminateEnd;
   Handle<routes::MatchInfoOps> MatchInfoView;

@@ -29,9 +29,6 @@ constexpr int kReliefAvailable = 1;
 constexpr int kVoteDissolved = 1;
 constexpr double kOfferDelay = 3;
 
-// Dou Di Zhu keeps no `bStart`; these are its phases from calling to playing.
-constexpr int kFirstLandPhase = 1, kLastLandPhase = 4;
-
 std::string_view handStage(int handsPlayed) { return handsPlayed == 0 ? "before the first hand" : "between hands"; }
 
 // Which game each table snapshot is of, and at what stage, for the log.
@@ -55,11 +52,6 @@ std::pair<std::string_view, std::string_view> describe(const pb::SendGameScene_1
 }
 std::pair<std::string_view, std::string_view> describe(const pb::CMDSStatusFreeBuYu_100_101&) {
   return {"fishing", "at sea"};
-}
-
-bool isHandInPlay(const GameControl& scene) {
-  if (scene.bStart) return true;
-  return GlobalUserItem->isLandGame() && scene.gameStatus >= kFirstLandPhase && scene.gameStatus <= kLastLandPhase;
 }
 
 }  // namespace
@@ -171,7 +163,7 @@ bool GameRouter::isLeftOutOfRoom() const {
   if (!scene || session_.bPickup || session_.bConnectMatch) return false;
   if (!scene->roomInfo || scene->roomInfo->dwTableOwnerUserID == GlobalUserItem->dwUserID) return false;
   const bool waiting = scene->waitLayer && scene->waitLayer->visible();
-  return !isHandInPlay(*scene) && scene->gameStatus != GameControl::kHandOver && !waiting;
+  return !session_.isHandInPlay() && scene->gameStatus != GameControl::kHandOver && !waiting;
 }
 
 void GameRouter::openFreeTable() {
