@@ -1,7 +1,5 @@
 #include "client/net/GameRouter.h"
 
-#include <type_traits>
-
 #include "client/model/GlobalUserItem.h"
 #include "client/net/LoginNetManager.h"
 #include "client/net/MessageTable.h"
@@ -97,17 +95,15 @@ void GameRouter::toScene(const std::string& name, const NetMessage& message) {
 
 void GameRouter::toLobbyData(const std::string&, const NetMessage& message) { GameSession::dispatch(message); }
 
-// Every table snapshot passes here. It opens its game's table scene where none is open, except a fishing table's,
-// which only the player's seat opens.
+// Every table snapshot passes here. It opens its game's table scene where none is open: a return to the seat has asked
+// for it already, and a seat that the server tells of after it would open a table that never hears it.
 template <class Snapshot>
 void GameRouter::onSnapshot(const Snapshot& snapshot) {
   const std::string& name = Snapshot::descriptor()->name();
   const auto [game, stage] = describe(snapshot);
   logInfo("{}: the snapshot ({}) of a {} table, {}, for chair {}", session_.name(), name, game, stage,
           session_.GetMeChairID());
-  if constexpr (!std::is_same_v<Snapshot, pb::CMDSStatusFreeBuYu_100_101>) {
-    if (!session_.gameControl) session_.switchToTableScene();
-  }
+  if (!session_.gameControl) session_.switchToTableScene();
   toScene(name, snapshot);
 }
 
