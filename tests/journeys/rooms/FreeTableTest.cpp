@@ -1,8 +1,10 @@
 #include "client/app/Common/msg.h"
+#include "client/config.h"
 #include "client/net/LoginNetManager.h"
 #include "client/routes/Mahjong.h"
 #include "proto/PersonalTable.pb.h"
 #include "proto/doudizhu.pb.h"
+#include "proto/gameUserCmd.pb.h"
 #include "proto/xuezhandaodi.pb.h"
 #include "support/Journey.h"
 #include "support/LandlordPlayer.h"
@@ -66,6 +68,27 @@ TEST_F(FreeTable, OnAPhoneScreenTheTilesAreCutOnlyByItsEdge) {
   for (int tile = 1; tile <= 4; ++tile) {
     EXPECT_LE(player.find(fmt::format("table_{}", tile))->worldBounds().right(), list.right()) << tile;
   }
+}
+
+// The game logon carries no server password, and a sit-down none but a private room's, whose number was typed.
+TEST_F(FreeTable, OnlyARoomEnteredByNumberHearsAPassword) {
+  using Logon = pb::CmdGrLogonMobile_1_2;
+  using SitDown = pb::CMDGRUserSitDown_3_3;
+  MahjongPlayer{*this}.enter(standin.area<standin::RoomList>().get(201, RoomType::Free, 1));
+  player.waitUntil([&] { return standin.game.count<SitDown>() > 0; });
+  EXPECT_EQ(standin.game.last<Logon>().szpassword(), standin.player().gamePassword);
+  EXPECT_EQ(standin.game.last<Logon>().szserverpasswd(), "");
+  EXPECT_EQ(standin.game.last<SitDown>().szpassword(), "");
+
+  AllGameManager->disconnect();
+  switchUI(routes::GameLobbyLayer, {GameKindID::MJ});
+  player.tap("Button_Join");
+  for (const char digit : standin.area<standin::PrivateRooms>().openForGuests(201, {.hands = 4})) {
+    player.tap(std::string("app.Lobby.JoinRoomView/") + digit);
+  }
+  player.waitUntil([&] { return standin.game.count<SitDown>() > 1; });
+  EXPECT_EQ(standin.game.last<Logon>().szserverpasswd(), "");
+  EXPECT_EQ(standin.game.last<SitDown>().szpassword(), GConfig->ROOM_PASSWORD);
 }
 
 // A dissolution that the server sends by mistake cuts the link and leaves his free seat held. A stray snapshot after a
