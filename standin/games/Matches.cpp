@@ -79,6 +79,9 @@ void Matches::welcome(Account& account, const Room& room) {
     untold_.erase(untold);
     if (account.lockServerId == room.id) account.lockServerId = account.lockKind = 0;
   }
+  // A player in no match here hears so, after the end that he missed: his return to a match that has ended, or to a
+  // wait that his logoff gave up, leads him on from there.
+  if (!entryOf(account)) game.send(account, matchStatus(MatchStatus::NotSignedUp));
 }
 
 void Matches::sitDown(Account& account, const Room& room, const SitDown&) {
@@ -286,6 +289,7 @@ void Matches::finish(Entry& entry, bool eliminated) {
 void Matches::keepForTheReturn(Account& account, const Room& room, std::vector<Outgoing> end) {
   account.lockServerId = room.id;
   account.lockKind = room.kind;
+  if (!retellsAMissedEnd) end.clear();
   untold_.insert_or_assign(account.id, UntoldEnd{room.id, std::move(end)});
 }
 

@@ -17,6 +17,9 @@ class Matches : public Area, private Venue {
   std::optional<double> secondsToFill = 4;
   // The player's rank after each of the coming rounds, whatever the score.
   std::deque<int> forcedRanks;
+  // Whether a player who was away at the end of his match hears it on his return. Without it he hears only that he is
+  // in no match.
+  bool retellsAMissedEnd = true;
 
   // From the sign-up to the end of the last round, or to a withdrawal.
   bool isEntered(const Account& account) const;

@@ -412,7 +412,7 @@ TEST_F(GameServer, ABrokePlayerTakesReliefOrConcedes) {
 TEST_F(GameServer, ATimedMatchRefundsAWithdrawalAndPaysItsWinner) {
   const std::int64_t gold = me.gold;
   const Room& room = enter(RoomType::TimedMatch);
-  EXPECT_THAT(plot(), ElementsAre("2/101", "2/103", "1/102", "10/2", "10/4", "10/23", "10/25"));
+  EXPECT_THAT(plot(), ElementsAre("2/101", "2/103", "1/102", "10/2", "10/4", "10/23", "10/25", "10/11"));
   sitDown();
   EXPECT_EQ(me.gold, gold - room.fee);
   send(game, pb::CMDGRLEAVEMATCH_10_5());

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "proto/GameServerProtobuf.pb.h"
+#include "standin/games/Matches.h"
 
 namespace parlour::test {
 
@@ -31,6 +32,22 @@ std::vector<std::string> rejoinTable(Rig& rig, LinkLoss loss) {
     if (const std::string key = server.history()[each].key(); !returning.contains(key)) acts.push_back(key);
   }
   return acts;
+}
+
+void returnAfterTheMatch(Rig& rig) {
+  using Logon = pb::CmdGrLogonMobile_1_2;
+  constexpr double kLongestMatch = 600;
+  standin::Server& server = rig.standin.game;
+  const standin::Matches& matches = rig.standin.area<standin::Matches>();
+  const int logons = server.count<Logon>();
+  rig.standin.timers.pause();
+  server.withhold<Logon>();
+  server.cut();
+  rig.player.waitUntil([&] { return server.count<Logon>() > logons; });
+  rig.standin.timers.resume();
+  rig.player.waitUntil([&] { return !matches.isEntered(rig.standin.player()); }, kLongestMatch);
+  server.release();
+  rig.player.settle();
 }
 
 std::string_view nameOf(LinkLoss loss) { return loss == LinkLoss::Cut ? "a cut" : "a silent link"; }

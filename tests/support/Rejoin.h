@@ -22,4 +22,8 @@ std::string_view nameOf(LinkLoss loss);
 // So that a failing case of a test for both says which it is.
 void PrintTo(LinkLoss loss, std::ostream* out);
 
+// Cuts the game link and holds the client's logon back at the server until the player's match has ended without him:
+// the return to a match that ended during the cut.
+void returnAfterTheMatch(Rig& rig);
+
 }  // namespace parlour::test

@@ -87,7 +87,7 @@ LogonCallback GameSession::logonTo(GameKindID kind) {
     logon.set_wpagetablecount(kPageTableCount);
     logon.set_dwuserid(GlobalUserItem->dwUserID);
     logon.set_szpassword(GlobalUserItem->szDynamicPass);
-    logon.set_szserverpasswd(GlobalUserItem->szRoomPasswd);
+    logon.set_szserverpasswd(GlobalUserItem->szServerPasswd);
     logon.set_szmachineid(GlobalUserItem->szMachine);
     logInfo("{}: the logon (1/2) of user {} to kind {} sent", AllGameManager->name(), logon.dwuserid(),
             logon.wgameid());
@@ -133,6 +133,7 @@ void GameSession::forgetMatch() {
 void GameSession::login(const std::string& address, int port, LogonCallback logon) {
   loginCallback_ = reloginCallback_ = std::move(logon);
   bPickup = matchParam2 && matchParam2->isFreeTable();
+  matchEndTold = false;
   heartTime = getCurTimestamp();
   session_.connect(address, port);
 }
@@ -232,8 +233,9 @@ void GameSession::sendGameOption() {
 void GameSession::openTableScene() {
   const auto scene = routes::tableSceneOf(GlobalUserItem->dwGameID);
   if (!scene) return;
+  const bool isOpen = static_cast<bool>(getUI(*scene));
   // A scene that is open already stays where it is, where the table of another game would cover it and its buttons.
-  if (getUI(*scene)) {
+  if (isOpen) {
     for (const routes::TableRoute& other : routes::kTableScenes) {
       if (other.path != scene->path) closeUI(other);
     }
@@ -242,6 +244,21 @@ void GameSession::openTableScene() {
     UIManager->forgetQueue();
   }
   gameControl = openUI(*scene);
+  if (gameControl && !isOpen) gameControl->builtFor = tableKind();
+}
+
+TableKind GameSession::tableKind() const {
+  if (bPickup) return TableKind::FreeTable;
+  return bConnectMatch ? TableKind::Match : TableKind::Room;
+}
+
+// The mahjong scenes keep `bStart`, and Dou Di Zhu its phases from calling to playing.
+bool GameSession::isHandInPlay() const {
+  constexpr int kFirstLandPhase = 1, kLastLandPhase = 4;
+  if (!gameControl) return false;
+  if (gameControl->bStart) return true;
+  const std::optional<int>& phase = gameControl->gameStatus;
+  return GlobalUserItem->isLandGame() && phase >= kFirstLandPhase && phase <= kLastLandPhase;
 }
 
 void GameSession::switchToTableScene() {

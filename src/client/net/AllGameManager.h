@@ -106,6 +106,10 @@ class GameSession : public Link {
   // The seat's occupant or, with `last`, its latest one.
   TableUser getTableUserItem(int table, int chair, bool last = false) const;
   int GetTableID() const { return bConnectMatch ? _matchTableID : _wTableID; }
+  // The kind of the table that the current join is at.
+  TableKind tableKind() const;
+  // Whether the open table has a hand in play.
+  bool isHandInPlay() const;
   int GetMeChairID() const { return keepsSeat() ? _matchMyChairID : _wChairID; }
   static bool IsAllowPlazzScoreChange() { return true; }
 
@@ -139,6 +143,7 @@ class GameSession : public Link {
   std::vector<int> ToTaiinfo;  // players kept after each round
   std::optional<bool> bEliminate;
   std::optional<std::int64_t> endTime;  // of the last hand
+  bool matchEndTold = false;            // the server has told the end of the match since the last join
   Handle<routes::MatchWaitOps> waitView;
   Handle<routes::MatchEliminateEndOps> EliminateEnd;
   Handle<routes::MatchInfoOps> MatchInfoView;

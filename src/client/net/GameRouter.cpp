@@ -1,7 +1,5 @@
 #include "client/net/GameRouter.h"
 
-#include <type_traits>
-
 #include "client/model/GlobalUserItem.h"
 #include "client/net/LoginNetManager.h"
 #include "client/net/MessageTable.h"
@@ -29,9 +27,6 @@ constexpr int kReliefAvailable = 1;
 constexpr int kVoteDissolved = 1;
 constexpr double kOfferDelay = 3;
 
-// Dou Di Zhu keeps no `bStart`; these are its phases from calling to playing.
-constexpr int kFirstLandPhase = 1, kLastLandPhase = 4;
-
 std::string_view handStage(int handsPlayed) { return handsPlayed == 0 ? "before the first hand" : "between hands"; }
 
 // Which game each table snapshot is of, and at what stage, for the log.
@@ -55,11 +50,6 @@ std::pair<std::string_view, std::string_view> describe(const pb::SendGameScene_1
 }
 std::pair<std::string_view, std::string_view> describe(const pb::CMDSStatusFreeBuYu_100_101&) {
   return {"fishing", "at sea"};
-}
-
-bool isHandInPlay(const GameControl& scene) {
-  if (scene.bStart) return true;
-  return GlobalUserItem->isLandGame() && scene.gameStatus >= kFirstLandPhase && scene.gameStatus <= kLastLandPhase;
 }
 
 }  // namespace
@@ -105,17 +95,15 @@ void GameRouter::toScene(const std::string& name, const NetMessage& message) {
 
 void GameRouter::toLobbyData(const std::string&, const NetMessage& message) { GameSession::dispatch(message); }
 
-// Every table snapshot passes here. It opens its game's table scene where none is open, except a fishing table's,
-// which only the player's seat opens.
+// Every table snapshot passes here. It opens its game's table scene where none is open: a return to the seat has asked
+// for it already, and a seat that the server tells of after it would open a table that never hears it.
 template <class Snapshot>
 void GameRouter::onSnapshot(const Snapshot& snapshot) {
   const std::string& name = Snapshot::descriptor()->name();
   const auto [game, stage] = describe(snapshot);
   logInfo("{}: the snapshot ({}) of a {} table, {}, for chair {}", session_.name(), name, game, stage,
           session_.GetMeChairID());
-  if constexpr (!std::is_same_v<Snapshot, pb::CMDSStatusFreeBuYu_100_101>) {
-    if (!session_.gameControl) session_.switchToTableScene();
-  }
+  if (!session_.gameControl) session_.switchToTableScene();
   toScene(name, snapshot);
 }
 
@@ -144,7 +132,7 @@ void GameRouter::onConfigFinish(const pb::CmdGrConfigFinish_2_103&) { session_.s
 void GameRouter::restoreTable() {
   // The vote may have ended meanwhile, and its popup has no exit. The server tells of one that is still running.
   closeUI(routes::DismissView);
-  if (!isSceneOfThisGame()) session_.switchToTableScene();
+  if (!isSceneForThisTable()) session_.switchToTableScene();
   if (session_.gameControl) session_.gameControl->clearView();
   session_.sendGameOption();
   session_.bSend100_1 = true;
@@ -156,10 +144,13 @@ void GameRouter::restoreTable() {
   }
 }
 
-// The server's messages of this game would go to a table of another one, with no way out of it.
-bool GameRouter::isSceneOfThisGame() const {
+// The server's messages of this game would go to a table of another one, with no way out of it, and a scene built for
+// another kind of table would offer the ways out and the rules of that one.
+bool GameRouter::isSceneForThisTable() const {
+  GameControl* open = session_.gameControl.get();
   const auto scene = routes::tableSceneOf(GlobalUserItem->dwGameID);
-  return !session_.gameControl || !scene || session_.gameControl->sceneNode().name() == scene->path;
+  if (!open || !scene) return true;
+  return open->sceneNode().name() == scene->path && open->builtFor == session_.tableKind();
 }
 
 // A guest who returns to a private room that shows neither a hand, nor its results, nor the waiting panel.
@@ -168,7 +159,7 @@ bool GameRouter::isLeftOutOfRoom() const {
   if (!scene || session_.bPickup || session_.bConnectMatch) return false;
   if (!scene->roomInfo || scene->roomInfo->dwTableOwnerUserID == GlobalUserItem->dwUserID) return false;
   const bool waiting = scene->waitLayer && scene->waitLayer->visible();
-  return !isHandInPlay(*scene) && scene->gameStatus != GameControl::kHandOver && !waiting;
+  return !session_.isHandInPlay() && scene->gameStatus != GameControl::kHandOver && !waiting;
 }
 
 void GameRouter::openFreeTable() {

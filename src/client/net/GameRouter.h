@@ -31,7 +31,7 @@ class GameRouter {
   void onLogonFinish(const pb::CmdGrLogonFinish_1_102&);
   void onConfigFinish(const pb::CmdGrConfigFinish_2_103&);
   void restoreTable();
-  bool isSceneOfThisGame() const;
+  bool isSceneForThisTable() const;
   bool isLeftOutOfRoom() const;
   void openFreeTable();
 
@@ -45,7 +45,7 @@ class GameRouter {
   void onRoomRefused(const pb::CMDGRCreateFailure_210_3& failure);
   void onRoomCancelled(const pb::CMDGRCancelTable_210_4&);
   void onRoomInfo(const pb::CMDGRPersonalTableTip_210_9& tip);
-  // The scene closes the vote's popup.
+  // Logs a room that a vote has dissolved, and hands the result to the scene.
   void onVoteResult(const pb::CMDGRRequestResult_210_7& result);
 
   void onSystemText(const pb::CMDCMSystemMessage_1000_1& text);

@@ -51,6 +51,7 @@ bool MatchRouter::route(const std::string& name, const NetMessage& message) {
       &MatchRouter::onRule,   &MatchRouter::onPlayerCount,  &MatchRouter::onRoundSizes, &MatchRouter::onRound,
       &MatchRouter::onType,   &MatchRouter::onFreeEntries,  &MatchRouter::onRank,       &MatchRouter::onMatchStart,
       &MatchRouter::onStatus, &MatchRouter::onCancelResult, &MatchRouter::onTableDone,  &MatchRouter::onElimination,
+      &MatchRouter::onResult,
   };
   return kRoutes.route(*this, name, message);
 }
@@ -133,11 +134,12 @@ void MatchRouter::leaveFreeTable() {
   switchUI(routes::FreeTableLayer, {GlobalUserItem->dwGameID});
 }
 
-// The server dropped the sign-up while the link was down.
+// The server dropped the sign-up while the link was down, or the match ended meanwhile. The hand that the table shows
+// is over then, and between hands at a match table nothing leads out but the panel of the match's end.
 void MatchRouter::onReturnedUnsigned() {
   if (!session_.bReconnect) return;
   if (session_.gameControl) {
-    if (session_.gameControl->bStart) returnToHall();
+    if (session_.isHandInPlay() || (session_.bConnectMatch && !session_.matchEndTold)) returnToHall();
   } else if (session_.waitView) {
     msg::sendSitDown();
   } else {
@@ -175,6 +177,12 @@ void MatchRouter::onElimination(const pb::MatchEliminate_10_24& result) {
   const std::int64_t delay = session_.endTime ? kResultSeconds - (Link::getCurTimestamp() - *session_.endTime) : 0;
   if (session_.EliminateEnd || !session_.gameControl || delay <= 0) return showEliminatePanel(panel);
   session_.gameControl->sceneNode().after(static_cast<double>(delay), [this, panel] { showEliminatePanel(panel); });
+}
+
+// The scene shows the end, whose panel leads back to the hall.
+void MatchRouter::onResult(const pb::CMDGRMatchResult_10_9& result) {
+  session_.matchEndTold = true;
+  if (session_.gameControl) session_.gameControl->handleMsg(result.descriptor()->name(), result);
 }
 
 void MatchRouter::showEliminatePanel(EliminatePanel panel) {

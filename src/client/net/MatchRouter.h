@@ -31,6 +31,7 @@ class MatchRouter {
   void onCancelResult(const pb::CMDGRMatchCancelResult_10_20& result);
   void onTableDone(const pb::CMDGRMatchMessage_10_17& wait);
   void onElimination(const pb::MatchEliminate_10_24& result);
+  void onResult(const pb::CMDGRMatchResult_10_9& result);
 
   void showPickUp();
   void showWaitingView();

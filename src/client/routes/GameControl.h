@@ -25,6 +25,10 @@ struct PersonalTableInfo {
   int cbIsGoldOrGameScore = 0;
 };
 
+// The kinds of table, whose scenes differ in their ways out and in what they show of the rules. A private room and a
+// gold room are rooms alike.
+enum class TableKind { Room, FreeTable, Match };
+
 // What every table scene offers the game session and the match screens. A scene overrides the operations that mean
 // something in its game, and leaves unset the fields that it does not keep.
 class GameControl : public ViewOps {
@@ -59,6 +63,8 @@ class GameControl : public ViewOps {
 
   Node& sceneNode() { return dynamic_cast<Node&>(*this); }
 
+  // The kind of table that the scene was built for, which chose its buttons.
+  TableKind builtFor = TableKind::Room;
   bool bStart = false;            // a hand is in play
   std::optional<int> gameStatus;  // kNotStarted, kHandOver, or a phase of the game's own
   std::optional<int> bFinish;     // 0: the private room has hands left

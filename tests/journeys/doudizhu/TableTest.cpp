@@ -18,6 +18,7 @@
 #include "support/Journey.h"
 #include "support/LandlordPlayer.h"
 #include "support/Poker.h"
+#include "support/Rejoin.h"
 #include "support/Screen.h"
 
 namespace parlour::test {
@@ -599,6 +600,43 @@ TEST_F(DouDiZhu, AnEliminationThatFallsWhileTheLinkIsDownIsToldOnTheReturn) {
     player.tap("Panel_EndBtn/Button_Back");
     EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::MatchView.path));
     EXPECT_EQ(standin.player().lockServerId, 0) << "the next login would send him back to the match";
+  }
+}
+
+// A server whose match has ended during the cut tells him on his return that he is in no match, after the end that he
+// missed if it retells that. The table's hand or its wait is over then: only the panel of the match's end keeps him.
+TEST_F(DouDiZhu, AReturnToAMatchThatHasEndedLeadsOut) {
+  struct Case {
+    std::string_view name;
+    bool inHand, retold;
+  };
+  standin::Matches& matches = standin.area<standin::Matches>();
+  room(RoomType::TimedMatch).rules.hands = 1;
+  enterLobby();
+  player.tap("Button_Match");
+  for (const Case& at : {Case{"in a hand", true, true},
+                         {"in a hand, without the end", true, false},
+                         {"between hands", false, false},
+                         {"between hands, with the end retold", false, true}}) {
+    SCOPED_TRACE(at.name);
+    matches.retellsAMissedEnd = at.retold;
+    matches.forcedRanks = {1};
+    player.tap("Button_3");
+    player.tapText("2000金豆");
+    player.waitForView(routes::DDZGameScene);
+    auto& tables = standin.area<standin::Tables>();
+    player.waitUntil([&] { return tables.tableOf(standin.player()) && tables.tableOf(standin.player())->inHand(); });
+    if (at.inHand) {
+      cards.awaitMove();
+    } else {
+      cards.playHand();
+      player.waitForView(routes::DDZGameEndView);
+    }
+    returnAfterTheMatch(*this);
+    player.wait(6);
+    if (at.retold && !at.inHand) player.tap("Button_Back");
+    EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::MatchView.path));
+    EXPECT_FALSE(AllGameManager->isconnect());
   }
 }
 

@@ -103,5 +103,15 @@ TEST_F(FishingRejoin, ARestartedClientFindsTheSeaAsFullAsItWas) {
   EXPECT_GE(std::ssize(fishIds()), before - 2);
 }
 
+// The server may tell of his seat only after the snapshot, which then opens the table.
+TEST_F(FishingRejoin, ARestartedClientWhoseSeatComesAfterTheSnapshotGetsItsCannon) {
+  angler.sitDown();
+  standin.area<standin::Tables>().tableOf(standin.player())->introducesLate = true;
+  restart();
+  player.logIn();
+  player.waitForNode("Button_Add");
+  EXPECT_TRUE(player.seesNode("Button_Cut"));
+}
+
 }  // namespace
 }  // namespace parlour::test

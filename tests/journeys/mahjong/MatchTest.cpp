@@ -1,5 +1,8 @@
 #include "MahjongJourney.h"
+#include "client/app/Common/msg.h"
+#include "client/net/LoginNetManager.h"
 #include "standin/games/Matches.h"
+#include "support/Rejoin.h"
 
 namespace parlour::test {
 namespace {
@@ -15,6 +18,14 @@ class MahjongMatch : public MahjongJourney, public testing::WithParamInterface<i
     standin.area<standin::Matches>().forcedRanks = std::move(ranks);
     me.enter(match);
     return match;
+  }
+
+  // From the hall, where the last match left him.
+  void signUpAgain(const standin::Room& match) {
+    const RoomEntry& entry = *LoginNetManager->getRoomByServerID(match.id);
+    AllGameManager->joinMatch(entry, *LoginNetManager->getMatchByServerID(match.id),
+                              GameSession::logonTo(entry.wKindID), msg::createSitDown());
+    player.waitForView(*routes::tableSceneOf(entry.wKindID));
   }
 };
 
@@ -88,6 +99,42 @@ TEST_P(MahjongMatch, AnEliminationThatThePanelDoesNotShowLeavesTheEndOfTheMatchI
   EXPECT_FALSE(player.seesNode("Panel_Wait"));
   player.tap("Panel_EndBtn/Button_Back");
   EXPECT_TRUE(player.isOpen(routes::MatchView));
+}
+
+// An honest server whose match has ended during the cut tells him on his return that he is in no match, after the end
+// that he missed if it retells that. A hand that the table shows is over then, and so is the wait between hands,
+// whose panels lead nowhere: only the panel of the match's end keeps him at the table.
+TEST_P(MahjongMatch, AReturnToAMatchThatHasEndedLeadsOut) {
+  struct Case {
+    std::string_view name;
+    bool inHand, retold;
+  };
+  standin::Matches& matches = standin.area<standin::Matches>();
+  bool entered = false;
+  for (const Case& at : {Case{"in a hand", true, true},
+                         {"between hands", false, false},
+                         {"between hands, with the end retold", false, true}}) {
+    SCOPED_TRACE(at.name);
+    matches.retellsAMissedEnd = at.retold;
+    if (!std::exchange(entered, true)) {
+      enter(RoomType::TimedMatch, {1});
+    } else {
+      matches.forcedRanks = {1};
+      signUpAgain(room(GetParam(), RoomType::TimedMatch));
+    }
+    awaitFirstMove();
+    if (!at.inHand) {
+      me.playHand();
+      player.waitForView(me.scene().traits.settlement);
+      player.tap("Button_ok");
+      player.waitForNode("Node_waitOther");
+    }
+    returnAfterTheMatch(*this);
+    player.wait(6);
+    if (at.retold && !at.inHand) player.tap("Node_matchEnd/Button_Back");
+    EXPECT_THAT(UIManager->openPaths(), testing::ElementsAre(routes::MatchView.path));
+    EXPECT_FALSE(AllGameManager->isconnect());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Both, MahjongMatch, testing::Values(kBloodBattle, kJiangxi),
