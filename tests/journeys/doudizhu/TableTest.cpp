@@ -79,6 +79,23 @@ class DouDiZhu : public Journey {
     player.wait(1.5);
     player.tap(std::ranges::max(player.findAll(name), {}, [](const Node* node) { return node->worldPosition().y; }));
   }
+  // In a hand of a classic room, whose bots cast no vote, he asks to dissolve the room.
+  void askToDissolveInHand() {
+    standin.area<standin::PrivateRooms>().botVote = standin::PrivateRooms::BotVote::Abstain;
+    cards.join(kLandlord, kClassic);
+    cards.awaitMove();
+    player.tap("Button_setting");
+    player.tap("Button_out");
+    player.tap("app.Common.NoticeView/Button_ok");
+    player.waitForView(routes::DismissView);
+  }
+  // The end of a hand that the first chair wins, the room's last one or not.
+  static pb::CMDSGameConclude_200_105 handEnd(bool last) {
+    pb::CMDSGameConclude_200_105 end;
+    end.set_cbfinsh(last ? 1 : 0);
+    for (int chair = 0; chair < GAME_PLAYER; ++chair) end.add_lgamescore(chair == 0 ? 2 : -1);
+    return end;
+  }
   std::vector<std::string> hands() {
     std::vector<std::string> ranks;
     for (const Seat seat : kSeats) ranks.push_back(ranksOf(cards.area(seat).handCards()));
@@ -259,39 +276,18 @@ TEST_F(DouDiZhu, AHappyRoomOpensDoublesCountsAndIsDissolvedByVote) {
 }
 
 TEST_F(DouDiZhu, AHandThatEndsByItselfDuringAVoteLeavesTheVoteToBeCast) {
-  standin.area<standin::PrivateRooms>().botVote = standin::PrivateRooms::BotVote::Abstain;
-  cards.join(kLandlord, kClassic);
-  cards.awaitMove();
-  player.tap("Button_setting");
-  player.tap("Button_out");
-  player.tap("app.Common.NoticeView/Button_ok");
-  player.waitForView(routes::DismissView);
-
-  pb::CMDSGameConclude_200_105 end;
-  end.set_cbfinsh(0);
-  for (int chair = 0; chair < GAME_PLAYER; ++chair) end.add_lgamescore(chair == 0 ? 2 : -1);
-  standin.game.push(end);
+  askToDissolveInHand();
+  standin.game.push(handEnd(false));
   tapInResult("Button_ok");
   EXPECT_TRUE(player.isOpen(routes::DismissView)) << "the room plays on until the vote has ended";
 }
 
 // The dissolution's last hand comes while the results of the hand before it are still open, and they give way to it.
 TEST_F(DouDiZhu, TheLastHandOfADissolutionReplacesTheResultsStillOpenOfTheHandBefore) {
-  standin.area<standin::PrivateRooms>().botVote = standin::PrivateRooms::BotVote::Abstain;
-  cards.join(kLandlord, kClassic);
-  cards.awaitMove();
-  player.tap("Button_setting");
-  player.tap("Button_out");
-  player.tap("app.Common.NoticeView/Button_ok");
-  player.waitForView(routes::DismissView);
-
-  pb::CMDSGameConclude_200_105 end;
-  for (int chair = 0; chair < GAME_PLAYER; ++chair) end.add_lgamescore(chair == 0 ? 2 : -1);
-  end.set_cbfinsh(0);
-  standin.game.push(end);
+  askToDissolveInHand();
+  standin.game.push(handEnd(false));
   player.waitForView(routes::DDZGameEndView);
-  end.set_cbfinsh(1);
-  standin.game.push(end);
+  standin.game.push(handEnd(true));
   player.wait(1);
   tapInResult("Button_ok");
   player.waitForView(routes::DDZGameFinal, 5);

@@ -820,7 +820,7 @@ TEST_P(AClaimDuringTheOpening, KeepsTheTurnWhereItPutIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sichuan, AClaimDuringTheOpening, testing::Values(Claim::Pong, Claim::Win),
-                         [](const auto& info) { return testing::PrintToString(info.param); });
+                         testing::PrintToStringParamName());
 
 TEST_F(MahjongRoom, ASnapshotDuringTheStartAnimationTakesThePlaceOfTheDeal) {
   me.createRoom(kJiangxi, {.hands = 4});

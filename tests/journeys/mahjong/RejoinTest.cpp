@@ -510,7 +510,7 @@ INSTANTIATE_TEST_SUITE_P(
                                         return parsed<pb::sNMKeHuData_200_132>(fmt::format(
                                             "cbKeHuCount: 1 keHuDataList {{ cbCardData: {} }}", tileOf("8s")));
                                       }}),
-    [](const testing::TestParamInfo<BetweenTheSnapshotAndTheUsers>& info) { return std::string(info.param.name); });
+    testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::ValuesIn(kLinkLosses),
                          [](const auto& info) { return info.param == LinkLoss::Cut ? "Cut" : "Silence"; });
