@@ -61,7 +61,7 @@ struct UserRecord {
   std::string szDynamicPass;  // for game-server logons
   // The server password of a game logon, and the password of a sit-down, which both stay empty: a private room's is
   // the setting `ROOM_PASSWORD`, which its creation and its entry by number send in its place.
-  static inline const std::string szServerPasswd, szPassword;
+  std::string szRoomPasswd, szPassword;
   std::optional<std::string> desktopId;  // see Utils::getPCUnionID
   std::string mobileLoginNum, mobileLoginCode;
 

@@ -87,7 +87,7 @@ LogonCallback GameSession::logonTo(GameKindID kind) {
     logon.set_wpagetablecount(kPageTableCount);
     logon.set_dwuserid(GlobalUserItem->dwUserID);
     logon.set_szpassword(GlobalUserItem->szDynamicPass);
-    logon.set_szserverpasswd(GlobalUserItem->szServerPasswd);
+    logon.set_szserverpasswd(GlobalUserItem->szRoomPasswd);
     logon.set_szmachineid(GlobalUserItem->szMachine);
     logInfo("{}: the logon (1/2) of user {} to kind {} sent", AllGameManager->name(), logon.dwuserid(),
             logon.wgameid());
