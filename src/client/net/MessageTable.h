@@ -22,50 +22,52 @@ struct NoEffect {};
 //     kRoutes.route(*this, name, message);
 //   }
 //
-// A table with an `Effect` has each row say, beside its handler, what its message does besides, and `route` hands that
-// to its caller before the handler runs:
+// A table with an `Effect` lists its handlers under what their messages do besides, and `route` hands that to its
+// caller before the handler runs:
 //
-//   static const MessageTable<Scene, Seats> kRoutes{{&Scene::onHint, Seats::Kept}, {&Scene::onMove, Seats::MayChange}};
+//   static const MessageTable<Scene, Seats> kRoutes{{Seats::Kept, {&Scene::onHint}},
+//                                                   {Seats::MayChange, {&Scene::onMove, &Scene::onWin}}};
 //   kRoutes.route(*this, name, message, [this](Seats effect) { ... });
 template <class Target, class Effect = NoEffect>
 class MessageTable {
-  struct Row {
-    std::function<void(Target&, const NetMessage&)> call;
-    Effect effect;
-  };
+  using Call = std::function<void(Target&, const NetMessage&)>;
+  static constexpr bool kHasEffect = !std::same_as<Effect, NoEffect>;
 
  public:
-  class Route {
+  // A member function and the name of the message that it takes.
+  class Handler {
    public:
     template <class Base, class Message>
-    Route(void (Base::*handler)(const Message&)) requires std::same_as<Effect, NoEffect> : Route(handler, Effect{}) {}
-    template <class Base, class Message>
-    Route(void (Base::*handler)(const Message&), Effect effect)
-        : name_(Message::descriptor()->name()),
-          row_{[handler](Target& target, const NetMessage& message) {
-                 (target.*handler)(dynamic_cast<const Message&>(message));
-               },
-               effect} {}
+    Handler(void (Base::*handler)(const Message&))
+        : name_(Message::descriptor()->name()), call_([handler](Target& target, const NetMessage& message) {
+            (target.*handler)(dynamic_cast<const Message&>(message));
+          }) {}
 
     // For a message whose fields the handler does not read, so that its schema need not be included.
     template <class Base>
-    Route(std::string name,
-          void (Base::*handler)(const std::string&, const NetMessage&)) requires std::same_as<Effect, NoEffect>
-        : Route(std::move(name), handler, Effect{}) {}
-    template <class Base>
-    Route(std::string name, void (Base::*handler)(const std::string&, const NetMessage&), Effect effect)
+    Handler(std::string name, void (Base::*handler)(const std::string&, const NetMessage&))
         : name_(name),
-          row_{[handler, name](Target& target, const NetMessage& message) { (target.*handler)(name, message); },
-               effect} {}
+          call_([handler, name](Target& target, const NetMessage& message) { (target.*handler)(name, message); }) {}
 
    private:
     friend MessageTable;
     std::string name_;
-    Row row_;
+    Call call_;
   };
 
-  MessageTable(std::initializer_list<Route> routes) {
-    for (const Route& route : routes) rows_.emplace(route.name_, route.row_);
+  // The handlers whose messages have one effect.
+  struct Rows {
+    Effect effect;
+    std::initializer_list<Handler> handlers;
+  };
+
+  MessageTable(std::initializer_list<Handler> handlers) requires(!kHasEffect) {
+    for (const Handler& handler : handlers) rows_.emplace(handler.name_, Row{handler.call_, {}});
+  }
+  MessageTable(std::initializer_list<Rows> groups) requires kHasEffect {
+    for (const Rows& group : groups) {
+      for (const Handler& handler : group.handlers) rows_.emplace(handler.name_, Row{handler.call_, group.effect});
+    }
   }
 
   // False when the table has no row for the name.
@@ -83,6 +85,10 @@ class MessageTable {
   }
 
  private:
+  struct Row {
+    Call call;
+    Effect effect;
+  };
   std::map<std::string, Row, std::less<>> rows_;
 };
 

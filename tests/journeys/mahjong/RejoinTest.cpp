@@ -440,6 +440,14 @@ standin::Outgoing parsed(const std::string& fields) {
   return message;
 }
 
+// A message read from its text form, in which `{}` stands for the tile.
+template <class Message>
+auto parsedWith(std::string_view fields, std::string_view tileText) {
+  return [fields, tileText](standin::Table&, int, const standin::mahjong::Options&) -> standin::Outgoing {
+    return parsed<Message>(fmt::format(fmt::runtime(fields), tileOf(tileText)));
+  };
+}
+
 class HeldSeats : public Rejoin, public testing::WithParamInterface<BetweenTheSnapshotAndTheUsers> {};
 
 TEST_P(HeldSeats, AreLaidUnlessTheMessageBeforeTheirUsersMayChangeASeat) {
@@ -473,16 +481,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BetweenTheSnapshotAndTheUsers{"SichuanOfferOnADiscard", kBloodBattle, &offerAgain<pb::sOperateNotify_200_104>},
         BetweenTheSnapshotAndTheUsers{"SichuanArrows", kBloodBattle,
-                                      [](standin::Table&, int, const standin::mahjong::Options&) {
-                                        return parsed<pb::sKeHuArrow_200_123>(
-                                            fmt::format("keHuArrow {{ cbCardData: {} }}", tileOf("2m")));
-                                      }},
-        BetweenTheSnapshotAndTheUsers{"SichuanHint", kBloodBattle,
-                                      [](standin::Table&, int, const standin::mahjong::Options&) {
-                                        return parsed<pb::sKeHuData_200_124>(fmt::format(
-                                            "keHuData {{ cbKeHuCount: 1 keHuDataList {{ cbCardData: {} }} }}",
-                                            tileOf("6m")));
-                                      }},
+                                      parsedWith<pb::sKeHuArrow_200_123>("keHuArrow {{ cbCardData: {} }}", "2m")},
+        BetweenTheSnapshotAndTheUsers{
+            "SichuanHint", kBloodBattle,
+            parsedWith<pb::sKeHuData_200_124>("keHuData {{ cbKeHuCount: 1 keHuDataList {{ cbCardData: {} }} }}", "6m")},
         BetweenTheSnapshotAndTheUsers{"SichuanContestPoints", kBloodBattle,
                                       [](standin::Table&, int, const standin::mahjong::Options&) {
                                         pb::CSFreeTreasureAddScoreResult_10_201 points;
@@ -501,15 +503,10 @@ INSTANTIATE_TEST_SUITE_P(
                                       false},
         BetweenTheSnapshotAndTheUsers{"JiangxiOfferOnADiscard", kJiangxi, &offerAgain<pb::sNMOperateNotify_200_103>},
         BetweenTheSnapshotAndTheUsers{"JiangxiArrows", kJiangxi,
-                                      [](standin::Table&, int, const standin::mahjong::Options&) {
-                                        return parsed<pb::sNMKeHuArrow_200_131>(
-                                            fmt::format("cbCardData: {}", tileOf("1m")));
-                                      }},
-        BetweenTheSnapshotAndTheUsers{"JiangxiHint", kJiangxi,
-                                      [](standin::Table&, int, const standin::mahjong::Options&) {
-                                        return parsed<pb::sNMKeHuData_200_132>(fmt::format(
-                                            "cbKeHuCount: 1 keHuDataList {{ cbCardData: {} }}", tileOf("8s")));
-                                      }}),
+                                      parsedWith<pb::sNMKeHuArrow_200_131>("cbCardData: {}", "1m")},
+        BetweenTheSnapshotAndTheUsers{
+            "JiangxiHint", kJiangxi,
+            parsedWith<pb::sNMKeHuData_200_132>("cbKeHuCount: 1 keHuDataList {{ cbCardData: {} }}", "8s")}),
     testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Each, MahjongRejoin, testing::ValuesIn(kLinkLosses),

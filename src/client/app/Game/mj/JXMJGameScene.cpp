@@ -86,25 +86,15 @@ void enterMatchPlayer(const pb::tagUserInfoHead_3_100& entry) {
 // a win.
 bool JXMJGameScene::routePlay(const std::string& name, const NetMessage& message, const BeforeRow& before) {
   static const SeatTable<JXMJGameScene> kRoutes{
-      {&JXMJGameScene::onFreeSnapshot, Seats::MayChange},
-      {&JXMJGameScene::scenePlay, Seats::MayChange},
-      {&JXMJGameScene::onGameStart, Seats::MayChange},
-      {&JXMJGameScene::onUpperPair, Seats::MayChange},
-      {&JXMJGameScene::onLowerPair, Seats::MayChange},
-      {&JXMJGameScene::onJingScore, Seats::MayChange},
-      {&JXMJGameScene::onJingEnd, Seats::MayChange},
-      {&JXMJGameScene::onOutCard<pb::sNMOutCard_200_101>, Seats::MayChange},
-      {&JXMJGameScene::onSendCard, Seats::MayChange},
-      {&JXMJGameScene::onOffer, Seats::Kept},
-      {&JXMJGameScene::onClaim, Seats::MayChange},
-      {&JXMJGameScene::onWin, Seats::MayChange},
-      {&JXMJGameScene::onScoreChange, Seats::MayChange},
-      {&JXMJGameScene::onArrows, Seats::Kept},
-      {&JXMJGameScene::onHint, Seats::Kept},
-      {&JXMJGameScene::onTrustee<pb::sNMTrustee_200_106>, Seats::MayChange},
-      {&JXMJGameScene::onGameEnd, Seats::MayChange},
-      {&JXMJGameScene::onRecharge<pb::sNMSubRecharge_200_129>, Seats::MayChange},
-      {&JXMJGameScene::onDefeated<pb::sNMSubSdefeated_200_130>, Seats::MayChange},
+      {Seats::MayChange,
+       {&JXMJGameScene::onFreeSnapshot, &JXMJGameScene::scenePlay, &JXMJGameScene::onGameStart,
+        &JXMJGameScene::onUpperPair, &JXMJGameScene::onLowerPair, &JXMJGameScene::onJingScore,
+        &JXMJGameScene::onJingEnd, &JXMJGameScene::onOutCard<pb::sNMOutCard_200_101>, &JXMJGameScene::onSendCard,
+        &JXMJGameScene::onClaim, &JXMJGameScene::onWin, &JXMJGameScene::onScoreChange,
+        &JXMJGameScene::onTrustee<pb::sNMTrustee_200_106>, &JXMJGameScene::onGameEnd,
+        &JXMJGameScene::onRecharge<pb::sNMSubRecharge_200_129>,
+        &JXMJGameScene::onDefeated<pb::sNMSubSdefeated_200_130>}},
+      {Seats::Kept, {&JXMJGameScene::onOffer, &JXMJGameScene::onArrows, &JXMJGameScene::onHint}},
   };
   return kRoutes.route(*this, name, message, before);
 }

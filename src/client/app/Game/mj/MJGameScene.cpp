@@ -110,23 +110,14 @@ class MJGameScene : public MahjongScene {
 // win and his contest points.
 bool MJGameScene::routePlay(const std::string& name, const NetMessage& message, const BeforeRow& before) {
   static const SeatTable<MJGameScene> kRoutes{
-      {&MJGameScene::onSnapshot, Seats::MayChange},
-      {&MJGameScene::onGameStart, Seats::MayChange},
-      {&MJGameScene::onChoice, Seats::MayChange},
-      {&MJGameScene::onSwap, Seats::MayChange},
-      {&MJGameScene::onMissingSuits, Seats::MayChange},
-      {&MJGameScene::onOutCard<pb::sOutCard_200_101>, Seats::MayChange},
-      {&MJGameScene::onSendCard, Seats::MayChange},
-      {&MJGameScene::onOffer, Seats::Kept},
-      {&MJGameScene::onClaim, Seats::MayChange},
-      {&MJGameScene::onWin, Seats::MayChange},
-      {&MJGameScene::onArrows, Seats::Kept},
-      {&MJGameScene::onHint, Seats::Kept},
-      {&MJGameScene::onTrustee<pb::sTrustee_200_107>, Seats::MayChange},
-      {&MJGameScene::onGameEnd, Seats::MayChange},
-      {&MJGameScene::onRecharge<pb::SUBSRECHARGE_200_111>, Seats::MayChange},
-      {&MJGameScene::onDefeated<pb::SUBSDEFEATED_200_112>, Seats::MayChange},
-      {&MJGameScene::onContestPoints, Seats::Kept},
+      {Seats::MayChange,
+       {&MJGameScene::onSnapshot, &MJGameScene::onGameStart, &MJGameScene::onChoice, &MJGameScene::onSwap,
+        &MJGameScene::onMissingSuits, &MJGameScene::onOutCard<pb::sOutCard_200_101>, &MJGameScene::onSendCard,
+        &MJGameScene::onClaim, &MJGameScene::onWin, &MJGameScene::onTrustee<pb::sTrustee_200_107>,
+        &MJGameScene::onGameEnd, &MJGameScene::onRecharge<pb::SUBSRECHARGE_200_111>,
+        &MJGameScene::onDefeated<pb::SUBSDEFEATED_200_112>}},
+      {Seats::Kept,
+       {&MJGameScene::onOffer, &MJGameScene::onArrows, &MJGameScene::onHint, &MJGameScene::onContestPoints}},
   };
   return kRoutes.route(*this, name, message, before);
 }

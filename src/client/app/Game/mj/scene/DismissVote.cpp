@@ -12,10 +12,7 @@ constexpr int kDissolved = 1;
 
 bool DismissVote::route(const std::string& name, const NetMessage& message, const BeforeRow& before) {
   static const SeatTable<DismissVote> kRoutes{
-      {&DismissVote::onRequest, Seats::Kept},
-      {&DismissVote::onSync, Seats::Kept},
-      {&DismissVote::onReply, Seats::Kept},
-      {&DismissVote::onResult, Seats::Kept},
+      {Seats::Kept, {&DismissVote::onRequest, &DismissVote::onSync, &DismissVote::onReply, &DismissVote::onResult}},
   };
   return kRoutes.route(*this, name, message, before);
 }

@@ -13,8 +13,8 @@ enum class Seats {
   Kept,       // it leaves them to be laid
 };
 
-// A message table of the mahjong table, each of whose rows says what its message does to the held seats, and what
-// the table runs before a row.
+// A message table of the mahjong table, which lists its handlers under what their messages do to the held seats, and
+// what the table runs before a handler.
 template <class Target>
 using SeatTable = MessageTable<Target, Seats>;
 using BeforeRow = std::function<void(Seats)>;

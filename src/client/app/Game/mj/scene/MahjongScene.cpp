@@ -124,9 +124,9 @@ void MahjongScene::tick() {
 void MahjongScene::handleMsg(const std::string& name, const NetMessage& message) {
   // The texts of the table, and what speaks of the player alone: the offer in his turn, the word to wait, his flow.
   static const SeatTable<MahjongScene> kRoutes{
-      {&MahjongScene::onRoomInfo, Seats::Kept},   {&MahjongScene::onSystemText, Seats::Kept},
-      {&MahjongScene::onChat, Seats::Kept},       {&MahjongScene::onOwnTurnOffer, Seats::Kept},
-      {&MahjongScene::onActionWait, Seats::Kept}, {&MahjongScene::onFlowRecord, Seats::Kept},
+      {Seats::Kept,
+       {&MahjongScene::onRoomInfo, &MahjongScene::onSystemText, &MahjongScene::onChat, &MahjongScene::onOwnTurnOffer,
+        &MahjongScene::onActionWait, &MahjongScene::onFlowRecord}},
   };
   Loading::hide();
   const BeforeRow before = [this](Seats effect) {

@@ -39,7 +39,7 @@ MatchPanels::MatchPanels(MahjongScene& scene, Node* matchEnd)
 }
 
 bool MatchPanels::route(const std::string& name, const NetMessage& message, const BeforeRow& before) {
-  static const SeatTable<MatchPanels> kRoutes{{&MatchPanels::onResult, Seats::Kept}};
+  static const SeatTable<MatchPanels> kRoutes{{Seats::Kept, {&MatchPanels::onResult}}};
   return kRoutes.route(*this, name, message, before);
 }
 

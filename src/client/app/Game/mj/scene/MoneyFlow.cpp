@@ -17,9 +17,10 @@ constexpr int kHighestLevelWithRelief = 1;
 // A change of gold may be any seat's; the rest speak of the player alone.
 bool MoneyFlow::route(const std::string& name, const NetMessage& message, const BeforeRow& before) {
   static const SeatTable<MoneyFlow> kRoutes{
-      {&MoneyFlow::onGoldChange, Seats::MayChange}, {&MoneyFlow::onReliefOffer, Seats::Kept},
-      {&MoneyFlow::onReliefPaid, Seats::Kept},      {&MoneyFlow::onSeasonExperience, Seats::Kept},
-      {&MoneyFlow::onWheelCounter, Seats::Kept},
+      {Seats::MayChange, {&MoneyFlow::onGoldChange}},
+      {Seats::Kept,
+       {&MoneyFlow::onReliefOffer, &MoneyFlow::onReliefPaid, &MoneyFlow::onSeasonExperience,
+        &MoneyFlow::onWheelCounter}},
   };
   return kRoutes.route(*this, name, message, before);
 }
